@@ -25,6 +25,8 @@ public:
     /// May be called from any thread. A picture made at run time has one size for all tiers. Throws
     /// std::runtime_error if the stored picture is damaged.
     virtual Picture Decode(PictureTier tier) const = 0;
+    /// A source whose pixels change counts the changes, so that the renderer asks for them again.
+    virtual int Revision() const { return 0; }
 };
 
 } // namespace Brindle

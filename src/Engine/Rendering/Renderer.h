@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Engine/Assets/Picture.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Rendering/DrawList.h"
+
+#include <functional>
+#include <memory>
+
+namespace Brindle {
+
+class Camera;
+class DrawSubmitter;
+
+/// Draws the cameras by depth and then the overlays, on the window or into a picture. Reach it with
+/// `Global<Renderer>()`. Until it first draws, it has no back end and has decoded nothing.
+class Renderer {
+public:
+    using BackendFactory = std::function<std::unique_ptr<IRenderBackend>()>;
+
+    Renderer();
+    ~Renderer();
+
+    /// For the platform. Without a back end nothing is drawn, and captures are transparent.
+    void SetBackendFactory(BackendFactory factory);
+
+    /// Draws and shows one frame on the window.
+    void DrawFrame();
+    /// What the window would show now, at the size of the screen.
+    Picture CaptureScreen();
+    /// What one camera sees, without overlays; transparent where it draws nothing, unless it has a clear colour.
+    /// The camera need not be enabled. `Sprite::FromPicture` makes the result drawable.
+    Picture Capture(const Camera& camera, int width, int height);
+    /// What `draw` puts into a list with a pixel view, on a transparent ground.
+    Picture Capture(int width, int height, const std::function<void(DrawList&)>& draw);
+
+    /// Of the last frame or capture.
+    size_t DrawCallCount() const;
+    size_t TextureSizeInBytes() const;
+
+    /// Raised before a frame or a capture of the scene is gathered: the last moment to settle layout.
+    Event<> OnBeforeDraw;
+    /// Raised after the cameras, with a pixel view, for what lies on top of them all.
+    Event<DrawList&> OnDrawOverlay;
+
+private:
+    void GatherScreen();
+    Picture ReadBack(Color ground);
+    DrawSubmitter* Submitter();
+
+    DrawList _list;
+    BackendFactory _backendFactory;
+    std::unique_ptr<DrawSubmitter> _submitter;
+};
+
+} // namespace Brindle

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Assets/PictureSource.h"
+#include "Engine/Rendering/IRenderBackend.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace Brindle {
+
+/// Decodes and uploads each picture when it is first drawn, and frees its texture when the picture is gone.
+class TextureCache {
+public:
+    /// Beyond this, the textures that have not been drawn for the longest time make room.
+    static constexpr size_t BudgetInBytes = 32 << 20;
+
+    struct Texture {
+        /// `None` when the picture is damaged.
+        TextureId Id = TextureId::None;
+        int Width = 0;
+    };
+
+    explicit TextureCache(IRenderBackend& backend) : _backend(backend) {}
+
+    /// Frees what is gone or over the budget. Textures from `Get` stay valid until the next call.
+    void BeginFrame();
+    /// A texture at least as fine as `tier`.
+    Texture Get(const std::shared_ptr<const PictureSource>& source, PictureTier tier);
+
+    size_t SizeInBytes() const { return _sizeInBytes; }
+
+private:
+    struct Entry {
+        std::weak_ptr<const PictureSource> Source;
+        Texture Uploaded;
+        PictureTier Tier = PictureTier::Full;
+        int Revision = 0;
+        size_t SizeInBytes = 0;
+        uint64_t LastFrame = 0;
+    };
+
+    void Upload(Entry& entry, const PictureSource& source, PictureTier tier);
+    void Retire(Entry& entry);
+    void KeepToBudget();
+
+    IRenderBackend& _backend;
+    std::unordered_map<const PictureSource*, Entry> _entries;
+    /// Earlier draw calls of this frame may still name them.
+    std::vector<TextureId> _retired;
+    size_t _sizeInBytes = 0;
+    uint64_t _frame = 0;
+};
+
+} // namespace Brindle

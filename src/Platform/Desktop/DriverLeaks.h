@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brindle {
+
+/// Mesa keeps some memory to the end. Once its libraries are unloaded, LeakSanitizer would report that memory without
+/// being able to say whose it is. Does nothing in a build without the sanitizer.
+void KeepDriversLoadedForLeakCheck();
+
+} // namespace Brindle

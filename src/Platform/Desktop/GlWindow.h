@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Rendering/Gl/GlBackend.h"
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace Brindle {
+
+/// A resizable SDL window with an OpenGL ES context. Hand it to `CreateGlBackend` to draw on it.
+class GlWindow final : public IGlContext {
+public:
+    enum class Display { Desktop, Offscreen };
+
+    /// Throws `std::runtime_error`, with one line for the user, when there is no display or no graphics driver.
+    GlWindow(const std::string& title, int width, int height, Display display = Display::Desktop);
+
+    /// In pixels, which on a dense display are smaller than the units of SDL's pointer events.
+    glm::ivec2 DrawableSize() const;
+    SDL_Window* SdlWindow() const { return _window.get(); }
+
+    void* FunctionAddress(const char* name) override;
+    void SwapBuffers() override;
+
+private:
+    struct VideoSubsystem {
+        explicit VideoSubsystem(Display display);
+        VideoSubsystem(const VideoSubsystem&) = delete;
+        VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+        ~VideoSubsystem();
+    };
+
+    VideoSubsystem _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+} // namespace Brindle
