@@ -4,6 +4,7 @@
 #include "Engine/Core/Json.h"
 #include "Frame/ContentCache.h"
 #include "Frame/ContentError.h"
+#include "Frame/Zip.h"
 
 #include <map>
 #include <set>
@@ -17,12 +18,6 @@ struct BuildFolders {
     std::filesystem::path Cache;
     /// One SVG file for each emoji.
     std::filesystem::path Emoji;
-};
-
-/// A file of a bundle, under its whole content path.
-struct OutputFile {
-    std::string Path;
-    Bytes Contents;
 };
 
 /// One run of the builder, as its steps see it. A step is a function listed in Steps.cpp. It runs on every build, so it
@@ -85,7 +80,8 @@ private:
     };
 
     void DeclareSourceBundles();
-    std::vector<OutputFile> Run(const std::vector<const Job*>& jobs) const;
+    void WriteBundle(const BundleInfo& bundle, const std::vector<const Job*>& jobs) const;
+    void WriteIndex();
 
     BuildFolders _folders;
     ContentCache _cache;

@@ -1,0 +1,42 @@
+#include "Steps.h"
+
+#include "Pictures/PictureStep.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Brindle {
+namespace {
+
+void AddFonts(ContentBuild& build) {
+    const std::filesystem::path andika = "/usr/share/fonts/truetype/andika";
+    build.DeclareBundle({.Name = "fonts", .Folder = "fonts"});
+    build.AddCopy("fonts/regular.ttf", andika / "Andika-Regular.ttf");
+    build.AddCopy("fonts/bold.ttf", andika / "Andika-Bold.ttf");
+}
+
+} // namespace
+
+std::vector<std::string> BuildContent(BuildFolders folders) {
+    ContentBuild build(std::move(folders));
+    AddFonts(build);
+
+    // These two come last: other steps ask for pictures, and take sources that are not to be copied.
+    AddPictures(build);
+    CopyRemainingFiles(build);
+    return build.Finish();
+}
+
+void CopyRemainingFiles(ContentBuild& build) {
+    for (const std::string& path : build.Untaken()) {
+        std::string text = build.Read(path);
+        const ContentKey key = ContentKey("source").Add(text);
+        build.AddLater(path, key, [path, text = std::move(text)] {
+            if (path.ends_with(".json")) {
+                std::ignore = Json::parse(text);
+            }
+            return std::vector<OutputFile>{{path, ToBytes(text)}};
+        });
+    }
+}
+
+} // namespace Brindle
