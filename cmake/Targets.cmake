@@ -74,3 +74,13 @@ function(brindle_tests name folder)
     brindle_use_packages(${name} ${ARG_PACKAGES})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
+
+# Optimises sources in every preset, for loops over pixels or samples. The precompiled header fits only one level.
+function(brindle_optimize)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# Has the content built whenever `target` is. Only its link step waits, and changed content does not relink it.
+function(brindle_needs_content target)
+    add_dependencies(${target} Content)
+endfunction()
