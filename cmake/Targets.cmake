@@ -6,6 +6,7 @@ set(BRINDLE_PRECOMPILED_HEADERS
     <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <variant>
     <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
 set(BRINDLE_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/Empty.cpp)
+set(BRINDLE_CONTENT_STAMP ${PROJECT_BINARY_DIR}/Content.stamp)
 file(CONFIGURE OUTPUT ${BRINDLE_EMPTY_SOURCE} CONTENT "")
 
 add_library(Precompiled OBJECT ${BRINDLE_EMPTY_SOURCE})
@@ -72,6 +73,7 @@ function(brindle_tests name folder)
     target_precompile_headers(${name} REUSE_FROM PrecompiledForTests)
     target_link_libraries(${name} PRIVATE TestSupport GTest::gmock_main ${ARG_LINKS})
     brindle_use_packages(${name} ${ARG_PACKAGES})
+    brindle_needs_content(${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
@@ -82,5 +84,5 @@ endfunction()
 
 # Has the content built whenever `target` is. Only its link step waits, and changed content does not relink it.
 function(brindle_needs_content target)
-    add_dependencies(${target} Content)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${BRINDLE_CONTENT_STAMP})
 endfunction()

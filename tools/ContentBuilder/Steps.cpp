@@ -2,8 +2,6 @@
 
 #include "Pictures/PictureStep.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Brindle {
 namespace {
 

@@ -3,11 +3,11 @@
 #include "Engine/Assets/Bundle.h"
 #include "Engine/Assets/BundleIndex.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
 
 #include <fmt/format.h>
 #include <map>
-#include <nlohmann/json.hpp>
 
 namespace Brindle::Assets {
 namespace {
@@ -52,7 +52,7 @@ std::optional<Location> TryLocate(std::string_view path) {
 }
 
 void LogFailure(std::string_view path, std::string_view reason) {
-    Log::Error("Cannot load the asset \"{}\": {}", path, reason);
+    Log::Error(fmt::format("Cannot load the asset \"{}\": {}", path, reason));
 }
 
 std::optional<Bytes> ReadOrLog(std::string_view path) {
@@ -94,8 +94,8 @@ std::string GetText(std::string_view path) {
 Json GetJson(std::string_view path) {
     const std::optional<Bytes> bytes = ReadOrLog(path);
     try {
-        return bytes ? Json::parse(AsText(*bytes)) : Json();
-    } catch (const Json::exception& error) {
+        return bytes ? ParseJson(AsText(*bytes)) : Json();
+    } catch (const std::runtime_error& error) {
         LogFailure(path, error.what());
         return {};
     }
@@ -134,7 +134,7 @@ const BundleIndex& Index() {
         try {
             library.Index = BundleIndex::Load(library.Folder);
         } catch (const BundleError& error) {
-            Log::Error("{}", error.what());
+            Log::Error(error.what());
         }
     }
     return *library.Index;

@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/Bytes.h"
 #include "Engine/Assets/Sprite.h"
-#include "Engine/Core/Json.h"
+#include "Engine/Core/Fields.h"
 
 #include <filesystem>
 #include <memory>
