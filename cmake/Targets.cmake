@@ -23,6 +23,8 @@ function(brindle_use_packages target)
         string(MAKE_C_IDENTIFIER ${package} name)
         if(NOT TARGET PkgConfig::${name})
             pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+            # Some modules define feature macros that clash with the precompiled header.
+            set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "")
         endif()
         target_link_libraries(${target} PRIVATE PkgConfig::${name})
     endforeach()

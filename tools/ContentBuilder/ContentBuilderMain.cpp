@@ -9,8 +9,9 @@ using namespace Brindle;
 
 namespace {
 
-constexpr std::string_view Usage = "usage: content-builder                        builds the bundles\n"
-                                   "       content-builder sheet PREFIX OUT.png   draws the sprites whose paths begin so\n";
+constexpr std::string_view Usage =
+    "usage: content-builder                        builds the bundles\n"
+    "       content-builder sheet PREFIX OUT.png   draws the sprites whose paths begin so\n";
 
 /// The builder lies in the build folder of a preset, and the presets share one cache.
 BuildFolders FindFolders() {
@@ -23,6 +24,11 @@ BuildFolders FindFolders() {
 }
 
 } // namespace
+
+/// Drawing text fills caches of the font libraries, which they never free.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT: the sanitizer chose the name.
+    return "leak:libfontconfig\nleak:libpango\n";
+}
 
 int main(int count, char** values) {
     const std::vector<std::string> arguments(values + 1, values + count);

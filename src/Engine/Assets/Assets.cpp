@@ -17,8 +17,8 @@ std::filesystem::path DefaultFolder() {
     const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
     const std::filesystem::path built = programs / "content";
     const std::filesystem::path installed = programs.parent_path() / "share" / "brindle";
-    const bool isInstalled = !std::filesystem::exists(built / BundleIndex::FileName, ignored) &&
-                             std::filesystem::exists(installed, ignored);
+    const bool isInstalled =
+        !std::filesystem::exists(built / BundleIndex::FileName, ignored) && std::filesystem::exists(installed, ignored);
     return isInstalled ? installed : built;
 }
 

@@ -25,7 +25,8 @@ void Unpremultiply(Bytes& pixels) {
     for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
         if (const int alpha = pixel[3]; alpha != Solid && alpha != 0) {
             for (int channel = 0; channel < 3; ++channel) {
-                pixel[channel] = static_cast<std::uint8_t>(std::min(Solid, (pixel[channel] * Solid + alpha / 2) / alpha));
+                pixel[channel] =
+                    static_cast<std::uint8_t>(std::min(Solid, (pixel[channel] * Solid + alpha / 2) / alpha));
             }
         }
     }

@@ -59,7 +59,8 @@ void CheckBundle(const BundleInfo& bundle, const BundleIndex& others) {
     }
     for (const BundleInfo& other : others.Bundles) {
         if (other.Name == bundle.Name || other.Folder == bundle.Folder) {
-            throw ContentError(bundle.Folder, fmt::format("clashes with the bundle \"{}\" of {}", other.Name, other.Folder));
+            throw ContentError(bundle.Folder,
+                               fmt::format("clashes with the bundle \"{}\" of {}", other.Name, other.Folder));
         }
     }
     // The navigation finds a scene by a part of its path.
@@ -164,8 +165,8 @@ void ContentBuild::AddCopy(std::string path, const std::filesystem::path& file) 
         throw ContentError(path, fmt::format("{} is missing; install what packages.txt lists", file.string()));
     }
     // Files of the system are large and change only with their package, so they are not read to be hashed.
-    const ContentKey key = ContentKey("copy").Add(fmt::format("{} {} {}", file.string(), file_size(file),
-                                                              last_write_time(file).time_since_epoch().count()));
+    const ContentKey key = ContentKey("copy").Add(
+        fmt::format("{} {} {}", file.string(), file_size(file), last_write_time(file).time_since_epoch().count()));
     AddLater(path, key, [path, file] { return std::vector<OutputFile>{{path, ToBytes(ReadWholeFile(file))}}; });
 }
 

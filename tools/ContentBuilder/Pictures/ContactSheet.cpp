@@ -17,7 +17,8 @@ constexpr int Margin = 8;
 constexpr int LabelHeight = 22;
 
 /// A middle tone, on which both white icons and dark outlines show.
-constexpr std::string_view Backdrop = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+constexpr std::string_view Backdrop =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
     width="{}" height="{}"><rect width="100%" height="100%" fill="#7C86B2"/></svg>)";
 constexpr std::string_view Label =
     R"(<text x="{}" y="{}" fill="#FFF" font-family="Andika" font-size="14" text-anchor="middle"/>)";
@@ -47,7 +48,8 @@ Picture DrawContactSheet(const ContentBuild& build, std::string_view prefix) {
         PrefixIds(picture, fmt::format("cell{}-", index));
 
         const Vec2 natural = drawing.Description.Size;
-        const Vec2 size = natural * std::min(2.0f, static_cast<float>(cell - 2 * Margin) / std::max(natural.x, natural.y));
+        const Vec2 size =
+            natural * std::min(2.0f, static_cast<float>(cell - 2 * Margin) / std::max(natural.x, natural.y));
         const Vec2 corner = Vec2(left, top) + (Vec2(static_cast<float>(cell)) - size) / 2.0f;
         for (const auto& [name, value] :
              {std::pair{"x", corner.x}, {"y", corner.y}, {"width", size.x}, {"height", size.y}}) {

@@ -46,8 +46,8 @@ std::vector<float> ReadNumbers(pugi::xml_node root, const char* name, std::vecto
         words >> number;
     }
     if (std::string rest; !words || words >> rest) {
-        throw ContentError(origin, fmt::format("{} must be {} plain number(s), not \"{}\"", name, fallback.size(),
-                                               attribute.value()));
+        throw ContentError(
+            origin, fmt::format("{} must be {} plain number(s), not \"{}\"", name, fallback.size(), attribute.value()));
     }
     return fallback;
 }
@@ -95,7 +95,8 @@ Drawings::Drawings(const ContentBuild& build) : _emojiFolder(build.Folders().Emo
     }
     for (const auto& [path, word] : build.WordPictures()) {
         if (!word.Picture.starts_with(EmojiScheme) && !word.Picture.starts_with(SpriteScheme)) {
-            throw ContentError(word.Origin, fmt::format("the picture \"{}\" must begin with emoji: or sprite:", word.Picture));
+            throw ContentError(word.Origin,
+                               fmt::format("the picture \"{}\" must begin with emoji: or sprite:", word.Picture));
         }
         AddSource(path, word.Origin,
                   fmt::format(R"(<svg width="{0}" height="{0}"><use href="{1}" width="{0}" height="{0}"/></svg>)",
@@ -182,7 +183,8 @@ Drawing Drawings::Resolve(const std::string& path) const {
 
     std::ostringstream svg;
     root.print(svg, "", pugi::format_raw);
-    return {origin, svg.str(), {.Name = path, .Size = size, .Pivot = {pivot[0], pivot[1]}, .Border = border}, resolution};
+    return {
+        origin, svg.str(), {.Name = path, .Size = size, .Pivot = {pivot[0], pivot[1]}, .Border = border}, resolution};
 }
 
 Drawings::Recipe Drawings::FindRecipe(std::string_view picture, const std::string& origin) const {

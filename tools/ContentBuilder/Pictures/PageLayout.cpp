@@ -23,7 +23,7 @@ bool IsSmall(const Place& place) {
 
 /// Fills shelves from left to right, the tallest pictures first.
 void PackAtlases(std::vector<Place> places, std::vector<PageLayout>& pages) {
-    std::ranges::stable_sort(places, std::greater{}, &Place::Height);
+    std::ranges::sort(places, {}, [](const Place& place) { return std::pair(-place.Height, place.Of); });
     pages.push_back({.Padding = AtlasPadding});
     int left = 0;
     int top = 0;

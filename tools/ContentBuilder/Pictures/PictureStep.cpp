@@ -47,7 +47,8 @@ DrawnPage FindOrDraw(const PageLayout& layout, const ContentCache& cache) {
     DrawnPage page;
     page.IsOpaque = cache.FindOrMake(key, [&] { return draw().IsOpaque; });
     for (int tier = 0; tier < PictureTierCount; ++tier) {
-        page.Tiers[tier] = cache.FindOrMake(ContentKey(key).Add(fmt::to_string(tier)), [&] { return draw().Tiers[tier]; });
+        page.Tiers[tier] =
+            cache.FindOrMake(ContentKey(key).Add(fmt::to_string(tier)), [&] { return draw().Tiers[tier]; });
     }
     return page;
 }

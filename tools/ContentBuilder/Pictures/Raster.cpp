@@ -61,7 +61,8 @@ void PasteWithPadding(Picture& page, const Picture& picture, int x, int y, int p
         std::memcpy(page.At(x, y + row), picture.At(0, sourceRow), picture.Width * PixelSize);
         for (int step = 0; step < padding; ++step) {
             std::memcpy(page.At(x - 1 - step, y + row), picture.At(0, sourceRow), PixelSize);
-            std::memcpy(page.At(x + picture.Width + step, y + row), picture.At(picture.Width - 1, sourceRow), PixelSize);
+            std::memcpy(page.At(x + picture.Width + step, y + row), picture.At(picture.Width - 1, sourceRow),
+                        PixelSize);
         }
     }
 }
