@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Drawable.h"
-#include "Engine/Rendering/Ray.h"
 
 #include <optional>
 

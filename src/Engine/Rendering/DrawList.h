@@ -95,7 +95,7 @@ private:
 
     /// The batch that the next triangles join.
     DrawBatch& BatchFor(const Sprite& sprite, TextureWrap wrap);
-    bool IsOutOfSight(std::span<const glm::vec4> corners) const;
+    bool IsOutOfSight(std::span<const Vec4> corners) const;
 
     Vec2 _targetSize;
     Mat4 _worldToClip{1};

@@ -12,6 +12,10 @@ class DrawList;
 using LayerMask = uint32_t;
 inline constexpr LayerMask AllLayers = ~LayerMask{0};
 
+constexpr LayerMask MaskOf(int layer) {
+    return LayerMask{1} << layer;
+}
+
 /// Something that cameras draw while it is enabled. There is no depth buffer: a camera draws by sorting layer, then by
 /// sorting order, then from far to near, and last in the order of enabling.
 class Drawable : public Component {
@@ -36,6 +40,10 @@ class SortingGroup : public Component {
 public:
     int SortingLayer = 0;
     int SortingOrder = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Brindle

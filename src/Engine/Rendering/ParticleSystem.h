@@ -116,6 +116,7 @@ private:
     void EmitOverTime(float seconds);
     void Finish();
     Particle Spawn();
+    Ray PickStart();
     float Pick(ParticleRange range);
     size_t PickIndex(size_t count);
     void DrawParticles(DrawList& list, const Mat4& toWorld, const Mat4& facing, float alpha) const;

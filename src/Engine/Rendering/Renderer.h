@@ -44,8 +44,10 @@ public:
     Event<DrawList&> OnDrawOverlay;
 
 private:
-    void GatherScreen();
+    /// Returns the colour that lies behind it all.
+    Color GatherScreen();
     Picture ReadBack(Color ground);
+    void ReleasePictures();
     DrawSubmitter* Submitter();
 
     DrawList _list;

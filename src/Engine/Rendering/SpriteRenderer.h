@@ -11,7 +11,7 @@ namespace Brindle {
 enum class SpritePlacement {
     /// In its object's xy plane.
     Flat,
-    /// Faces the camera, and keeps only its object's turn about z.
+    /// Faces the camera; its object's local rotation then turns it from there.
     Billboard,
     /// Turns towards the camera about the world's y axis only, like a tree.
     UprightBillboard,
@@ -45,6 +45,8 @@ public:
     void Draw(DrawList& list, const Camera& camera) override;
 
 private:
+    Rect BoundsAround(Vec2 pivot) const;
+    Mat4 Transform(const Camera& camera) const;
     void DrawCover(DrawList& list) const;
 
     Sprite _sprite;

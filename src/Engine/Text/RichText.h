@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Math.h"
+#include "Engine/Text/TextStyle.h"
 
 #include <optional>
 #include <string>
@@ -9,14 +9,16 @@
 
 namespace Brindle {
 
-struct TextStyle;
-
 /// One shown character, with all that the tags round it say.
 struct RichCharacter {
     static constexpr int None = -1;
 
+    /// Control characters and inline sprites have none.
+    bool HasGlyph() const { return Code >= ' ' && InlineSprite == None; }
+    bool IsBlank() const { return Code <= ' '; }
+
     char32_t Code = 0;
-    bool IsBold = false;
+    FontWeight Weight = FontWeight::Regular;
     bool IsItalic = false;
     bool IsUnderlined = false;
     /// Relative to the style's size.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Engine/Text/RichText.h"
 #include "Engine/Text/TextStyle.h"
 
 #include <limits>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +33,9 @@ public:
     /// The room that the lines take.
     Vec2 Size() const { return _size; }
     int LineCount() const { return static_cast<int>(_lines.size()); }
-    int CharacterCount() const { return static_cast<int>(_characters.size()); }
+    int CharacterCount() const { return static_cast<int>(_cells.size()); }
     /// The text without its tags.
-    std::string ShownText() const;
+    std::string ShownText() const { return _text.ShownText(); }
 
     /// Recolours one character until the next `Build`. An index out of range is ignored.
     void SetCharacterColor(int index, Color color);
@@ -51,7 +51,43 @@ public:
     int CaretIndexAt(Vec2 point) const;
 
 private:
-    std::vector<int> _characters, _lines;
+    /// Where a character of `_text` stands, from the start of its line.
+    struct Cell {
+        float Left = 0;
+        /// At a font size of 1.
+        float Advance = 0;
+        size_t Line = 0;
+    };
+
+    struct Line {
+        size_t First = 0;
+        size_t End = 0;
+        /// Without the blanks at its end.
+        float Width = 0;
+        /// The largest font size in it.
+        float FontSize = 0;
+        /// The start of its baseline.
+        Vec2 Origin;
+    };
+
+    enum class Fit { WordsWhole, WordCut };
+    enum class Pass { Outlines, Glyphs };
+
+    void Measure(std::string_view text, const TextStyle& style);
+    Fit BreakLines(float fontSize, float maximumWidth);
+    void AddLine(size_t first, size_t end);
+    void ShrinkToFit(Vec2 room);
+    void Align(const Rect& box);
+    static Rect Span(const Line& line, float left, float right);
+
+    const Sprite* InlineSpriteOf(const RichCharacter& character) const;
+    void DrawGlyphs(DrawList& list, const Mat4& transform, Color tint, Pass pass) const;
+    void DrawDecorations(DrawList& list, const Mat4& transform, Color tint) const;
+
+    TextStyle _style;
+    RichText _text;
+    std::vector<Cell> _cells;
+    std::vector<Line> _lines;
     float _fontSize = 0;
     Vec2 _size;
 };

@@ -1,0 +1,184 @@
+#include "Engine/Rendering/Gl/GlBackend.h"
+
+#include "Engine/Rendering/Gl/GlPrograms.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace Brindle {
+namespace {
+
+enum class Filter { Linear, Mipmapped };
+
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers.
+}
+
+void FlipRows(std::span<uint8_t> pixels, size_t rowSize) {
+    for (size_t top = 0, bottom = pixels.size() - rowSize; top < bottom; top += rowSize, bottom -= rowSize) {
+        std::ranges::swap_ranges(pixels.subspan(top, rowSize), pixels.subspan(bottom, rowSize));
+    }
+}
+
+class GlBackend final : public IRenderBackend {
+public:
+    explicit GlBackend(std::shared_ptr<IGlContext> context)
+        : _context(std::move(context)), _gl([this](const char* name) { return _context->FunctionAddress(name); }) {
+        CreateBuffers();
+        CreateSamplers();
+        _gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        _gl.Disable(GL_DITHER);
+    }
+
+    TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels) override {
+        GLuint texture = 0;
+        _gl.GenTextures(1, &texture);
+        _gl.BindTexture(GL_TEXTURE_2D, texture);
+        // Told that there is one level, the driver sets no memory aside for mipmaps.
+        _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return TextureId{texture};
+    }
+
+    void DestroyTexture(TextureId texture) override {
+        const auto name = static_cast<GLuint>(texture);
+        _gl.DeleteTextures(1, &name);
+        _mipmapped.erase(texture);
+    }
+
+    void Begin(RenderTarget target, int width, int height, glm::vec4 clearColor) override {
+        _width = width;
+        _height = height;
+        ReleaseOffscreen();
+        if (target == RenderTarget::Offscreen) {
+            CreateOffscreen();
+        }
+        _gl.Viewport(0, 0, width, height);
+        _gl.Disable(GL_SCISSOR_TEST);
+        _gl.ClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        _gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+
+    void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+              std::span<const DrawCall> calls) override {
+        Upload(GL_ARRAY_BUFFER, std::as_bytes(vertices));
+        Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
+        for (const DrawCall& call : calls) {
+            ApplyState(call);
+            _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_INT,
+                             BufferOffset(call.FirstIndex * sizeof(uint32_t)));
+        }
+    }
+
+    void Present() override { _context->SwapBuffers(); }
+
+    void ReadBack(std::span<uint8_t> pixels) override {
+        _gl.ReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        FlipRows(pixels, static_cast<size_t>(_width) * 4);
+        ReleaseOffscreen();
+    }
+
+private:
+    void CreateBuffers() {
+        std::array<GLuint, 2> buffers{};
+        _gl.GenBuffers(buffers.size(), buffers.data());
+        _gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        _gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, Position)));
+        _gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, Uv)));
+        _gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, Tint)));
+        for (const GLuint attribute : {0, 1, 2}) {
+            _gl.EnableVertexAttribArray(attribute);
+        }
+    }
+
+    void CreateSamplers() {
+        for (const Filter filter : {Filter::Linear, Filter::Mipmapped}) {
+            for (const TextureWrap wrap : {TextureWrap::Clamp, TextureWrap::Repeat}) {
+                GLuint& sampler = Sampler(filter, wrap);
+                _gl.GenSamplers(1, &sampler);
+                _gl.SamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                                      filter == Filter::Linear ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+                for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+                    _gl.SamplerParameteri(sampler, axis, wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+                }
+            }
+        }
+    }
+
+    GLuint& Sampler(Filter filter, TextureWrap wrap) {
+        return _samplers[static_cast<size_t>(filter)][static_cast<size_t>(wrap)];
+    }
+
+    void CreateOffscreen() {
+        _offscreenTexture = CreateTexture(_width, _height, {});
+        _gl.GenFramebuffers(1, &_offscreen);
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, _offscreen);
+        _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                 static_cast<GLuint>(_offscreenTexture), 0);
+        if (_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw std::runtime_error(fmt::format("Cannot draw a picture of {}x{} pixels", _width, _height));
+        }
+    }
+
+    /// Deleting the bound framebuffer brings the window's back.
+    void ReleaseOffscreen() {
+        if (_offscreen != 0) {
+            _gl.DeleteFramebuffers(1, &_offscreen);
+            DestroyTexture(_offscreenTexture);
+            _offscreen = 0;
+        }
+    }
+
+    void Upload(GLenum buffer, std::span<const std::byte> bytes) const {
+        _gl.BufferData(buffer, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+    }
+
+    void ApplyState(const DrawCall& call) {
+        (call.NeedsBlending ? _gl.Enable : _gl.Disable)(GL_BLEND);
+        (call.Clip == PixelRect{0, 0, _width, _height} ? _gl.Disable : _gl.Enable)(GL_SCISSOR_TEST);
+        _gl.Scissor(call.Clip.X, call.Clip.Y, call.Clip.Width, call.Clip.Height);
+        if (call.Mask) {
+            GLuint unit = GlPrograms::FirstMaskUnit;
+            for (const DrawMask::Shape& shape : call.Mask->Shapes) {
+                Bind(unit++, shape.Texture, Filter::Linear, TextureWrap::Clamp);
+            }
+        }
+        Bind(0, call.Texture, call.NeedsMipmaps ? Filter::Mipmapped : Filter::Linear, call.Wrap);
+        _programs.Use(call);
+    }
+
+    void Bind(GLuint unit, TextureId texture, Filter filter, TextureWrap wrap) {
+        // Further levels would mix the neighbours on an atlas.
+        constexpr GLint LastMipmapLevel = 5;
+
+        _gl.ActiveTexture(GL_TEXTURE0 + unit);
+        _gl.BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+        _gl.BindSampler(unit, Sampler(filter, wrap));
+        if (filter == Filter::Mipmapped && texture != TextureId::None && _mipmapped.insert(texture).second) {
+            _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
+            _gl.GenerateMipmap(GL_TEXTURE_2D);
+        }
+    }
+
+    std::shared_ptr<IGlContext> _context;
+    GlFunctions _gl;
+    GlPrograms _programs{_gl};
+    std::array<std::array<GLuint, 2>, 2> _samplers{};
+    std::unordered_set<TextureId> _mipmapped;
+    GLuint _offscreen = 0;
+    TextureId _offscreenTexture = TextureId::None;
+    int _width = 0;
+    int _height = 0;
+};
+
+} // namespace
+
+std::unique_ptr<IRenderBackend> CreateGlBackend(std::shared_ptr<IGlContext> context) {
+    return std::make_unique<GlBackend>(std::move(context));
+}
+
+} // namespace Brindle
