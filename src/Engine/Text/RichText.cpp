@@ -1,10 +1,10 @@
 #include "Engine/Text/RichText.h"
 
+#include "Engine/Core/Text.h"
 #include "Engine/Text/Utf8.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <deque>
 
 namespace Brindle {
@@ -29,12 +29,6 @@ constexpr std::array<std::pair<std::string_view, uint32_t>, 10> ColorNames{{
     {"yellow", 0xFFFF00},
 }};
 
-template <typename Number> std::optional<Number> ParseWhole(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
 std::optional<Color> ParseColor(std::string_view text) {
     for (const auto& [name, rgb] : ColorNames) {
         if (name == text) {
@@ -49,7 +43,7 @@ std::optional<float> ParseScale(std::string_view text, float baseSize) {
     const bool isRelative = text.starts_with('+') || text.starts_with('-');
     text.remove_suffix(isPercent ? 1 : 0);
     text.remove_prefix(text.starts_with('+') ? 1 : 0);
-    const auto number = ParseWhole<float>(text);
+    const auto number = ParseNumber<float>(text);
     if (!number) {
         return std::nullopt;
     }
@@ -163,7 +157,7 @@ private:
             Append('\n');
             return true;
         }
-        return name == "sprite" && AppendSprite(ParseWhole<uint16_t>(value));
+        return name == "sprite" && AppendSprite(ParseNumber<uint16_t>(value));
     }
 
     bool OpenLink(std::string_view id) {
