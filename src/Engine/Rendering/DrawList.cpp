@@ -142,7 +142,7 @@ private:
         for (float corner = std::floor((angle + 45) / 90) * 90 + 45; angle < end; corner += 90) {
             const float next = std::min(corner, end);
             const auto first = static_cast<uint32_t>(_list._vertices.size());
-            for (const Vec2 share : {Vec2(0.5f), edgePoint(angle), edgePoint(next)}) {
+            for (const Vec2& share : {Vec2(0.5f), edgePoint(angle), edgePoint(next)}) {
                 WriteVertex(share, share);
             }
             WriteIndices({first, first + 1, first + 2});

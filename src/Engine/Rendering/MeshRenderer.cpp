@@ -8,7 +8,7 @@ namespace Brindle {
 
 Mesh Mesh::Floor(Vec2 size, Vec2 repeats) {
     Mesh mesh;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 place = (corner - 0.5f) * size;
         mesh.Vertices.push_back({{place.x, 0, place.y}, corner * repeats});
     }

@@ -175,7 +175,7 @@ void ParticleSystem::DrawParticles(DrawList& list, const Mat4& toWorld, const Ma
         const Vec2 reach{0.5f, sprite ? sprite.Size().y / sprite.Size().x / 2 : 0.5f};
         Color tint = particle.Tint;
         tint.A *= alpha * Fade(share, Settings.FadeIn) * Fade(1 - share, Settings.FadeOut);
-        list.AddImage(sprite, transform, Rect{-reach, reach), tint};
+        list.AddImage(sprite, transform, Rect{-reach, reach}, tint);
     }
 }
 

@@ -76,7 +76,7 @@ void SpriteRenderer::DrawCover(DrawList& list) const {
     const Vec2 size = _sprite.Size() * std::max(scales.x, scales.y);
     const Vec2 corner = (list.TargetSize() - size) * _sprite.Pivot();
     list.SetPixelView();
-    list.AddImage(_sprite, Mat4(1), Rect{corner, corner + size), Tint};
+    list.AddImage(_sprite, Mat4(1), Rect{corner, corner + size}, Tint);
 }
 
 } // namespace Brindle

@@ -78,7 +78,7 @@ TEST_F(DrawListTest, FillsShowTheirShareOfTheImage) {
                           {ImageType::Filled, 1, test.Method, test.Amount, test.StartAngle});
         });
         std::string quarters;
-        for (const IVec2 corner : {IVec2(97, 95), IVec2(97, 5), IVec2(2, 5), IVec2(2, 95)}) {
+        for (const IVec2& corner : {IVec2(97, 95), IVec2(97, 5), IVec2(2, 5), IVec2(2, 95)}) {
             quarters += PixelAt(picture, corner.x, corner.y) == White ? '#' : '.';
         }
         EXPECT_EQ(quarters, test.Quarters);
