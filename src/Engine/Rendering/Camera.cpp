@@ -34,7 +34,8 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
-    const Vec2 offset = Mode == Projection::Perspective ? (point / Global<Screen>().Size() - 0.5f) * ViewSize() : Vec2(0);
+    const Vec2 offset =
+        Mode == Projection::Perspective ? (point / Global<Screen>().Size() - 0.5f) * ViewSize() : Vec2(0);
     return {ScreenToWorldPoint({point, 0}), Object().Rotation() * glm::normalize(Vec3(offset, 1))};
 }
 

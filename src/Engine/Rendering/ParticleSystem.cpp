@@ -126,7 +126,8 @@ ParticleSystem::Particle ParticleSystem::Spawn() {
     const Ray start = PickStart();
     Particle particle{.Position = start.Origin,
                       .Velocity = start.Direction * Pick(Settings.Speed),
-                      .Tint = Settings.Colors.empty() ? Color::White() : Settings.Colors[PickIndex(Settings.Colors.size())],
+                      .Tint =
+                          Settings.Colors.empty() ? Color::White() : Settings.Colors[PickIndex(Settings.Colors.size())],
                       .SpriteIndex = PickIndex(Settings.Sprites.size()),
                       .Size = Pick(Settings.Size),
                       .Angle = Pick(Settings.Angle),

@@ -38,7 +38,8 @@ Rect SpriteRenderer::WorldBounds() const {
     const Rect local = LocalBounds();
     const Mat4 transform = Object().WorldMatrix();
     const Vec2 center = transform * Vec4(local.Center(), 0, 1);
-    const Vec2 reach = (glm::abs(Vec2(transform[0])) * local.Width() + glm::abs(Vec2(transform[1])) * local.Height()) / 2.0f;
+    const Vec2 reach =
+        (glm::abs(Vec2(transform[0])) * local.Width() + glm::abs(Vec2(transform[1])) * local.Height()) / 2.0f;
     return Rect{center - reach, center + reach};
 }
 

@@ -11,7 +11,8 @@ namespace {
 constexpr float Slack = 0.05f;
 
 /// Left, Center, Right and Top, Middle, Bottom leave none, half and all of the spare room before the text.
-template <typename Alignment> float ShareBefore(Alignment alignment) {
+template <typename Alignment>
+float ShareBefore(Alignment alignment) {
     return static_cast<float>(alignment) / 2;
 }
 
@@ -118,8 +119,8 @@ TextLayout::Fit TextLayout::BreakLines(float fontSize, float maximumWidth) {
     for (size_t index = 0; index < _cells.size();) {
         const RichCharacter& character = _text.Characters[index];
         width += _cells[index].Advance * fontSize;
-        const bool overflows = _style.Wrap == TextWrap::Words && width > maximumWidth + Slack &&
-                               !character.IsBlank() && index > lineStart;
+        const bool overflows =
+            _style.Wrap == TextWrap::Words && width > maximumWidth + Slack && !character.IsBlank() && index > lineStart;
         if (!overflows) {
             ++index;
         } else if (wordStart > lineStart) {
@@ -164,7 +165,8 @@ void TextLayout::ShrinkToFit(Vec2 room) {
     constexpr int Halvings = 10;
 
     const auto fits = [&](float fontSize) {
-        return BreakLines(fontSize, room.x) == Fit::WordsWhole && _size.x <= room.x + Slack && _size.y <= room.y + Slack;
+        return BreakLines(fontSize, room.x) == Fit::WordsWhole && _size.x <= room.x + Slack &&
+               _size.y <= room.y + Slack;
     };
     if (fits(_style.Size)) {
         return;

@@ -110,7 +110,8 @@ TEST_F(DrawListTest, ClipsNestAndEnd) {
 }
 
 TEST_F(DrawListTest, AMaskCutsTwoHolesOrShowsOnlyThem) {
-    AlphaMask mask{.Shapes = {{{{}, {{10, 10}, {30, 30}}}, {PlainSprite(4, 4, {1, 1, 1, 0.5f}), {{60, 60}, {90, 90}}}}}};
+    AlphaMask mask{
+        .Shapes = {{{{}, {{10, 10}, {30, 30}}}, {PlainSprite(4, 4, {1, 1, 1, 0.5f}), {{60, 60}, {90, 90}}}}}};
     const auto alphas = [&] {
         const Picture picture = Paint([&](DrawList& list) {
             list.SetMask(mask);

@@ -9,7 +9,8 @@ using ParticleSystemTest = RenderingTest;
 TEST_F(ParticleSystemTest, AFireworkBurstsOnceSwitchesItselfOffAndCanBeUsedAgain) {
     auto& firework = World.CreateScript<ParticleSystem>(
         "Firework",
-        ParticleSettings{.Duration = 0.1f, .Loops = false, .Rate = 0, .Burst = 20, .Ending = ParticleEnding::Deactivate});
+        ParticleSettings{
+            .Duration = 0.1f, .Loops = false, .Rate = 0, .Burst = 20, .Ending = ParticleEnding::Deactivate});
     for (int use = 0; use < 2; ++use) {
         firework.Object().SetActive(true);
         firework.Play();
@@ -24,8 +25,8 @@ TEST_F(ParticleSystemTest, AFireworkBurstsOnceSwitchesItselfOffAndCanBeUsedAgain
 
 TEST_F(ParticleSystemTest, ARingEmitsAlongItsArcUntilStopped) {
     auto& ring = World.CreateScript<ParticleSystem>(
-        "Ring", ParticleSettings{
-                    .Rate = 200, .Shape = EmitterShape::Ring, .Radius = 3, .Arc = 180, .Speed = {0}, .Size = {1}});
+        "Ring",
+        ParticleSettings{.Rate = 200, .Shape = EmitterShape::Ring, .Radius = 3, .Arc = 180, .Speed = {0}, .Size = {1}});
     Advance(2);
     EXPECT_NEAR(ring.ParticleCount(), 200, 5);
     EXPECT_EQ(ScreenPixel(50, 80), White);

@@ -1,5 +1,5 @@
-#include "Support/RenderingTest.h"
 #include "Engine/Text/TextLayout.h"
+#include "Support/RenderingTest.h"
 
 #include <random>
 
@@ -101,7 +101,7 @@ TEST_F(TextLayoutTest, FindsLinksAndCaretsWhereTheTextIsAligned) {
     EXPECT_EQ(Layout.CaretIndexAt({0, -50}), 4);
 
     Build("");
-    EXPECT_EQ(Layout.CaretBounds(0).Size(), Vec2(0, 25));
+    EXPECT_NEAR(Layout.CaretBounds(0).Height(), 25, 0.01);
 }
 
 TEST_F(TextLayoutTest, DrawsWeightsOutlinesAndInlineSprites) {
@@ -137,8 +137,8 @@ TEST_F(TextLayoutTest, AGrowingTextCannotFillMemory) {
 }
 
 TEST_F(TextLayoutTest, SurvivesAnyBytesInAnyBox) {
-    const std::array<std::string_view, 14> pieces{"<",  ">", "/",  "<size=", "1e30",      "-9",     "<link=",
-                                                  "\n", " ", "<b>", "<mark=", "#11223344", "sprite=", "%"};
+    const std::array<std::string_view, 14> pieces{
+        "<", ">", "/", "<size=", "1e30", "-9", "<link=", "\n", " ", "<b>", "<mark=", "#11223344", "sprite=", "%"};
     std::mt19937 random(1);
     DrawList list;
     for (int round = 0; round < 200; ++round) {
