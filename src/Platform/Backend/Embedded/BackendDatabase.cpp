@@ -1,0 +1,131 @@
+#include "Platform/Backend/Embedded/BackendDatabase.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/WriteFaults.h"
+
+namespace Brindle {
+
+namespace {
+
+// A checkpoint waits for the disk, so it is left to pauses and to the end; the automatic one at 64 MB is a last resort.
+constexpr const char* Schema = R"(
+    PRAGMA wal_autocheckpoint = 16384;
+    PRAGMA secure_delete = ON;
+    BEGIN;
+    CREATE TABLE IF NOT EXISTS Documents (
+        Collection TEXT NOT NULL, Id TEXT NOT NULL, Fields BLOB NOT NULL, PRIMARY KEY (Collection, Id)) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS SeededCollections (Name TEXT PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS Accounts (
+        UserId TEXT PRIMARY KEY, DisplayName TEXT NOT NULL, AwaitsDocument INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS Logins (
+        Provider TEXT NOT NULL, Email TEXT NOT NULL COLLATE NOCASE, UserId TEXT NOT NULL, PasswordHash TEXT NOT NULL,
+        PRIMARY KEY (Email, Provider));
+    CREATE TABLE IF NOT EXISTS ActivatedValues (Key TEXT PRIMARY KEY, Value TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS State (Key TEXT PRIMARY KEY, Value);
+    COMMIT;
+)";
+
+// The first commit to an empty log syncs its header. This makes sure that it is not one in the middle of a game.
+constexpr const char* BeginLog = "PRAGMA user_version = 1";
+
+std::optional<std::string> FindDamage(const std::filesystem::path& file, std::optional<SqliteDatabase>& opened) {
+    try {
+        SqliteDatabase database(file);
+        if (SqliteStatement check = database.Query("PRAGMA quick_check(1)"); check.Step() && check.Text(0) != "ok") {
+            return "it fails the integrity check";
+        }
+        opened = std::move(database);
+        return std::nullopt;
+    } catch (const SqliteError& error) {
+        if (!error.IsDamage()) {
+            throw;
+        }
+        return error.what();
+    }
+}
+
+SqliteDatabase OpenSound(const std::filesystem::path& file) {
+    std::optional<SqliteDatabase> database;
+    if (const std::optional<std::string> damage = FindDamage(file, database)) {
+        Disk::KeepAside(file, *damage);
+        database.emplace(file);
+    }
+    database->ExecuteScript(Schema);
+    database->ExecuteScript(BeginLog);
+    return std::move(*database);
+}
+
+} // namespace
+
+BackendDatabase::BackendDatabase(DataFolder& folder, WriteFaults& faults)
+    : _file(folder.PathOf(FileName)), _faults(faults) {
+    Application::OnPauseChanged().Add(this, &BackendDatabase::CheckpointOnPause);
+}
+
+void BackendDatabase::Write(const std::function<void(SqliteDatabase&)>& work) {
+    if (_isWriting) {
+        work(Connection());
+        return;
+    }
+    Read([&](SqliteDatabase& sql) {
+        SqliteTransaction transaction(sql);
+        _isWriting = true;
+        try {
+            work(sql);
+        } catch (...) {
+            _isWriting = false;
+            throw;
+        }
+        _isWriting = false;
+        if (_faults.NextWriteFails()) {
+            throw BackendError(BackendErrorCode::Internal, "database or disk is full");
+        }
+        transaction.Commit();
+    });
+}
+
+std::optional<std::string> BackendDatabase::State(std::string_view key) {
+    return Read([&](SqliteDatabase& sql) {
+        SqliteStatement row = sql.Query("SELECT Value FROM State WHERE Key = ? AND Value IS NOT NULL", key);
+        return row.Step() ? std::optional(row.Text(0)) : std::nullopt;
+    });
+}
+
+void BackendDatabase::SetState(std::string_view key, const std::optional<std::string>& value) {
+    Write([&](SqliteDatabase& sql) { sql.Execute("REPLACE INTO State VALUES (?, ?)", key, value); });
+}
+
+std::int64_t BackendDatabase::NextNumber() {
+    std::int64_t number = 0;
+    Write([&](SqliteDatabase& sql) {
+        SqliteStatement row = sql.Query(
+            "INSERT INTO State VALUES ('Counter', 1) ON CONFLICT DO UPDATE SET Value = Value + 1 RETURNING Value");
+        while (row.Step()) {
+            number = row.Integer(0);
+        }
+    });
+    return number;
+}
+
+void BackendDatabase::CheckpointOnPause() {
+    if (!_connection || !Application::IsPaused()) {
+        return;
+    }
+    try {
+        _connection->ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE)");
+        _connection->ExecuteScript(BeginLog);
+    } catch (const SqliteError& error) {
+        Log::Warning(std::string("The backend's log stays in place: ") + error.what());
+    }
+}
+
+SqliteDatabase& BackendDatabase::Connection() {
+    if (!_connection) {
+        _connection = OpenSound(_file);
+    }
+    return *_connection;
+}
+
+} // namespace Brindle

@@ -1,0 +1,123 @@
+#include "Platform/Storage/Disk.h"
+
+#include "Engine/Core/Log.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace Brindle::Disk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <typename Result>
+Result Check(Result result, const fs::path& path) {
+    if (result < 0) {
+        throw std::system_error(errno, std::generic_category(), path.filename().string());
+    }
+    return result;
+}
+
+void WriteAll(const Descriptor& target, std::string_view bytes, const fs::path& path) {
+    while (!bytes.empty()) {
+        bytes.remove_prefix(Check(TEMP_FAILURE_RETRY(write(target.Number(), bytes.data(), bytes.size())), path));
+    }
+}
+
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr ? user->pw_dir : ".";
+}
+
+} // namespace
+
+Descriptor::Descriptor(const fs::path& path, int flags)
+    : _number(Check(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR), path)) {}
+
+Descriptor::~Descriptor() {
+    close(_number);
+}
+
+std::optional<std::string> Read(const fs::path& file) {
+    if (!fs::exists(file)) {
+        return std::nullopt;
+    }
+    std::string bytes(fs::file_size(file), '\0');
+    const Descriptor source(file, O_RDONLY);
+    std::size_t filled = 0;
+    while (const auto count =
+               Check(TEMP_FAILURE_RETRY(read(source.Number(), bytes.data() + filled, bytes.size() - filled)), file)) {
+        filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+void Replace(const fs::path& file, std::string_view bytes) {
+    const fs::path folder = file.parent_path();
+    MakeFolders(folder);
+    // One draft name for each folder: what a killed process left behind is reused instead of piling up.
+    const fs::path draft = folder / ".draft";
+    try {
+        const Descriptor target(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        WriteAll(target, bytes, file);
+        Check(fsync(target.Number()), file);
+        Check(rename(draft.c_str(), file.c_str()), file);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+    // Makes the rename outlast a power cut. Some file systems cannot sync a folder, which is no failure.
+    fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number());
+}
+
+void Append(const fs::path& file, std::string_view bytes) {
+    MakeFolders(file.parent_path());
+    const Descriptor target(file, O_WRONLY | O_CREAT | O_APPEND);
+    const auto oldSize = fs::file_size(file);
+    try {
+        WriteAll(target, bytes, file);
+    } catch (const std::system_error&) {
+        fs::resize_file(file, oldSize);
+        throw;
+    }
+}
+
+void MakeFolders(const fs::path& folder) {
+    if (folder.empty() || fs::is_directory(folder)) {
+        return;
+    }
+    MakeFolders(folder.parent_path());
+    if (const int result = mkdir(folder.c_str(), S_IRWXU); errno != EEXIST) {
+        Check(result, folder);
+    }
+}
+
+void KeepAside(const fs::path& file, std::string_view reason) {
+    std::error_code error;
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    fs::rename(file, aside, error);
+    Log::Warning(fmt::format("{} is damaged ({}); {}", file.filename().string(), reason,
+                 error ? "it could not be kept aside: " + error.message() : "kept as " + aside.filename().string()));
+}
+
+fs::path UserFolder(const char* variable, std::string_view fallback) {
+    const char* value = std::getenv(variable);
+    return (value != nullptr && *value == '/' ? fs::path(value) : HomeFolder() / fallback) / "brindle";
+}
+
+} // namespace Brindle::Disk
