@@ -11,8 +11,8 @@ namespace Brindle {
 struct LoopbackServer::State {
     void Answer(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(Mutex);
-        Requests.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()},
-                            request.body, Status});
+        Requests.push_back(
+            {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body, Status});
         if (Status == 0) {
             Changed.wait(lock, [this] { return Status != 0; });
             response.status = 503;

@@ -111,8 +111,9 @@ void KeepAside(const fs::path& file, std::string_view reason) {
         aside = fmt::format("{}.damaged-{}", file.string(), number);
     }
     fs::rename(file, aside, error);
-    Log::Warning(fmt::format("{} is damaged ({}); {}", file.filename().string(), reason,
-                 error ? "it could not be kept aside: " + error.message() : "kept as " + aside.filename().string()));
+    Log::Warning(
+        fmt::format("{} is damaged ({}); {}", file.filename().string(), reason,
+                    error ? "it could not be kept aside: " + error.message() : "kept as " + aside.filename().string()));
 }
 
 fs::path UserFolder(const char* variable, std::string_view fallback) {

@@ -18,7 +18,8 @@ bool AlreadyHolds(const fs::path& file, const std::string& bytes) {
 
 void AppendBounded(const FileChange& change) {
     std::error_code error;
-    if (const auto size = fs::file_size(change.Path, error); !error && size + change.Bytes.size() > change.MaximumBytes) {
+    if (const auto size = fs::file_size(change.Path, error);
+        !error && size + change.Bytes.size() > change.MaximumBytes) {
         fs::rename(change.Path, change.Path.string() + ".old");
     }
     Disk::Append(change.Path, change.Bytes);

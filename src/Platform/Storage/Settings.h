@@ -26,20 +26,20 @@ struct Settings {
 
     static constexpr auto Fields() {
         return std::tuple{
-Field{"EventPrefix", &Settings::EventPrefix},
-Field{"CustomerMessagingAddress", &Settings::CustomerMessagingAddress},
-Field{"CustomerMessagingSiteId", &Settings::CustomerMessagingSiteId},
-Field{"CustomerMessagingKey", &Settings::CustomerMessagingKey},
-Field{"BuildVersionAddress", &Settings::BuildVersionAddress},
-Field{"SpeechUploadAddress", &Settings::SpeechUploadAddress},
-Field{"WebSite", &Settings::WebSite},
-Field{"WebClientId", &Settings::WebClientId},
-Field{"AppStoreId", &Settings::AppStoreId},
-Field{"SessionRecordingKey", &Settings::SessionRecordingKey},
-Field{"AttributionKey", &Settings::AttributionKey},
-Field{"ReferralSalt", &Settings::ReferralSalt},
-};
-}
+            Field{"EventPrefix", &Settings::EventPrefix},
+            Field{"CustomerMessagingAddress", &Settings::CustomerMessagingAddress},
+            Field{"CustomerMessagingSiteId", &Settings::CustomerMessagingSiteId},
+            Field{"CustomerMessagingKey", &Settings::CustomerMessagingKey},
+            Field{"BuildVersionAddress", &Settings::BuildVersionAddress},
+            Field{"SpeechUploadAddress", &Settings::SpeechUploadAddress},
+            Field{"WebSite", &Settings::WebSite},
+            Field{"WebClientId", &Settings::WebClientId},
+            Field{"AppStoreId", &Settings::AppStoreId},
+            Field{"SessionRecordingKey", &Settings::SessionRecordingKey},
+            Field{"AttributionKey", &Settings::AttributionKey},
+            Field{"ReferralSalt", &Settings::ReferralSalt},
+        };
+    }
 
     /// `$XDG_CONFIG_HOME/brindle/settings.json`.
     static std::filesystem::path DefaultPath();

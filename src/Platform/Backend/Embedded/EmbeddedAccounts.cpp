@@ -60,7 +60,7 @@ std::string EmbeddedAccounts::RequireUserId() const {
 Task<IAccounts::User> EmbeddedAccounts::SignInAnonymously() {
     co_await _link.Reach(BackendCall::Account);
     Restore();
-    co_return _current && _table.IsAnonymous(_current->UserId) ? _current : Create(std::nullopt);
+    co_return _current&& _table.IsAnonymous(_current->UserId) ? _current : Create(std::nullopt);
 }
 
 Task<IAccounts::User> EmbeddedAccounts::CreateUser(EmailCredential credential) {
@@ -187,8 +187,9 @@ void EmbeddedAccounts::ProvideUserDocument(const std::string& userId) {
         return;
     }
     if (_controls.UserDocumentDelaySeconds > 0) {
-        After(this, _controls.UserDocumentDelaySeconds, [this, userId] { _table.CreateUserDocument(userId); },
-              TimeBase::Real);
+        After(
+            this, _controls.UserDocumentDelaySeconds, [this, userId] { _table.CreateUserDocument(userId); },
+            TimeBase::Real);
     } else {
         _table.CreateUserDocument(userId);
     }

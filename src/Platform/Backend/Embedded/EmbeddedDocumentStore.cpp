@@ -59,12 +59,12 @@ Task<> EmbeddedDocumentStore::Delete(std::string path) {
 
 void EmbeddedDocumentStore::Listen(Lifetime lifetime, std::string path, Listener listener) {
     const auto subscription = std::make_shared<Subscription>(std::move(path), std::move(listener));
-    _table.Touched.Add(lifetime, [store = Handle<EmbeddedDocumentStore>(this), lifetime,
-                                  subscription](std::string_view touched) {
-        if (store && touched == subscription->Path && !subscription->IsDue) {
-            store->Deliver(lifetime, subscription);
-        }
-    });
+    _table.Touched.Add(lifetime,
+                       [store = Handle<EmbeddedDocumentStore>(this), lifetime, subscription](std::string_view touched) {
+                           if (store && touched == subscription->Path && !subscription->IsDue) {
+                               store->Deliver(lifetime, subscription);
+                           }
+                       });
     Deliver(lifetime, subscription);
 }
 

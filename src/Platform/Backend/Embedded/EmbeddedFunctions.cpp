@@ -92,8 +92,8 @@ DocumentValue EmbeddedFunctions::SaveReferralRewards(const DocumentMap& data) {
 DocumentValue EmbeddedFunctions::GetCustomAuthToken(const DocumentMap& data) {
     try {
         const auto& payload = Argument<DocumentMap>(data, "payload");
-        const std::string token =
-            _tokens.IssueCustomToken(Argument<std::string>(payload, "idToken"), Argument<std::string>(payload, "nonce"));
+        const std::string token = _tokens.IssueCustomToken(Argument<std::string>(payload, "idToken"),
+                                                           Argument<std::string>(payload, "nonce"));
         return DocumentMap{{"type", "success"}, {"details", ""}, {"token", token}};
     } catch (const BackendError& error) {
         return DocumentMap{{"type", "error"}, {"details", error.what()}, {"token", nullptr}};

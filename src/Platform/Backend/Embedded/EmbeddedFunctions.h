@@ -15,8 +15,9 @@ class IdentityTokens;
 /// The server's functions. One that names a user acts only for the signed-in one.
 class EmbeddedFunctions final : public Owner, public IBackendFunctions {
 public:
-    EmbeddedFunctions(BackendLink& link, BackendControls& controls, DocumentTable& documents, AccountTable& accountTable,
-                      EmbeddedAccounts& accounts, IdentityTokens& tokens, IDeviceInformation& device);
+    EmbeddedFunctions(BackendLink& link, BackendControls& controls, DocumentTable& documents,
+                      AccountTable& accountTable, EmbeddedAccounts& accounts, IdentityTokens& tokens,
+                      IDeviceInformation& device);
 
     Task<std::optional<DocumentValue>> Call(std::string name, DocumentMap data) override;
 

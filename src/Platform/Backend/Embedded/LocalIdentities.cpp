@@ -84,7 +84,8 @@ Task<GoogleSignInUser> LocalGoogleSignIn::SignInSilently(GoogleSignInConfigurati
 GoogleSignInUser LocalGoogleSignIn::Describe(const GoogleSignInConfiguration& configuration) {
     return {
         .Email = configuration.RequestEmail ? _picked->Email : "",
-        .IdToken = configuration.RequestIdToken ? _tokens.IssueGoogleToken(_picked->Email, DisplayNameOf(*_picked)) : "",
+        .IdToken =
+            configuration.RequestIdToken ? _tokens.IssueGoogleToken(_picked->Email, DisplayNameOf(*_picked)) : "",
     };
 }
 
