@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Input/HitTest.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/PointerHandler.h"
+
+#include <vector>
+
+namespace Brindle {
+
+enum class TouchEnd { Released, Cancelled };
+
+/// Turns the course of a touch into calls on the pointer handlers. Only the input system uses it.
+class PointerRouter {
+public:
+    using Handlers = std::vector<Handle<PointerHandler>>;
+
+    void Hover(Vec2 point);
+    void Press(SceneObject* hit, Vec2 point);
+    void Drag(const Finger& finger, Vec2 step);
+    void Release(Vec2 point, TouchEnd end);
+    void Wheel(Vec2 point, Vec2 notches);
+
+private:
+    Handlers _hovered;
+    Handlers _pressed;
+    Handlers _dragged;
+    Vec2 _pressPosition;
+    bool _isDragging = false;
+};
+
+} // namespace Brindle
