@@ -4,8 +4,6 @@
 #include "Engine/Rendering/Drawable.h"
 #include "Engine/Scene/SceneObject.h"
 
-#include <ranges>
-
 namespace Brindle {
 namespace {
 
@@ -142,14 +140,12 @@ std::optional<RayHit> RayCast(const Ray& ray, float maximumDistance,
 
 std::vector<Collider2D*> CollidersAt(Vec2 worldPoint) {
     std::vector<Collider2D*> found;
-    for (Collider* collider : EnabledColliders() | std::views::reverse) {
+    const auto height = [](const Collider2D* flat) { return std::pair(DrawOrderOf(*flat), -flat->WorldCenter().z); };
+    for (Collider* collider : EnabledColliders()) {
         if (auto* flat = dynamic_cast<Collider2D*>(collider); flat && flat->Contains(worldPoint)) {
-            found.push_back(flat);
+            found.insert(std::ranges::lower_bound(found, height(flat), std::greater{}, height), flat);
         }
     }
-    std::ranges::stable_sort(found, std::greater{}, [](const Collider2D* collider) {
-        return std::pair(DrawOrderOf(*collider), -collider->WorldCenter().z);
-    });
     return found;
 }
 
@@ -158,7 +154,12 @@ const std::vector<Collider*>& EnabledColliders() {
 }
 
 std::pair<int, int> DrawOrderOf(const Collider& collider) {
-    const auto* picture = collider.Object().GetComponentInChildren<Drawable>();
+    const SceneObject& object = collider.Object();
+    const auto* group = object.GetComponentInParent<SortingGroup>();
+    if (group = group ? group : object.GetComponentInChildren<SortingGroup>(); group) {
+        return {group->SortingLayer, group->SortingOrder};
+    }
+    const auto* picture = object.GetComponentInChildren<Drawable>();
     return picture ? std::pair(picture->SortingLayer, picture->SortingOrder) : std::pair(0, 0);
 }
 

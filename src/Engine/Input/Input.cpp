@@ -38,7 +38,8 @@ SwipeDirection DirectionOf(Vec2 stroke) {
 }
 
 /// A failing listener must not leave the finger stuck half way through an event.
-template <class... Args, class... Values> void Raise(Event<Args...>& event, const Values&... values) {
+template <class... Args, class... Values>
+void Raise(Event<Args...>& event, const Values&... values) {
     Failures::Guard([&] { event.Invoke(values...); });
 }
 

@@ -40,7 +40,8 @@ public:
     virtual void HandleWheel(const PointerEvent&) {}
 };
 
-/// Offers the pointer's doings as events, with no look or sound of its own. It takes drags only when one is listened to.
+/// Offers the pointer's doings as events, with no look or sound of its own. It takes drags only when one is listened
+/// to.
 class PointerArea : public PointerHandler {
 public:
     Event<const PointerEvent&> OnPointerDown;

@@ -11,7 +11,8 @@
 namespace Brindle {
 namespace {
 
-template <class T> bool Match(Component& component, T*& slot) {
+template <class T>
+bool Match(Component& component, T*& slot) {
     T* match = dynamic_cast<T*>(&component);
     slot = match ? match : slot;
     return match != nullptr;

@@ -4,8 +4,8 @@
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Ui/Graphic.h"
 
-#include <string>
 #include <map>
+#include <string>
 
 namespace Brindle {
 

@@ -13,6 +13,7 @@ inline constexpr Color Sun = Color::FromRgb(0xFFD23F);
 inline constexpr Color Coral = Color::FromRgb(0xFF6B6B);
 inline constexpr Color Paper = Color::FromRgb(0xFFF8EC);
 inline constexpr Color Ink = Color::FromRgb(0x2B2D42);
+inline constexpr Color Grey = Color::FromRgb(0xAEB4CC);
 inline constexpr Color White = Color::FromRgb(0xFFFFFF);
 
 } // namespace Brindle::Palette

@@ -30,6 +30,7 @@ inline constexpr Vec2 WideButton{720, 170};
 inline constexpr Vec2 FieldSize{1100, 150};
 inline constexpr Vec2 ToggleSize{140, 140};
 inline constexpr Vec2 SliderSize{700, 140};
+inline constexpr float PanelMargin = 90;
 
 inline constexpr float SmallText = 48;
 inline constexpr float BodyText = 64;
@@ -43,7 +44,8 @@ struct ParentRef {
     SceneObject& Object;
 };
 
-/// A sprite or its content path. A name without a folder is one of the kit's icons: "close", "play". "" is none.
+/// A sprite or its content path. A name without a folder is one of the kit's icons: "close" is "ui/icon_close".
+/// "" is none.
 struct SpriteRef {
     SpriteRef(Sprite sprite = {}) : Value(std::move(sprite)) {}
     SpriteRef(std::string_view path);
@@ -66,8 +68,10 @@ Image& AddImage(ParentRef parent, std::string name, const Place& place, SpriteRe
                 Color tint = Palette::White);
 /// Covers its parent without distortion. Touches pass through it.
 Image& AddBackground(ParentRef parent, SpriteRef sprite);
-/// A sheet of paper for dialogs. It stops touches.
-Image& AddPanel(ParentRef parent, std::string name, const Place& place, Color tint = Palette::White);
+/// A framed sheet of paper for dialogs. It stops touches. Keep its content `PanelMargin` from the edges.
+Image& AddPanel(ParentRef parent, std::string name, const Place& place);
+/// A raised tile without a frame. Touches pass through it.
+Image& AddCard(ParentRef parent, std::string name, const Place& place, Color color = Palette::Paper);
 /// A flat rounded rectangle; with a radius of half its height, a pill or a disc. Touches pass through it.
 Image& AddPlate(ParentRef parent, std::string name, const Place& place, Color color, float cornerRadius = 40);
 /// Darkens all of its parent and stops touches.
@@ -83,7 +87,11 @@ Label& AddLabel(ParentRef parent, std::string name, const Place& place, std::str
 Label& AddTitle(ParentRef parent, std::string name, const Place& place, std::string text = {},
                 Color color = Palette::Night);
 
-/// A round button with a picture.
+/// The face of a round or wide button in a colour of the palette, for recolouring a `Background`.
+Sprite RoundButtonSprite(Color color);
+Sprite WideButtonSprite(Color color);
+
+/// A round button with a picture. Buttons take the palette's colour that is nearest to `color`.
 Button& AddIconButton(ParentRef parent, std::string name, const Place& place, SpriteRef icon,
                       Color color = Palette::Sky);
 /// A wide button with a caption, after an icon if one is given.
@@ -96,7 +104,7 @@ Button& AddLinkButton(ParentRef parent, std::string name, const Place& place, st
                       Color color = Palette::Violet);
 /// A check box at the left of the place, with the caption beside it.
 Toggle& AddToggle(ParentRef parent, std::string name, const Place& place, std::string caption = {});
-Slider& AddSlider(ParentRef parent, std::string name, const Place& place, Color color = Palette::Sky);
+Slider& AddSlider(ParentRef parent, std::string name, const Place& place);
 /// A slider without a knob, which only shows its value.
 Slider& AddProgressBar(ParentRef parent, std::string name, const Place& place, Color color = Palette::Leaf);
 TextField& AddTextField(ParentRef parent, std::string name, const Place& place, std::string placeholder = {},

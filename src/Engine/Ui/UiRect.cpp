@@ -81,7 +81,7 @@ Vec2 UiRect::ScreenToLocal(Vec2 screenPoint) const {
 
 Rect UiRect::ScreenBoundsOf(const Rect& local) const {
     Rect bounds = Rect::FromSize(LocalToScreen(local.Min), {});
-    for (const Vec2 corner : {Vec2(local.Min.x, local.Max.y), local.Max, Vec2(local.Max.x, local.Min.y)}) {
+    for (const Vec2& corner : {Vec2(local.Min.x, local.Max.y), local.Max, Vec2(local.Max.x, local.Min.y)}) {
         bounds = bounds.Union(Rect::FromSize(LocalToScreen(corner), {}));
     }
     return bounds;

@@ -114,7 +114,8 @@ void TextField::Update() {
 void TextField::Insert(const std::string& typed) {
     std::u32string added = Decode(typed);
     std::erase_if(added, [this](char32_t character) {
-        return _mode == TextFieldMode::Digits ? character < '0' || character > '9' : character < ' ' || character == 127;
+        return _mode == TextFieldMode::Digits ? character < '0' || character > '9'
+                                              : character < ' ' || character == 127;
     });
     if (CharacterLimit > 0) {
         added = added.substr(0, std::max(0, CharacterLimit - LengthOf(_text)));
