@@ -1,0 +1,220 @@
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Json.h"
+#include "Engine/Core/Text.h"
+#include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/FileStore.h"
+#include "Platform/Storage/JsonLinesFile.h"
+#include "Platform/Storage/Preferences.h"
+#include "Platform/Storage/RecordStore.h"
+#include "Platform/Storage/Settings.h"
+#include "Platform/Storage/Sqlite.h"
+#include "Platform/Storage/WriteFaults.h"
+#include "Support/PlatformTest.h"
+
+namespace Brindle {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct Score {
+    int Points = 0;
+
+    static constexpr auto Fields() { return std::tuple{Field{"Points", &Score::Points}}; }
+};
+
+class StorageTest : public PlatformTest {
+protected:
+    FileStore& Files() { return Get<FileStore>(); }
+    RecordStore& Records() { return Get<RecordStore>(); }
+    Preferences& Stored() { return Get<Preferences>(); }
+};
+
+TEST_F(StorageTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
+    EXPECT_THROW(DataFolder{DataPath()}, DataFolderInUse);
+    StopEngine();
+    EXPECT_NO_THROW(DataFolder{DataPath()});
+}
+
+TEST_F(StorageTest, EverythingIsForTheOwnerOnly) {
+    Files().Write("a/b/c", "x");
+    Files().Append("log", "x", 10);
+    Files().Drain();
+    SqliteDatabase database(DataPath() / "test.db");
+    database.ExecuteScript("CREATE TABLE T (A)");
+
+    constexpr auto Others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataPath().parent_path())) {
+        EXPECT_EQ(entry.status().permissions() & Others, std::filesystem::perms::none) << entry.path();
+    }
+}
+
+TEST_F(StorageTest, NoNameLeavesTheFolder) {
+    for (const char* name : {"", "..", "../x", "a/../../x", "/etc/passwd", "a//b", "a/", "."}) {
+        EXPECT_THROW(Files().Write(name, "x"), std::invalid_argument) << name;
+        EXPECT_THROW(Files().Delete(name), std::invalid_argument) << name;
+        EXPECT_THROW(Files().Read(name), std::invalid_argument) << name;
+    }
+    Records().Save("../../escape", 1);
+    Files().Drain();
+    EXPECT_THAT(Files().List(""), ElementsAre("Records"));
+    EXPECT_THAT(Records().Identifiers(), ElementsAre("../../escape"));
+}
+
+TEST_F(StorageTest, ReadsSeeTheLastChangeWhetherOrNotItHasReachedTheDisk) {
+    for (int round = 0; round < 20; ++round) {
+        const std::string text = std::to_string(round);
+        Files().Write("a/old", text);
+        Files().WriteLatest("a/deep/file", "stale");
+        Files().Delete("a");
+        Files().WriteLatest("a/deep/file", text);
+        Files().Write("a/new", text);
+        if (round % 2 == 1) {
+            Files().Drain();
+        }
+        ASSERT_EQ(Files().Read("a/old"), std::nullopt);
+        ASSERT_FALSE(Files().Exists("a/old"));
+        ASSERT_TRUE(Files().Exists("a/deep"));
+        ASSERT_EQ(Files().Read("a/deep/file"), text);
+        ASSERT_THAT(Files().List("a"), ElementsAre("deep", "new"));
+    }
+}
+
+TEST_F(StorageTest, PausingPutsEverythingOnTheDiskIncludingWhatItsListenersSave) {
+    Application::OnPauseChanged().Add(this, [this] { Files().Write("late", "saved on pause"); });
+    Files().Write("early", std::string(1 << 20, 'x'));
+    Application::SetPaused(true);
+    EXPECT_EQ(ReadFromDisk("early").size(), 1u << 20);
+    EXPECT_EQ(ReadFromDisk("late"), "saved on pause");
+}
+
+TEST_F(StorageTest, EachFailedWriteIsReportedAndLeavesTheOldRecord) {
+    const std::vector<std::string> names = {"a", "b", "c"};
+    for (int failing = 0; failing < 3; ++failing) {
+        for (const std::string& name : names) {
+            Records().Save(name, Score{1});
+        }
+        int reports = 0;
+        Records().Failed.Add(this, [&] { ++reports; });
+        Get<WriteFaults>().FailOne(failing);
+        for (const std::string& name : names) {
+            Records().Save(name, Score{2});
+        }
+        Step();
+        EXPECT_EQ(reports, 1);
+
+        Restart();
+        for (int index = 0; index < 3; ++index) {
+            EXPECT_EQ(Records().Load(names[index], Score()).Points, index == failing ? 1 : 2);
+        }
+    }
+}
+
+TEST_F(StorageTest, ARealWriteFailureIsLoggedAndLaterWritesGoOn) {
+    Files().Write("file", "1");
+    Files().Write("file/below", "2");
+    Files().Write("other", "3");
+    Files().Drain();
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "Could not write"));
+    EXPECT_EQ(ReadFromDisk("file"), "1");
+    EXPECT_EQ(ReadFromDisk("other"), "3");
+}
+
+TEST_F(StorageTest, DamagedRecordsGiveTheFallbackAndAreEachKeptAside) {
+    int reports = 0;
+    Records().Failed.Add(this, [&] { ++reports; });
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "damaged"}, {R"({"Poi)", "damaged-2"}, {R"({"Points": "many"})", "damaged-3"}, {"[]", "damaged-4"}};
+    for (const auto& [bytes, suffix] : cases) {
+        WriteToDisk("Records/score.json", bytes);
+        EXPECT_EQ(Records().Load("score", Score{7}).Points, 7);
+        EXPECT_FALSE(Records().Exists("score"));
+        EXPECT_TRUE(HasLogged(LogLevel::Warning, "kept as score.json." + suffix));
+        EXPECT_EQ(ReadFromDisk("Records/score.json." + suffix), bytes);
+    }
+    EXPECT_EQ(reports, 4);
+    EXPECT_THAT(Records().Identifiers(), IsEmpty());
+}
+
+TEST_F(StorageTest, PreferencesOutlastARestartAndAreWipedApartFromRecords) {
+    const std::string text("two\nlines\0\xff", 11);
+    Stored().SetInt("int", -5);
+    Stored().SetFloat("float", 0.1f);
+    Stored().SetString("a/text", text);
+    Stored().SetInt("gone", 1);
+    Stored().DeleteKey("gone");
+    Records().Save("score", Score{3});
+    Restart();
+
+    EXPECT_EQ(Stored().GetInt("int"), -5);
+    EXPECT_EQ(Stored().GetFloat("float"), 0.1f);
+    EXPECT_EQ(Stored().GetString("a/text"), text);
+    EXPECT_EQ(Stored().GetInt("a/text", 9), 9);
+    EXPECT_FALSE(Stored().HasKey("gone"));
+
+    Stored().DeleteAll();
+    EXPECT_FALSE(Stored().HasKey("int"));
+    EXPECT_TRUE(Records().Exists("score"));
+    Records().DeleteAll();
+    Restart();
+    EXPECT_THAT(Files().List(""), IsEmpty());
+}
+
+TEST_F(StorageTest, ADamagedPreferenceIsKeptAsideNotOverwritten) {
+    WriteToDisk("Preferences/read", "string 10\nshort");
+    WriteToDisk("Preferences/written", "int 12");
+    EXPECT_EQ(Stored().GetString("read", "default"), "default");
+    Stored().SetInt("written", 1);
+    Files().Drain();
+    EXPECT_EQ(ReadFromDisk("Preferences/read.damaged"), "string 10\nshort");
+    EXPECT_EQ(ReadFromDisk("Preferences/written.damaged"), "int 12");
+}
+
+TEST_F(StorageTest, SettingsFallBackOnDefaultsWithoutLoggingTheirKeys) {
+    WriteToDisk(SettingsPath(), R"({"WebSite": "https://example.org"})");
+    Restart();
+    EXPECT_EQ(Get<Settings>().WebSite, "https://example.org");
+    EXPECT_EQ(Get<Settings>().ReferralSalt, "brindl");
+
+    const std::string damaged = R"({"WebSite": "https://example.org", "CustomerMessagingKey": "hush)";
+    WriteToDisk(SettingsPath(), damaged);
+    Restart();
+    EXPECT_EQ(Get<Settings>().WebSite, "");
+    EXPECT_TRUE(HasLogged(LogLevel::Warning, "settings.json is damaged"));
+    EXPECT_FALSE(HasLogged("hush"));
+    EXPECT_EQ(ReadFromDisk(SettingsPath().string() + ".damaged"), damaged);
+}
+
+TEST_F(StorageTest, AJsonLinesFileKeepsItsNewestLinesWithinItsBound) {
+    JsonLinesFile log(Files(), "Logs/events.jsonl", 10);
+    for (int number = 1000; number < 1007; ++number) {
+        log.Append(number);
+    }
+    EXPECT_EQ(Files().Read("Logs/events.jsonl"), "1006\n");
+    EXPECT_EQ(Files().Read("Logs/events.jsonl.old"), "1004\n1005\n");
+}
+
+TEST(SqliteTest, BindsValuesAndRollsBackWhatIsNotCommitted) {
+    SqliteDatabase database(":memory:");
+    database.ExecuteScript("CREATE TABLE T (A, B, C)");
+    const std::string hostile = "'); DROP TABLE T; --";
+    {
+        SqliteTransaction outer(database);
+        database.Execute("INSERT INTO T VALUES (?, ?, ?)", hostile, std::optional<int>(), 0.5f);
+        {
+            SqliteTransaction inner(database);
+            EXPECT_EQ(database.Execute("DELETE FROM T"), 1);
+        }
+        outer.Commit();
+    }
+    SqliteStatement rows = database.Query("SELECT * FROM T");
+    ASSERT_TRUE(rows.Step());
+    EXPECT_EQ(rows.Text(0), hostile);
+    EXPECT_TRUE(rows.IsNull(1));
+    EXPECT_EQ(rows.Real(2), 0.5);
+    EXPECT_FALSE(rows.Step());
+    EXPECT_THROW(database.Execute("SELECT * FROM Missing"), SqliteError);
+}
+
+} // namespace
+} // namespace Brindle
