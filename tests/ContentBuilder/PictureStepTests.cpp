@@ -46,7 +46,7 @@ TEST_F(PictureStepTest, SmallPicturesShareAtlasesAndNeverBleed) {
     for (int index = 0; index < Count; ++index) {
         const Sprite sprite = Assets::GetSprite(fmt::format("game/{}", index));
         pages.insert(sprite.Source());
-        for (const Vec2 justOutside : {Vec2(-0.01f), Vec2(1.01f)}) {
+        for (const Vec2& justOutside : {Vec2(-0.01f), Vec2(1.01f)}) {
             EXPECT_EQ(ColourAt(sprite, justOutside, PictureTier::Quarter), colourOf(index) + "FF") << index;
         }
     }
@@ -54,10 +54,11 @@ TEST_F(PictureStepTest, SmallPicturesShareAtlasesAndNeverBleed) {
 }
 
 TEST_F(PictureStepTest, VariantsShowGroupsAndSwapColoursAllAtOnce) {
-    Write("game/face.svg", Svg(16, 16,
-                               "<variant name='plain'/><variant name='sad' show='sad'/>"
-                               "<variant name='swapped' show='sad' swap='#FF0000=#0000FF #0000FF=#FF0000'/>" +
-                                   Fill("#ff0000") + "<rect data-when='sad angry' width='8' height='16' fill='#0000FF'/>"));
+    Write("game/face.svg",
+          Svg(16, 16,
+              "<variant name='plain'/><variant name='sad' show='sad'/>"
+              "<variant name='swapped' show='sad' swap='#FF0000=#0000FF #0000FF=#FF0000'/>" +
+                  Fill("#ff0000") + "<rect data-when='sad angry' width='8' height='16' fill='#0000FF'/>"));
     Build();
 
     const auto halves = [](const char* path) {
