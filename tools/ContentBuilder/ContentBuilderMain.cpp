@@ -25,9 +25,9 @@ BuildFolders FindFolders() {
 
 } // namespace
 
-/// Drawing text fills caches of the font libraries, which they never free.
-extern "C" const char* __lsan_default_suppressions() { // NOLINT: the sanitizer chose the name.
-    return "leak:libfontconfig\nleak:libpango\n";
+/// The builder runs on every build, and these checks double its time. Its tests keep them.
+extern "C" const char* __asan_default_options() { // NOLINT: the sanitizer chose the name.
+    return "detect_leaks=0:detect_stack_use_after_return=0:malloc_context_size=0:quarantine_size_mb=8";
 }
 
 int main(int count, char** values) {
