@@ -13,6 +13,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-ffp-contract=off -pthread
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
     "SHELL:-Xclang -fno-pch-timestamp")
+# The stable sorts of libstdc++ 12 call a function that it has itself deprecated, and clang 19 reports that.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=lld-19 -pthread LINKER:--as-needed)
 

@@ -1,6 +1,7 @@
 #include "Steps.h"
 
 #include "Pictures/PictureStep.h"
+#include "Sound/SoundSteps.h"
 
 namespace Brindle {
 namespace {
@@ -17,6 +18,8 @@ void AddFonts(ContentBuild& build) {
 std::vector<std::string> BuildContent(BuildFolders folders) {
     ContentBuild build(std::move(folders));
     AddFonts(build);
+    AddScores(build);
+    AddSpokenClips(build);
 
     // These two come last: other steps ask for pictures, and take sources that are not to be copied.
     AddPictures(build);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "Engine/Assets/Bytes.h"
+#include "Frame/ContentKey.h"
+
 #include <filesystem>
 #include <span>
 #include <string>
@@ -13,7 +15,12 @@ namespace Brindle {
 struct SpokenLine {
     std::string Text;
     std::string Voice;
+    /// Relative to the voice's own slow pace.
+    double Speed = 1.0;
 };
+
+/// Covers all that a line's clip depends on. Throws std::runtime_error for an unknown voice or an unspeakable text.
+ContentKey KeyOf(const SpokenLine& line);
 
 /// Turns texts into slow, clear, trimmed clips of one loudness.
 class VoiceSynthesizer {
@@ -23,7 +30,7 @@ public:
 
     /// One Ogg Vorbis file for each line, in order. Pass many lines in one call: they are spoken in batches on all
     /// cores. Throws std::runtime_error, with the reason, for an unknown voice or a failing synthesiser.
-    std::vector<std::vector<std::uint8_t>> Synthesize(std::span<const SpokenLine> lines) const;
+    std::vector<Bytes> Synthesize(std::span<const SpokenLine> lines) const;
 
 private:
     std::filesystem::path _cacheFolder;

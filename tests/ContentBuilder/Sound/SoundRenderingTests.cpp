@@ -1,0 +1,91 @@
+#include "Engine/Audio/AudioMixer.h"
+#include "Sound/Mastering.h"
+#include "Sound/ScoreRenderer.h"
+#include "Sound/SpeechEngines.h"
+
+#include <gmock/gmock.h>
+
+#include <unistd.h>
+
+namespace Brindle {
+namespace {
+
+double Decibels(std::span<const float> samples) {
+    double power = 0;
+    for (const float sample : samples) {
+        power += sample * sample;
+    }
+    return 10 * std::log10(power / static_cast<double>(samples.size()));
+}
+
+class SoundRenderingTest : public ::testing::Test {
+protected:
+    ~SoundRenderingTest() override { std::filesystem::remove_all(Folder); }
+
+    Pcm Render(std::string_view text) const { return RenderScore(ParseScores(text, "test").front(), Voices); }
+
+    std::filesystem::path Folder = ::testing::TempDir() + "brindle-sound-" + std::to_string(getpid());
+    VoiceSynthesizer Voices{Folder};
+};
+
+TEST_F(SoundRenderingTest, ALoopHasItsExactLengthAndRingsOnIntoItsStart) {
+    const Pcm sound = Render("loop\npart bell vibraphone\nbell: /4 . . . c5 |");
+    EXPECT_EQ(sound.FrameCount(), 88200);
+    const std::span samples = sound.Samples;
+    EXPECT_NEAR(Decibels(samples.first(1000)), Decibels(samples.last(1000)), 3);
+}
+
+TEST_F(SoundRenderingTest, AStreamedClipSeeksAndLoopsLikeADecodedOne) {
+    const Bytes file = EncodeVorbis(Render("loop\nhum 9 110"), 0.1f);
+    const AudioClip streamed = AudioClip::FromVorbis("hum", file);
+    ASSERT_TRUE(streamed.IsStreamed());
+    EXPECT_EQ(streamed.SampleCount(), 9 * 44100);
+    const auto mixAcrossTheSeam = [](const AudioClip& clip) {
+        AudioMixer mixer;
+        mixer.Start(clip, 8.75, {.Loop = true});
+        std::vector<float> samples(44100);
+        mixer.Mix(samples);
+        return samples;
+    };
+    const std::vector<float> heard = mixAcrossTheSeam(streamed);
+    const std::span<const float> samples = streamed.Samples();
+    EXPECT_TRUE(heard == mixAcrossTheSeam(AudioClip::FromSamples("hum", {samples.begin(), samples.end()}, 44100, 2)));
+    EXPECT_NEAR(Decibels(std::span(heard).last(22050)), Decibels(samples), 0.5);
+    for (std::size_t index = 2; index < heard.size(); ++index) {
+        ASSERT_NEAR(heard[index], heard[index - 2], 0.01) << index;
+    }
+
+    EXPECT_FALSE(AudioClip::FromVorbis("cut", {file.begin(), file.end() - 1}));
+    Bytes damaged = file;
+    std::fill_n(damaged.begin() + 100, 500, 0);
+    EXPECT_THAT(mixAcrossTheSeam(AudioClip::FromVorbis("damaged", damaged)), ::testing::Each(0));
+}
+
+TEST_F(SoundRenderingTest, VoicesAreTrimmedEquallyLoudAndCached) {
+    const std::vector<SpokenLine> lines{{"Banana!", ""}, {"Banana!", "boy"}, {"Banana!", "narrator"}, {"?", "girl"}};
+    const std::vector<Bytes> files = Voices.Synthesize(lines);
+    EXPECT_EQ(files[0], files[2]);
+    for (const Bytes& file : std::span(files).first(2)) {
+        const AudioClip clip = AudioClip::FromVorbis("", file);
+        EXPECT_NEAR(clip.Length(), 0.8, 0.3);
+        EXPECT_NEAR(Decibels(clip.Samples()), -21, 2);
+        EXPECT_GT(Decibels(clip.Samples().first(clip.Frequency() / 10)), -55);
+    }
+    EXPECT_FLOAT_EQ(AudioClip::FromVorbis("", files[3]).Length(), 0.1f);
+
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", "/nowhere", 1);
+    EXPECT_NO_THROW(Voices.Synthesize(lines));
+    EXPECT_THROW(Voices.Synthesize(std::vector<SpokenLine>{{"Mango"}}), std::runtime_error);
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_THROW(Voices.Synthesize(std::vector<SpokenLine>{{"Mango", "nobody"}}), std::runtime_error);
+}
+
+TEST(SpeakableText, CannotEscapeItsQuotesOrPassForAnOption) {
+    EXPECT_EQ(ToSpeakableText("-o \"))(system \\\"rm\")\n"), "o     system   rm");
+    EXPECT_EQ(ToSpeakableText("Let\u2019s go, T-shirt!"), "Let's go, T-shirt!");
+    EXPECT_THROW(ToSpeakableText("caf\u00e9"), std::runtime_error);
+}
+
+} // namespace
+} // namespace Brindle

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Sound/Score.h"
+#include "Engine/Audio/Pcm.h"
+
+namespace Brindle {
+
+/// Plays a score's parts on the SoundFont, adds its tones and speech, and brings the whole to its loudness. A loop
+/// has exactly its length, with what rings past the end folded into its start.
+Pcm RenderScore(const Score& score, const VoiceSynthesizer& voices);
+
+} // namespace Brindle
