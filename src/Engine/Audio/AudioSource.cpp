@@ -130,7 +130,8 @@ void AudioSource::OnDisable() {
 
 std::shared_ptr<Playback> AudioSource::StartPlayback(const AudioClip& clip, float volumeScale, double position) {
     std::erase_if(_playbacks, [](const auto& playback) { return playback->State == PlaybackState::Ended; });
-    auto playback = std::make_shared<Playback>(Playback{.Clip = clip, .VolumeScale = volumeScale, .Position = position});
+    auto playback =
+        std::make_shared<Playback>(Playback{.Clip = clip, .VolumeScale = volumeScale, .Position = position});
     _playbacks.push_back(playback);
     Global<AudioSystem>().Add(playback);
     return playback;

@@ -28,7 +28,8 @@ struct Playback {
 };
 
 /// Moves every playback along the engine's clock, and mirrors them in a mixer if there is an output. Without one,
-/// which is how it starts, nothing is decoded or mixed. While the app is paused, all sounds wait. Reach it with `Global<AudioSystem>()`.
+/// which is how it starts, nothing is decoded or mixed. While the app is paused, all sounds wait. Reach it with
+/// `Global<AudioSystem>()`.
 class AudioSystem : public Owner {
 public:
     AudioSystem();

@@ -34,7 +34,8 @@ MixRecorder::MixRecorder() : _sound(std::make_shared<Pcm>(Pcm{{}, AudioMixer::Fr
 }
 
 void MixRecorder::SaveWav(const std::filesystem::path& file) const {
-    Disk::Replace(std::filesystem::absolute(file), AsText(EncodeWav(_sound->Samples, _sound->Frequency, _sound->Channels)));
+    Disk::Replace(std::filesystem::absolute(file),
+                  AsText(EncodeWav(_sound->Samples, _sound->Frequency, _sound->Channels)));
 }
 
 } // namespace Brindle

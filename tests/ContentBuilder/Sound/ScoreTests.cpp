@@ -1,5 +1,5 @@
-#include "Sound/Score.h"
 #include "Sound/MidiSequence.h"
+#include "Sound/Score.h"
 
 #include <gmock/gmock.h>
 
@@ -58,7 +58,8 @@ TEST(Score, MistakesNameTheirLineAndReason) {
 
 TEST(Score, AMidiFileHoldsTheTextsAndTimedNotes) {
     using namespace std::string_literals;
-    const Score score = ParseScores("title \"Farm\"\ncopyright \"Ours\"\npart tune flute\ntune: /4 . \"Old\" g4", "")[0];
+    const Score score =
+        ParseScores("title \"Farm\"\ncopyright \"Ours\"\npart tune flute\ntune: /4 . \"Old\" g4", "")[0];
     const std::string file(AsText(WriteMidiFile(score)));
     EXPECT_THAT(file, StartsWith("MThd\0\0\0\6\0\1\0\2\x03\xC0MTrk"s));
     EXPECT_THAT(file, HasSubstr("\xFF\2\4Ours\0\xFF\3\4Farm"s));

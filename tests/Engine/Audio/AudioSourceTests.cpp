@@ -1,5 +1,5 @@
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Platform/Headless/MixRecorder.h"

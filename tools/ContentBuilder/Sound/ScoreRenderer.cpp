@@ -1,9 +1,9 @@
 #include "Sound/ScoreRenderer.h"
 
+#include "Engine/Audio/AudioClip.h"
 #include "Sound/Mastering.h"
 #include "Sound/MidiSequence.h"
 #include "Sound/Tones.h"
-#include "Engine/Audio/AudioClip.h"
 
 #include <algorithm>
 #include <cmath>

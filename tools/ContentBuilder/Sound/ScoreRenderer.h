@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Sound/Score.h"
 #include "Engine/Audio/Pcm.h"
+#include "Sound/Score.h"
 
 namespace Brindle {
 

@@ -30,8 +30,8 @@ struct Voice {
 };
 
 constexpr Voice Voices[] = {
-    {"narrator", "", 0.78, 1.0}, {"second", "rms", 0.88, 1.03}, {"customer1", "slt", 0.85, 1.0, 1.2},
-    {"customer2", "awb", 0.85, 1.0}, {"customer3", "", 0.84, 0.89}, {"customer4", "rms", 0.95, 1.13},
+    {"narrator", "", 0.78, 1.0},     {"second", "rms", 0.88, 1.03},    {"customer1", "slt", 0.85, 1.0, 1.2},
+    {"customer2", "awb", 0.85, 1.0}, {"customer3", "", 0.84, 0.89},    {"customer4", "rms", 0.95, 1.13},
     {"boy", "awb", 0.85, 1.15, 1.5}, {"girl", "slt", 0.84, 1.06, 1.4},
 };
 
@@ -76,7 +76,8 @@ void RunFlite(const std::string& text, const Voice& voice, double rate, std::siz
     // Flite takes an article at the end for the name of the letter.
     static const std::regex lastArticle("(^| )a$");
     Run({"flite", "-voice", std::string(voice.FliteVoice), "--setf", fmt::format("duration_stretch={:.4f}", 1 / rate),
-         "--setf", fmt::format("f0_shift={}", voice.Intonation), "-t", std::regex_replace(text, lastArticle, "$1uh"), "-o", WaveName(index)},
+         "--setf", fmt::format("f0_shift={}", voice.Intonation), "-t", std::regex_replace(text, lastArticle, "$1uh"),
+         "-o", WaveName(index)},
         scratch);
 }
 
@@ -142,7 +143,8 @@ std::vector<Pcm> Speak(std::span<const SpokenLine> lines, const std::filesystem:
             continue;
         }
         if (voice.FliteVoice.empty()) {
-            festivalCalls += fmt::format("(speak (Utterance Text \"{}\") {:.4f} \"{}\")\n", text, rate, WaveName(index));
+            festivalCalls +=
+                fmt::format("(speak (Utterance Text \"{}\") {:.4f} \"{}\")\n", text, rate, WaveName(index));
         } else {
             RunFlite(text, voice, rate, index, scratch);
         }

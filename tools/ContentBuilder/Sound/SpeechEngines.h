@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Sound/VoiceSynthesizer.h"
 #include "Engine/Audio/Pcm.h"
+#include "Sound/VoiceSynthesizer.h"
 
 #include <string_view>
 
