@@ -74,7 +74,9 @@ std::optional<std::string> FileStore::Read(std::string_view name) {
     try {
         return Disk::Read(path);
     } catch (const std::system_error& error) {
-        KeepAside(name, error.code().message());
+        if (error.code() != std::errc::is_a_directory) {
+            KeepAside(name, error.code().message());
+        }
         return std::nullopt;
     }
 }

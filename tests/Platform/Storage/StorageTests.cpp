@@ -1,6 +1,5 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Json.h"
-#include "Engine/Core/Text.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/FileStore.h"
 #include "Platform/Storage/JsonLinesFile.h"
@@ -74,6 +73,7 @@ TEST_F(StorageTest, ReadsSeeTheLastChangeWhetherOrNotItHasReachedTheDisk) {
         }
         ASSERT_EQ(Files().Read("a/old"), std::nullopt);
         ASSERT_FALSE(Files().Exists("a/old"));
+        ASSERT_EQ(Files().Read("a/deep"), std::nullopt);
         ASSERT_TRUE(Files().Exists("a/deep"));
         ASSERT_EQ(Files().Read("a/deep/file"), text);
         ASSERT_THAT(Files().List("a"), ElementsAre("deep", "new"));

@@ -9,9 +9,10 @@ namespace Brindle {
 
 namespace {
 
-// A checkpoint waits for the disk, so it is left to pauses and to the end; the automatic one at 64 MB is a last resort.
+// A checkpoint waits for the disk, so it is left to the start, pauses and the end. The automatic one is a last resort,
+// at 256 MB or some 30,000 commits.
 constexpr const char* Schema = R"(
-    PRAGMA wal_autocheckpoint = 16384;
+    PRAGMA wal_autocheckpoint = 65536;
     PRAGMA secure_delete = ON;
     BEGIN;
     CREATE TABLE IF NOT EXISTS Documents (
@@ -27,8 +28,8 @@ constexpr const char* Schema = R"(
     COMMIT;
 )";
 
-// The first commit to an empty log syncs its header. This makes sure that it is not one in the middle of a game.
-constexpr const char* BeginLog = "PRAGMA user_version = 1";
+// The first commit to an empty log syncs its header, so one is made right away instead of in the middle of a game.
+constexpr const char* Checkpoint = "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA user_version = 1";
 
 std::optional<std::string> FindDamage(const std::filesystem::path& file, std::optional<SqliteDatabase>& opened) {
     try {
@@ -53,7 +54,7 @@ SqliteDatabase OpenSound(const std::filesystem::path& file) {
         database.emplace(file);
     }
     database->ExecuteScript(Schema);
-    database->ExecuteScript(BeginLog);
+    database->ExecuteScript(Checkpoint);
     return std::move(*database);
 }
 
@@ -114,8 +115,7 @@ void BackendDatabase::CheckpointOnPause() {
         return;
     }
     try {
-        _connection->ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE)");
-        _connection->ExecuteScript(BeginLog);
+        _connection->ExecuteScript(Checkpoint);
     } catch (const SqliteError& error) {
         Log::Warning(std::string("The backend's log stays in place: ") + error.what());
     }
