@@ -3,6 +3,8 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Development/UiKitScene.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/Renderer.h"
@@ -79,14 +81,7 @@ void TwoThousandMovingSprites(benchmark::State& state) {
 }
 BENCHMARK(TwoThousandMovingSprites)->Unit(benchmark::kMillisecond);
 
-/// The goal is no allocation.
-void IdleFrame(benchmark::State& state) {
-    Runtime runtime;
-    SceneWithWanderers(100).CreateScript<ParticleSystem>("Sparkles", ParticleSettings{.Rate = 0, .Burst = 20});
-    Renderer& renderer = RendererWithIdleBackend();
-    TextLayout text;
-    text.Build("Where is the <b>apple</b>?", {}, {{0, 0}, {1280, 720}});
-    renderer.OnDrawOverlay.Add(Scenes().Persistent(), [&](DrawList& list) { text.Draw(list, Mat4(1)); });
+void MeasureIdleFrames(benchmark::State& state, Runtime& runtime, Renderer& renderer) {
     const auto runFrame = [&] {
         runtime.RunFrame(FrameSeconds);
         renderer.DrawFrame();
@@ -102,7 +97,27 @@ void IdleFrame(benchmark::State& state) {
     const size_t allocations = AllocationCount() - before;
     state.counters["allocations"] = static_cast<double>(allocations);
 }
+
+/// The goal is no allocation.
+void IdleFrame(benchmark::State& state) {
+    Runtime runtime;
+    SceneWithWanderers(100).CreateScript<ParticleSystem>("Sparkles", ParticleSettings{.Rate = 0, .Burst = 20});
+    Renderer& renderer = RendererWithIdleBackend();
+    TextLayout text;
+    text.Build("Where is the <b>apple</b>?", {}, {{0, 0}, {1280, 720}});
+    renderer.OnDrawOverlay.Add(Scenes().Persistent(), [&](DrawList& list) { text.Draw(list, Mat4(1)); });
+    MeasureIdleFrames(state, runtime, renderer);
+}
 BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
+
+/// The goal is no allocation.
+void IdleFrameOfTheUiKit(benchmark::State& state) {
+    Runtime runtime;
+    Scenes().Persistent().Root().Instantiate([](SceneObject& root) { BuildUiKitScene(root.GetScene()); });
+    Input::FeedPointerMove({640, 360});
+    MeasureIdleFrames(state, runtime, RendererWithIdleBackend());
+}
+BENCHMARK(IdleFrameOfTheUiKit)->Unit(benchmark::kMicrosecond);
 
 /// The goal is 33 ms at 1280 x 720. Reading the picture back stands in for showing it, and waits for the rasteriser.
 void ThreeLayersAndTwoHundredSprites(benchmark::State& state) {
