@@ -23,7 +23,8 @@ void AddButtons(Ui::ParentRef column, Label& status) {
     }
 
     auto& wide = Ui::AddRow(column, "WideButtons", Place::Sized({1100, 170}), 20);
-    ReportClicks(Ui::AddTextButton(wide, "Continue", Place::Sized({600, 170}), "Continue", Palette::Leaf, "next"), status);
+    ReportClicks(Ui::AddTextButton(wide, "Continue", Place::Sized({600, 170}), "Continue", Palette::Leaf, "next"),
+                 status);
     Button& locked = Ui::AddTextButton(wide, "Locked", Place::Sized({460, 170}), "Locked", Palette::Coral);
     locked.SetInteractable(false);
     ReportClicks(locked, status);
@@ -37,8 +38,9 @@ void AddFields(Ui::ParentRef column, Label& status) {
     name.OnSubmit.Add(status, [&status](const std::string& text) { status.SetText("Hello, " + text); });
     Ui::AddTextField(column, "Password", Place::Sized({1060, 140}), "Password", TextFieldMode::Password);
 
-    Label& links = Ui::AddLabel(column, "Links", Place::Sized({1060, 90}),
-                                "<b>Rich</b> <#FF6B6B>text</color> with a <link=stars><u><#6C4FD8>link</color></u></link>");
+    Label& links =
+        Ui::AddLabel(column, "Links", Place::Sized({1060, 90}),
+                     "<b>Rich</b> <#FF6B6B>text</color> with a <link=stars><u><#6C4FD8>link</color></u></link>");
     links.Object().AddComponent<LabelLinks>().OnLinkClicked.Add(
         status, [&status](const std::string& id) { status.SetText("Followed " + id); });
 }
@@ -67,7 +69,8 @@ void AddTiles(Ui::ParentRef panel, Label& status) {
 /// Dims all but the two given pictures, until the first is tapped again.
 void AddSpotlight(Scene& scene, Button& opener, const Image& other) {
     Image& dimmer = Ui::AddDimmer(Ui::AddCanvas(scene.Root(), "Spotlight", 1));
-    dimmer.Object().AddComponent<HoleMask>().Holes = {HoleMask::Hole::Of(*opener.Background), HoleMask::Hole::Of(other)};
+    dimmer.Object().AddComponent<HoleMask>().Holes = {HoleMask::Hole::Of(*opener.Background),
+                                                      HoleMask::Hole::Of(other)};
     dimmer.Object().SetActive(false);
     opener.OnClick.Add(dimmer, [&dimmer] {
         dimmer.Object().SetActive(!dimmer.Object().IsActive());
@@ -83,8 +86,10 @@ void BuildUiKitScene(Scene& scene) {
     Ui::AddBackground(canvas, "ui/sky/night");
     Ui::AddBackground(canvas, "ui/sky/stars");
     UiRect& safe = Ui::AddSafeArea(canvas);
-    Ui::AddTitle(safe, "Title", Place::TopBand(160, {300, 20}), {}, Palette::Paper).SetTextKey("Localization/UiKit/Title");
-    Label& status = Ui::AddLabel(safe, "Status", Place::BottomBand(110, 20), "Try the controls", Ui::BodyText, Palette::Sun);
+    Ui::AddTitle(safe, "Title", Place::TopBand(160, {300, 20}), {}, Palette::Paper)
+        .SetTextKey("Localization/UiKit/Title");
+    Label& status =
+        Ui::AddLabel(safe, "Status", Place::BottomBand(110, 20), "Try the controls", Ui::BodyText, Palette::Sun);
 
     Image& left = Ui::AddPanel(safe, "Controls", Place::Center({-660, -30}, {1280, 1220}));
     auto& column = Ui::AddColumn(left, "Column", Place::Fill(Ui::PanelMargin), 26);

@@ -14,7 +14,8 @@ constexpr Vec2 Middle{640, 360};
 
 class InputTest : public TouchTest {
 protected:
-    template <class T, class Size> T& AddCollider(std::string name, Vec3 position, Size size) {
+    template <class T, class Size>
+    T& AddCollider(std::string name, Vec3 position, Size size) {
         return World.CreateObject(std::move(name)).SetLocalPosition(position).AddComponent<T>(size);
     }
 

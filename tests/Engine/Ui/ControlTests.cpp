@@ -13,7 +13,10 @@ using testing::ElementsAre;
 
 class ControlTest : public TouchTest {
 protected:
-    template <class T> T& Find(std::string_view name) { return *World.Root().Find(name)->GetComponent<T>(); }
+    template <class T>
+    T& Find(std::string_view name) {
+        return *World.Root().Find(name)->GetComponent<T>();
+    }
     Vec2 PointOn(std::string_view name, Vec2 share = Vec2(0.5f)) {
         const Rect bounds = Find<UiRect>(name).ScreenBounds();
         return bounds.Min + bounds.Size() * share;
@@ -38,7 +41,8 @@ TEST_F(ControlTest, EveryControlIsWhollyInReachOnEveryScreenShape) {
             const std::optional<Tappable> found = FindTappable(name);
             ASSERT_TRUE(found) << name;
             EXPECT_EQ(found->State, TapState::Reachable) << name;
-            EXPECT_NEAR(glm::distance(found->ScreenBounds.Size(), Find<UiRect>(name).ScreenBounds().Size()), 0, 0.1) << name;
+            EXPECT_NEAR(glm::distance(found->ScreenBounds.Size(), Find<UiRect>(name).ScreenBounds().Size()), 0, 0.1)
+                << name;
         }
     }
     EXPECT_TRUE(IsShown("The UI kit"));
@@ -66,9 +70,8 @@ TEST_F(ControlTest, AButtonThatIsSwitchedOffWhileHeldStillComesUp) {
 }
 
 TEST_F(ControlTest, AButtonMayDestroyItselfInAnyOfItsEvents) {
-    for (const auto& [name, event] : {std::pair{"play", &Button::OnPointerDown},
-                                      {"pause", &Button::OnPointerUp},
-                                      {"home", &Button::OnClick}}) {
+    for (const auto& [name, event] :
+         {std::pair{"play", &Button::OnPointerDown}, {"pause", &Button::OnPointerUp}, {"home", &Button::OnClick}}) {
         Button& button = Find<Button>(name);
         (button.*event).Add(this, [&button] { button.Object().Destroy(); });
         Tap(name);
@@ -146,7 +149,8 @@ TEST_F(ControlTest, TheCaretStaysInViewInALongText) {
     const SceneObject& field = Find<TextField>("Name").Object();
     for (const Key key : {Key::End, Key::Home}) {
         PressKey(key);
-        EXPECT_TRUE(UiRect::Of(*field.Find("Window")).ContainsScreenPoint(UiRect::Of(*field.Find("Caret")).ScreenCenter()));
+        EXPECT_TRUE(
+            UiRect::Of(*field.Find("Window")).ContainsScreenPoint(UiRect::Of(*field.Find("Caret")).ScreenCenter()));
     }
 }
 

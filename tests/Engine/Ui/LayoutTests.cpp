@@ -27,7 +27,8 @@ TEST_F(LayoutTest, PlacesMeasureInwardFromTheEdgesWhateverThePivot) {
                                        {Place::TopBand(100, {10, 20}), Vec4(10, 680, 990, 780)},
                                        {Place::RightBand(100, 10), Vec4(890, 10, 990, 790)}}) {
         for (const Place& variant : {place, place.WithPivot({0, 1})}) {
-            EXPECT_THAT(Ui::AddBox(parent, "Child", variant).ScreenBounds(), HasEdges(edges.x, edges.y, edges.z, edges.w));
+            EXPECT_THAT(Ui::AddBox(parent, "Child", variant).ScreenBounds(),
+                        HasEdges(edges.x, edges.y, edges.z, edges.w));
         }
     }
 }
