@@ -3,9 +3,9 @@
 #include "Engine/Assets/Assets.h"
 #include "Frame/Files.h"
 #include "Pictures/PictureStep.h"
+#include "Platform/Development/TemporaryFolder.h"
 #include "Steps.h"
 #include "Support/EngineTest.h"
-#include "Support/TemporaryFolder.h"
 
 namespace Brindle {
 

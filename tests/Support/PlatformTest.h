@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Platform/Development/TemporaryFolder.h"
 #include "Platform/PlatformInstaller.h"
 #include "Support/EngineTest.h"
-#include "Support/TemporaryFolder.h"
 
 namespace Brindle {
 

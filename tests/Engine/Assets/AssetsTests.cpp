@@ -2,8 +2,8 @@
 #include "Engine/Assets/Bundle.h"
 #include "Engine/Assets/BundleIndex.h"
 #include "Engine/Core/Json.h"
+#include "Platform/Development/TemporaryFolder.h"
 #include "Support/EngineTest.h"
-#include "Support/TemporaryFolder.h"
 
 #include <fstream>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "Support/TemporaryFolder.h"
+#include "Platform/Development/TemporaryFolder.h"
 
 #include <cerrno>
 #include <cstdlib>

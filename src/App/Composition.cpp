@@ -1,0 +1,32 @@
+#include "App/Composition.h"
+
+#include "Engine/Scene/SceneLoader.h"
+#include "Foundation/FoundationInstaller.h"
+
+namespace Brindle {
+
+namespace {
+
+constexpr const char* FirstScene = "empty";
+
+void RegisterScenes(SceneLoader& scenes) {
+    scenes.Register(FirstScene, [](Scene&) {});
+}
+
+} // namespace
+
+void ComposeApp(const PlatformOptions& platform, const Installer& devices) {
+    RegisterScenes(Scenes());
+    Scenes().Persistent().Build([&](Scene& app) {
+        InstallPlatform(app.Services(), platform);
+        InstallFoundation(app.Services());
+        InstallCrashReporting(app);
+        devices(app.Services());
+    });
+}
+
+void OpenFirstScene() {
+    Scenes().Load(FirstScene);
+}
+
+} // namespace Brindle

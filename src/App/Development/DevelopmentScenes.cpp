@@ -1,0 +1,22 @@
+#include "App/Development/DevelopmentScenes.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Text.h"
+#include "Engine/Scene/SceneLoader.h"
+
+#include <fmt/format.h>
+
+namespace Brindle {
+
+void RegisterDevelopmentScenes() {}
+
+void OpenDevelopmentScene(std::string_view name) {
+    if (!Scenes().IsRegistered(name)) {
+        throw std::invalid_argument(
+            fmt::format("There is no scene \"{}\". The scenes are: {}", name, Join(Scenes().RegisteredNames(), ", ")));
+    }
+    Application::EnableDevelopment();
+    Scenes().Load(name);
+}
+
+} // namespace Brindle

@@ -1,0 +1,38 @@
+#include "Playthroughs/Playthrough.h"
+
+#include <iostream>
+
+namespace Brindle {
+
+void Playthrough::TearDown() {
+    Stop();
+    if (HasFailure()) {
+        constexpr size_t LinesToShow = 40;
+        for (size_t index = Report.size() - std::min(Report.size(), LinesToShow); index < Report.size(); ++index) {
+            std::cout << DumpJson(Report[index]) << '\n';
+        }
+    }
+}
+
+Driver& Playthrough::Start(DriverOptions options) {
+    Stop();
+    options.DataFolder = Folder.Path() / "data";
+    options.Output = [this](const Json& line) { Report.push_back(line); };
+    _driver = std::make_unique<Driver>(std::move(options));
+    return *_driver;
+}
+
+void Playthrough::Stop() {
+    if (const auto driver = std::move(_driver)) {
+        EXPECT_NO_THROW(driver->Quit());
+    }
+}
+
+std::vector<Json> Playthrough::Lines(const std::string& kind, std::string_view value) const {
+    std::vector<Json> lines;
+    std::ranges::copy_if(Report, std::back_inserter(lines),
+                         [&](const Json& line) { return line.value(kind, "") == value; });
+    return lines;
+}
+
+} // namespace Brindle

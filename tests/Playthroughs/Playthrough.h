@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Drive/Driver.h"
+#include "Drive/Script.h"
+#include "Engine/Core/Json.h"
+#include "Platform/Development/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Brindle {
+
+/// The real app on a fresh data folder, worked as the drive tool works it.
+class Playthrough : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    /// Quits the app if it runs, and starts it on the same data. The folder and the output are the fixture's.
+    Driver& Start(DriverOptions options = {});
+
+    /// The running app, started if need be.
+    Driver& App() { return _driver ? *_driver : Start(); }
+    void Run(std::string_view script) { RunScript(App(), script); }
+
+    /// The lines of the report whose `kind` ("bus", "analytics", "log") has that value.
+    std::vector<Json> Lines(const std::string& kind, std::string_view value) const;
+
+    TemporaryFolder Folder;
+    std::vector<Json> Report;
+
+private:
+    void Stop();
+
+    std::unique_ptr<Driver> _driver;
+};
+
+} // namespace Brindle

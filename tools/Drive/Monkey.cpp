@@ -1,0 +1,67 @@
+#include "Drive/Monkey.h"
+
+#include "Drive/Driver.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/Ui/UiInspection.h"
+
+namespace Brindle {
+
+namespace {
+
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : _driver(driver), _random(driver.Options().Seed * 7919 + Time::FrameCount()) {}
+
+    void Act() {
+        const int roll = _random.Range(0, 100);
+        if (roll < 70) {
+            _driver.Tap(roll < 45 ? AnyControl() : AnyPoint());
+        } else if (roll < 88) {
+            const Vec2 from = roll < 79 ? AnyControl() : AnyPoint();
+            const Vec2 to = AnyPoint();
+            _driver.Drag(from, to, _random.Range(0.05f, 0.6f));
+        } else if (roll < 97) {
+            _driver.PressKey(Pick({Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::Enter, Key::Backspace}));
+        } else if (roll < 99) {
+            _driver.Type(Pick<std::string_view>({"a", "7", "@b.co", "<b>", "é", " "}));
+        } else {
+            _driver.PressKey(Key::Escape);
+        }
+        // Mostly hasty, as a small child is, but now and then patient enough for a prompt to end.
+        _driver.Wait(_random.Value() < 0.1f ? _random.Range(1.0f, 3.0f) : _random.Range(0.0f, 0.3f));
+    }
+
+private:
+    template <class T>
+    T Pick(std::initializer_list<T> choices) {
+        return choices.begin()[_random.Range(0, static_cast<int>(choices.size()))];
+    }
+
+    Vec2 AnyPoint() {
+        const float x = _random.Value();
+        return Vec2(x, _random.Value()) * Global<Screen>().Size();
+    }
+
+    Vec2 AnyControl() {
+        auto controls = ListTappables();
+        std::erase_if(controls, [](const Tappable& control) { return control.State != TapState::Reachable; });
+        return controls.empty() ? AnyPoint() : controls[_random.Range(0, static_cast<int>(controls.size()))].Point;
+    }
+
+    Driver& _driver;
+    RandomSource _random;
+};
+
+} // namespace
+
+void RunMonkey(Driver& driver, double seconds) {
+    Monkey monkey(driver);
+    for (const double end = Time::RealTime() + seconds; Time::RealTime() < end;) {
+        monkey.Act();
+    }
+}
+
+} // namespace Brindle
