@@ -1,11 +1,9 @@
+#include "../ContentFixture.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Sound/Mastering.h"
 #include "Sound/ScoreRenderer.h"
+#include "Sound/SoundSteps.h"
 #include "Sound/SpeechEngines.h"
-
-#include <gmock/gmock.h>
-
-#include <unistd.h>
 
 namespace Brindle {
 namespace {
@@ -18,14 +16,11 @@ double Decibels(std::span<const float> samples) {
     return 10 * std::log10(power / static_cast<double>(samples.size()));
 }
 
-class SoundRenderingTest : public ::testing::Test {
+class SoundRenderingTest : public ContentFixture {
 protected:
-    ~SoundRenderingTest() override { std::filesystem::remove_all(Folder); }
-
     Pcm Render(std::string_view text) const { return RenderScore(ParseScores(text, "test").front(), Voices); }
 
-    std::filesystem::path Folder = ::testing::TempDir() + "brindle-sound-" + std::to_string(getpid());
-    VoiceSynthesizer Voices{Folder};
+    VoiceSynthesizer Voices{Folders.Cache};
 };
 
 TEST_F(SoundRenderingTest, ALoopHasItsExactLengthAndRingsOnIntoItsStart) {
@@ -79,6 +74,27 @@ TEST_F(SoundRenderingTest, VoicesAreTrimmedEquallyLoudAndCached) {
     EXPECT_THROW(Voices.Synthesize(std::vector<SpokenLine>{{"Mango"}}), std::runtime_error);
     setenv("PATH", path.c_str(), 1);
     EXPECT_THROW(Voices.Synthesize(std::vector<SpokenLine>{{"Mango", "nobody"}}), std::runtime_error);
+}
+
+TEST_F(SoundRenderingTest, SourcesBecomeClipsBesideThemAndMistakesNameTheirFile) {
+    const auto steps = [](ContentBuild& build) {
+        AddScores(build);
+        AddSpokenClips(build);
+    };
+    Write("farm/song.score", "midi\npart tune flute\ntune: c5\nsay \"cow\" at 2 voice girl");
+    Write("farm/lines.voice.json", R"({"words/cow": "a brown cow", "fast": {"Text": "a brown cow", "Speed": 2}})");
+    Build(steps);
+    const AudioClip spoken = AudioClip::Load("farm/words/cow");
+    EXPECT_EQ(spoken.Name(), "cow");
+    EXPECT_NEAR(spoken.Length() / AudioClip::Load("farm/fast").Length(), 2, 0.4);
+    EXPECT_NEAR(AudioClip::Load("farm/song").Length(), 2.5, 0.3);
+    EXPECT_TRUE(Assets::HasFile("farm/song.mid"));
+    EXPECT_FALSE(AudioClip::Load("farm/missing"));
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "farm/missing"));
+
+    Write("farm/lines.voice.json", R"({"moo": {"Text": "Moo", "Voice": "cow"}})");
+    EXPECT_THAT([&] { Build(steps); }, ::testing::ThrowsMessage<ContentError>(::testing::HasSubstr(
+                                           "farm/lines.voice.json: moo: there is no voice 'cow'")));
 }
 
 TEST(SpeakableText, CannotEscapeItsQuotesOrPassForAnOption) {

@@ -5,6 +5,11 @@
 
 namespace Brindle {
 
+/// In LUFS. The steps between them keep a voice clear of all else.
+constexpr double VoiceLoudness = -18.0;
+constexpr double EffectLoudness = -22.0;
+constexpr double MusicLoudness = -30.0;
+
 /// Brings a sound to a loudness in LUFS, as heard from two speakers, or as near as it gets without clipping.
 void SetLoudness(Pcm& sound, double loudness);
 

@@ -1,6 +1,7 @@
 #include "Sound/Score.h"
 
 #include "Sound/GeneralMidi.h"
+#include "Sound/Mastering.h"
 #include "Sound/NoteReader.h"
 #include "Sound/ScoreWords.h"
 
@@ -12,7 +13,6 @@ namespace Brindle {
 namespace {
 
 constexpr std::size_t MostParts = 15;
-constexpr double MusicLoudness = -30.0;
 
 struct ToneStatement {
     std::string_view Keyword;
@@ -223,7 +223,8 @@ private:
         if (_score.IsLoop && _score.Length == 0.0) {
             FailScore("loop '{}' needs a length", _score.Name);
         }
-        _score.Loudness = _loudness.value_or(_score.IsLoop ? MusicLoudness : _score.Loudness);
+        const double unspoken = _score.IsLoop ? MusicLoudness : EffectLoudness;
+        _score.Loudness = _loudness.value_or(_score.Speeches.empty() ? unspoken : VoiceLoudness);
         _scores.push_back(_score);
     }
 

@@ -66,8 +66,8 @@ struct Score {
     std::string Copyright;
     double Tempo = 120.0;
     int BeatsPerBar = 4;
-    /// In LUFS. Voices are at -18.
-    double Loudness = -22.0;
+    /// In LUFS.
+    double Loudness = 0.0;
     double Reverb = 0.2;
     /// Where a loop starts again; the least length of any other sound.
     double Length = 0.0;

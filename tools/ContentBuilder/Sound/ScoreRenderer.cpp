@@ -19,8 +19,8 @@ namespace {
 constexpr int Frequency = 44100;
 constexpr int Channels = 2;
 constexpr double RingOutSeconds = 3.0;
-/// Puts a voice a little above a few instruments that play together.
-constexpr double SpeechLevel = 0.9;
+/// Puts a voice clearly above a few instruments that play together.
+constexpr double SpeechLevel = 1.6;
 constexpr const char* SoundFontPath = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 std::size_t SampleIndex(double seconds) {

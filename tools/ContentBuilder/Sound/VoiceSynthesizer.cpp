@@ -15,7 +15,6 @@ namespace Brindle {
 namespace {
 
 constexpr int Frequency = 24000;
-constexpr double Loudness = -18.0;
 constexpr float Quality = 0.3f;
 constexpr std::size_t SmallestBatch = 8;
 constexpr std::size_t LargestBatch = 64;
@@ -50,7 +49,7 @@ Bytes Master(const Pcm& spoken) {
     // The margins spare soft consonants, and make the gap between words that are played one after another.
     TrimStart(sound, 40.0, 0.03);
     TrimEnd(sound, 40.0, 0.05);
-    SetLoudness(sound, Loudness);
+    SetLoudness(sound, VoiceLoudness);
     return EncodeVorbis(sound, Quality);
 }
 

@@ -1,8 +1,10 @@
+#include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Global.h"
 #include "Platform/Desktop/SdlAudio.h"
 #include "Platform/Headless/VirtualMicrophone.h"
 #include "Support/EngineTest.h"
+#include "Support/TemporaryFolder.h"
 
 #include <thread>
 
@@ -40,6 +42,14 @@ TEST_F(VirtualMicrophoneTest, HearsWhatIsSaidAtItsOwnRateAndOnTheClock) {
 class SdlAudioTest : public EngineTest {
 protected:
     ~SdlAudioTest() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    /// Devices keep real time.
+    static bool Eventually(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 1000 && !condition(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return condition();
+    }
 };
 
 TEST_F(SdlAudioTest, MissingDevicesWarnOnceEachAndGiveSilence) {
@@ -53,15 +63,24 @@ TEST_F(SdlAudioTest, MissingDevicesWarnOnceEachAndGiveSilence) {
     EXPECT_EQ(LogLines.size(), 2U);
 }
 
-TEST_F(SdlAudioTest, ADeviceFillsTheRingWithoutFrames) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+TEST_F(SdlAudioTest, SoundReachesTheDeviceAndComesBackThroughTheMicrophone) {
+    // SDL's disk driver plays into a file and records from one.
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "sound.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIOFILEIN", file.c_str(), 1);
     Global<AudioSystem>().SetOutput(OpenSdlAudioOutput());
+    PlaySound(AudioClip::FromSamples("steady", std::vector(80000, 0.25f), 8000));
+    Step();
+    const std::uintmax_t silentBytes = std::filesystem::file_size(file);
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::file_size(file) > silentBytes + 40000; }));
+    Global<AudioSystem>().SetOutput(nullptr);
+
     const auto microphone = MakeSdlMicrophone();
-    microphone->Start(16000, 10);
-    for (int tries = 0; tries < 500 && microphone->Capture().Position() == 0; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_GT(microphone->Capture().Position(), 0);
+    microphone->Start(44100, 10);
+    const CaptureRing& ring = microphone->Capture();
+    EXPECT_TRUE(Eventually([&] { return std::ranges::count(ring.Read(0, ring.Position()), 0.25f) > 1000; }));
     EXPECT_TRUE(LogLines.empty());
 }
 
