@@ -101,7 +101,7 @@ void BuildUiKitScene(Scene& scene) {
     AddTiles(right, status);
 
     Button& help = Ui::AddIconButton(safe, "Help", Place::TopRight({30, 20}, Ui::SmallButton), "help", Palette::Paper);
-    AddSpotlight(scene, help, *column.Object().Find("Continue")->GetComponent<Image>());
+    AddSpotlight(scene, help, *column.Object().Find("hint")->GetComponent<Image>());
 }
 
 } // namespace Brindle

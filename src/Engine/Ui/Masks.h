@@ -18,7 +18,8 @@ class HoleMask final : public UiComponent {
 public:
     struct Hole {
         Handle<UiRect> Area;
-        /// Its alpha is the hole's shape; without a sprite the hole is the whole rectangle.
+        /// Its alpha is the hole's shape; without a sprite the hole is the whole rectangle. It is stretched, never
+        /// sliced, so a wide button needs a shape of its own, such as "ui/mask_box".
         Sprite Shape;
 
         /// A hole of the shape of an image, just where that is drawn.

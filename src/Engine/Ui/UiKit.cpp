@@ -209,7 +209,7 @@ Slider& AddSlider(ParentRef parent, std::string name, const Place& place) {
 
 Slider& AddProgressBar(ParentRef parent, std::string name, const Place& place, Color color) {
     constexpr float FullyRound = 1000;
-    Image& track = AddPlate(parent, std::move(name), place, Palette::Night.WithAlpha(0.45f), FullyRound);
+    Image& track = AddPlate(parent, std::move(name), place, Palette::Night, FullyRound);
     Image& fill = AddPlate(AddBox(track, "Travel", Place::Fill(8)), "Fill", Place::Fill(), color, FullyRound);
     auto& bar = track.Object().AddComponent<Slider>();
     bar.SetEnabled(false);

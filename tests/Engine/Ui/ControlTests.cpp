@@ -181,8 +181,8 @@ TEST_F(ControlTest, ASpotlightPassesTouchesThroughItsHolesOnlyAlsoAfterAResize) 
     Global<Screen>().Resize(1024, 768);
     Tap("play");
     EXPECT_EQ(Status(), "Try the controls");
-    Tap("Continue");
-    EXPECT_EQ(Status(), "Tapped Continue");
+    Tap("hint");
+    EXPECT_EQ(Status(), "Tapped hint");
 }
 
 TEST_F(ControlTest, GroupsSwitchInteractionAndHitTestingSeparately) {

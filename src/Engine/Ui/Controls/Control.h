@@ -38,7 +38,7 @@ private:
     void ApplyTint();
 
     UiRect* _box = nullptr;
-    Color _disabledTint{0.75f, 0.75f, 0.8f, 0.55f};
+    Color _disabledTint{0.62f, 0.64f, 0.72f, 1};
     bool _isInteractable = true;
     bool _isPressed = false;
     float _squeeze = 0;
