@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Fields.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +43,11 @@ struct LanguageConnectionScriptableObject {
     LanguageConnectionType Type = LanguageConnectionType::IsPropertyOf;
 
     std::string ToString() const;
+
+    static constexpr auto Fields() {
+        using Self = LanguageConnectionScriptableObject;
+        return std::tuple{Field{"Node1", &Self::Node1}, Field{"Node2", &Self::Node2}, Field{"Type", &Self::Type}};
+    }
 };
 
 struct LanguageConnectionsDatabaseScriptableObject {

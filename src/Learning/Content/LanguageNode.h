@@ -16,6 +16,8 @@ enum class VisibilityType { Visible, Disabled };
 
 /// The app versions in which something is offered. An absent bound does not limit.
 struct LanguageNodeAppVersionRange {
+    static constexpr char FirstVersion[] = "1.0.0";
+
     std::optional<std::string> Min;
     std::optional<std::string> Max;
 };

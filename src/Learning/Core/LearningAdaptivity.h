@@ -66,6 +66,8 @@ public:
 
 private:
     Task<> ProcessOutcomes(MiniGameLearningInfoPtr info, MiniGameOutputLearningInfo output);
+    /// For requests that nobody waits for. Being offline is no fault of the app, so it is only logged.
+    Task<> LogFailureOf(Task<> request);
 
     ILearningAdaptivityDataProvider& _database;
     IAppVersionService& _appVersionService;
