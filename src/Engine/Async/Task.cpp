@@ -37,9 +37,11 @@ void TaskState::Cancel(std::shared_ptr<TaskState> state) {
 }
 
 void TaskState::WakeWaiters(std::shared_ptr<TaskState> state) {
+    state->_isWaking = true;
     while (TaskWaiter* waiter = state->_waiters.PopFront()) {
         waiter->Wake();
     }
+    state->_isWaking = false;
 }
 
 std::exception_ptr TaskState::ObserveError() {

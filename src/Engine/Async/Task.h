@@ -165,7 +165,16 @@ public:
         TaskAwaiter(PromiseBase& promise, Task<T> task)
             : Awaiter(promise, task.SharedState().get()), _task(std::move(task)) {}
         ~TaskAwaiter() { Unlink(); }
-        T await_resume() const { return _task.Result(); }
+        T await_resume() const {
+            if constexpr (!std::is_void_v<T>) {
+                // A large result would otherwise be copied at every level of a chain of coroutines.
+                const auto& state = _task.SharedState();
+                if (_task.IsSucceeded() && state.use_count() == (state->IsWaking() ? 2 : 1)) {
+                    return std::move(*state->Value);
+                }
+            }
+            return _task.Result();
+        }
 
     private:
         Task<T> _task;

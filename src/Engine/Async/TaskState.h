@@ -36,6 +36,9 @@ public:
     static void WakeWaiters(std::shared_ptr<TaskState> state);
 
     TaskStatus Status() const { return _status; }
+
+    /// While this is true, WakeWaiters holds one of the references.
+    bool IsWaking() const { return _isWaking; }
     void AddWaiter(TaskWaiter& waiter) { _waiters.PushBack(waiter); }
     std::exception_ptr ObserveError();
     void ThrowUnlessSucceeded();
@@ -48,6 +51,7 @@ private:
     std::exception_ptr _error;
     TaskStatus _status = TaskStatus::Pending;
     bool _isObserved = false;
+    bool _isWaking = false;
 };
 
 template <class T>

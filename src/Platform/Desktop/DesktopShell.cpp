@@ -10,6 +10,7 @@
 #include "Engine/Rendering/Screen.h"
 #include "Platform/Desktop/GlWindow.h"
 #include "Platform/Desktop/SdlAudio.h"
+#include "Platform/Desktop/SdlSystem.h"
 #include "Platform/Desktop/SystemClock.h"
 
 #include <SDL.h>
@@ -52,6 +53,10 @@ DesktopShell::~DesktopShell() = default;
 
 void DesktopShell::InstallDevices(Container& container) {
     container.BindFactory<IMicrophone>([](Container&) { return MakeSdlMicrophone(); });
+    container.Unbind<IClipboard>();
+    container.Unbind<IScreenSleep>();
+    container.Unbind<IUrlOpener>();
+    container.Bind<IClipboard, SdlSystem>().As<IScreenSleep>().As<IUrlOpener>();
 }
 
 void DesktopShell::Run() {

@@ -12,6 +12,8 @@ class TaskTest : public EngineTest {
 public:
     Task<int> Double(Task<int> input) { co_return 2 * co_await input; }
 
+    Task<std::string> Relay(Task<std::string> input) { co_return co_await input; }
+
     Task<> Note(Lifetime, Task<> awaited, std::string text) {
         co_await awaited;
         Notes.push_back(text);
@@ -44,6 +46,15 @@ TEST_F(TaskTest, StartsEagerlyAndServesEveryWaiterInOrder) {
     source.SetResult(21);
     EXPECT_EQ(doubled.Result(), 42);
     EXPECT_THAT(Notes, ElementsAre("first", "second"));
+}
+
+TEST_F(TaskTest, ResultIsMovedOnlyToItsSoleHolder) {
+    TaskSource<std::string> source;
+    const Task<std::string> shared = Relay(source.GetTask());
+    const Task<std::string> first = Relay(Relay(shared));
+    source.SetResult("a text too long to be stored inline");
+    EXPECT_EQ(first.Result(), "a text too long to be stored inline");
+    EXPECT_EQ(Relay(shared).Result(), first.Result());
 }
 
 TEST_F(TaskTest, EndingAnOwnerCancelsItsFlowAndReleasesWaiters) {
