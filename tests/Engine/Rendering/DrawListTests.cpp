@@ -170,6 +170,16 @@ TEST_F(DrawListTest, APictureIsDecodedWhenFirstDrawnAgainWhenEnlargedAndFreedWit
     EXPECT_EQ(Global<Renderer>().TextureSizeInBytes(), 0);
 }
 
+TEST_F(DrawListTest, TexturesOverTheBudgetGoOnceTheyAreNoLongerDrawn) {
+    const Sprite huge = Sprite::FromPicture(Picture(4096, 2048));
+    Paint([&](DrawList& list) { list.AddImage(huge, Identity, {{0, 0}, huge.Size()}); });
+    AddSquare(Red);
+    for (int frame = 0; frame < 130; ++frame) {
+        ScreenPixel();
+    }
+    EXPECT_EQ(Global<Renderer>().TextureSizeInBytes(), 4 * 4 * 4);
+}
+
 TEST_F(DrawListTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
     const auto source = std::make_shared<CountingSource>();
     source->IsDamaged = true;

@@ -1,3 +1,4 @@
+#include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/TextLayout.h"
 #include "Support/RenderingTest.h"
 
@@ -125,15 +126,15 @@ TEST_F(TextLayoutTest, AnOpaqueMarkLeavesNoTraceOfItsWord) {
     EXPECT_EQ(Count(picture, Blue) + Count(picture, Nothing), 100 * 100);
 }
 
-TEST_F(TextLayoutTest, AGrowingTextCannotFillMemory) {
-    for (int round = 0; round < 6; ++round) {
-        Style.Size = 100.0f + 35.0f * static_cast<float>(round);
-        Style.Weight = round % 2 == 0 ? FontWeight::Regular : FontWeight::Bold;
-        for (const std::string_view text : {"ABCDEFGHIJKLM", "NOPQRSTUVWXYZ"}) {
-            EXPECT_GT(Count(PaintText(text), White), 0);
-        }
+TEST_F(TextLayoutTest, AFullAtlasDropsItsOldPagesAndTextLooksTheSameAfterwards) {
+    GlyphAtlas& atlas = Global<GlyphAtlas>();
+    const Picture before = PaintText("H");
+    const std::weak_ptr firstPage = atlas.GetGlyph('x', FontWeight::Regular, 10, 0).Shape.Source();
+    for (int size = 300; size < 340; ++size) {
+        EXPECT_TRUE(atlas.GetGlyph('W', FontWeight::Bold, size, 0).Shape);
     }
-    EXPECT_LE(Global<Renderer>().TextureSizeInBytes(), 16 << 20);
+    EXPECT_TRUE(firstPage.expired());
+    EXPECT_EQ(PaintText("H"), before);
 }
 
 TEST_F(TextLayoutTest, SurvivesAnyBytesInAnyBox) {
