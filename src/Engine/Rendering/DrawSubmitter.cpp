@@ -38,10 +38,39 @@ void DrawSubmitter::AddCall(const DrawBatch& batch, const DrawList& list) {
         call.Texture = texture.Id;
         call.NeedsMipmaps = static_cast<float>(texture.Width) / MostTexelsPerPixel > batch.SmallestSpan;
     }
-    if (batch.Mask != DrawBatch::NoMask) {
-        call.Mask = Resolve(list.Masks()[batch.Mask]);
+    if (batch.Mask == DrawBatch::NoMask) {
+        _calls.push_back(call);
+    } else {
+        AddMaskedCalls(call, list.Masks()[batch.Mask]);
     }
-    _calls.push_back(call);
+}
+
+/// A mask mostly darkens the whole screen for a small hole, so its dear shader runs only round the shapes.
+void DrawSubmitter::AddMaskedCalls(DrawCall call, const AlphaMask& mask) {
+    const IVec2 low{call.Clip.X, call.Clip.Y};
+    const IVec2 high = low + IVec2(call.Clip.Width, call.Clip.Height);
+    const auto addPart = [&](IVec2 from, IVec2 to) {
+        if (to.x > from.x && to.y > from.y) {
+            call.Clip = {from.x, from.y, to.x - from.x, to.y - from.y};
+            _calls.push_back(call);
+        }
+    };
+
+    Rect shapes{high, low};
+    for (const AlphaMask::Shape& shape : mask.Shapes) {
+        shapes = shape.ScreenArea.IsEmpty() ? shapes : shapes.Union(shape.ScreenArea);
+    }
+    const IVec2 from = glm::clamp(glm::floor(shapes.Min), Vec2(low), Vec2(high));
+    const IVec2 to = glm::clamp(glm::ceil(shapes.Max), Vec2(from), Vec2(high));
+
+    if (mask.Mode == AlphaMask::Effect::CutHoles) {
+        addPart(low, {high.x, from.y});
+        addPart({low.x, from.y}, {from.x, to.y});
+        addPart({to.x, from.y}, {high.x, to.y});
+        addPart({low.x, to.y}, high);
+    }
+    call.Mask = Resolve(mask);
+    addPart(from, to);
 }
 
 DrawMask DrawSubmitter::Resolve(const AlphaMask& mask) {

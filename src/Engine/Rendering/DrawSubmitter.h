@@ -19,6 +19,7 @@ public:
 
 private:
     void AddCall(const DrawBatch& batch, const DrawList& list);
+    void AddMaskedCalls(DrawCall call, const AlphaMask& mask);
     DrawMask Resolve(const AlphaMask& mask);
     PictureTier TierFor(float scale) const;
 

@@ -10,7 +10,8 @@
 // NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming): the sanitizer looks for this name.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\n"
-           "leak:libEGL_mesa.so\n"
+           "leak:libdbus-1.so\n"
+"leak:libEGL_mesa.so\n"
            "leak:libGLX_mesa.so\n";
 }
 

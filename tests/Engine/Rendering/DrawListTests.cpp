@@ -125,6 +125,19 @@ TEST_F(DrawListTest, AMaskCutsTwoHolesOrShowsOnlyThem) {
     EXPECT_THAT(alphas(), testing::ElementsAre(255, 255, 0));
 }
 
+TEST_F(DrawListTest, EveryPixelRoundAHoleIsDrawnExactlyOnce) {
+    for (const Rect& hole : {Rect{{20.3f, 30.3f}, {40.7f, 50.7f}}, Rect{{90, -50}, {300, 10}}, Rect{}}) {
+        const Picture picture = Paint([&](DrawList& list) {
+            list.SetMask({.Shapes = {{{{}, hole}}}});
+            list.AddImage({}, Identity, Whole, Color::Black().WithAlpha(0.5f));
+        });
+        for (int pixel = 0; pixel < 100 * 100; ++pixel) {
+            const IVec2 place{pixel % 100, pixel / 100};
+            ASSERT_EQ(PixelAt(picture, place.x, place.y), hole.Contains(Vec2(place) + 0.5f) ? 0 : 128) << pixel;
+        }
+    }
+}
+
 TEST_F(DrawListTest, FineDetailIsAveragedWhenShownSmall) {
     Picture stripes(256, 256);
     for (int y = 0; y < 256; y += 8) {
