@@ -11,7 +11,7 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\n"
            "leak:libdbus-1.so\n"
-"leak:libEGL_mesa.so\n"
+           "leak:libEGL_mesa.so\n"
            "leak:libGLX_mesa.so\n";
 }
 
