@@ -2,13 +2,16 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Text.h"
+#include "Engine/Development/UiKitScene.h"
 #include "Engine/Scene/SceneLoader.h"
 
 #include <fmt/format.h>
 
 namespace Brindle {
 
-void RegisterDevelopmentScenes() {}
+void RegisterDevelopmentScenes() {
+    Scenes().Register("ui_kit", BuildUiKitScene);
+}
 
 void OpenDevelopmentScene(std::string_view name) {
     if (!Scenes().IsRegistered(name)) {
