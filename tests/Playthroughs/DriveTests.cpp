@@ -1,0 +1,68 @@
+#include "Playthroughs/Playthrough.h"
+
+#include "Engine/Async/Waits.h"
+#include "Engine/Core/EventBus.h"
+
+#include <fstream>
+
+namespace Brindle {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+using DriveTool = Playthrough;
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST_F(DriveTool, SameSeedGivesTheSameReportAndPicture) {
+    const auto run = [&](uint64_t seed) {
+        const TemporaryFolder data;
+        std::string report;
+        Driver driver(
+            {.DataFolder = data.Path() / "data", .Seed = seed, .Size = {640, 360}, .Output = [&](const Json& line) {
+                 report += DumpJson(line) + '\n';
+             }});
+        RunScript(driver,
+                  "wait 2\nmonkey 20\nls\nscene ui_kit\nmonkey 5\nls\nshot " + (data.Path() / "end.png").string());
+        driver.Quit();
+        return std::pair(report, ReadFile(data.Path() / "end.png"));
+    };
+    const auto first = run(3);
+    const auto second = run(3);
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_TRUE(first.second == second.second);
+    EXPECT_FALSE(first.second == run(4).second);
+}
+
+TEST_F(DriveTool, InputGoesThroughTheHitTest) {
+    Run("scene ui_kit\nwait 1\ntap Name\ntype Ada\nkey Enter");
+    EXPECT_TRUE(App().Sees("Hello, Ada"));
+
+    Run("tap Help\nwait 1\ntap Continue");
+    EXPECT_FALSE(App().Sees("Tapped Continue"));
+    Run("tap Help\ntap Continue");
+    EXPECT_TRUE(App().Sees("Tapped Continue"));
+}
+
+TEST_F(DriveTool, MistakesEndTheRunWithTheirReason) {
+    Run("scene ui_kit");
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"jump", "no such command"},       {"wait soon", "not a number"},  {"press 1", "Expected: press X Y"},
+        {"tap Nothing", "nothing called"}, {"until never 1", "Timed out"}, {"scene nowhere", "ui_kit"},
+    };
+    for (const auto& [line, reason] : mistakes) {
+        EXPECT_THAT([&] { Run(line); }, ThrowsMessage<DriveError>(HasSubstr(reason))) << line;
+    }
+
+    After(App(), 0.5, [] { EventBus::Emit("soon"); });
+    After(App(), 1, [] { throw std::runtime_error("nobody waits for this"); });
+    Run("until soon 1");
+    EXPECT_THAT([&] { Run("wait 1"); }, ThrowsMessage<DriveError>(HasSubstr("nobody waits for this")));
+}
+
+} // namespace
+} // namespace Brindle
