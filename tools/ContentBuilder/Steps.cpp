@@ -1,6 +1,7 @@
 #include "Steps.h"
 
 #include "Pictures/PictureStep.h"
+#include "Speech/SpeechModelStep.h"
 #include "Sound/SoundSteps.h"
 
 namespace Brindle {
@@ -18,6 +19,7 @@ void AddFonts(ContentBuild& build) {
 std::vector<std::string> BuildContent(BuildFolders folders) {
     ContentBuild build(std::move(folders));
     AddFonts(build);
+    AddSpeechModel(build);
     AddScores(build);
     AddSpokenClips(build);
 

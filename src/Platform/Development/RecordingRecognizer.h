@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/Speech/ModelLayout.h"
+#include "Platform/Speech/OnDeviceNativePluginMethods.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Brindle {
+
+struct RecognizedRecording {
+    using Duration = std::chrono::duration<double, std::milli>;
+
+    std::string FinalResult;
+    /// How far into the recording the recognizer reported the end of the utterance, if it did.
+    std::optional<double> EndSeconds;
+    /// Real time.
+    Duration SlowestFeed{};
+    Duration FinalResultDelay{};
+};
+
+/// Runs whole recordings through the recognizer's entry points the way the app does: in chunks of 100 ms, until the
+/// utterance ends.
+class RecordingRecognizer {
+public:
+    /// Throws when the folder holds no model.
+    explicit RecordingRecognizer(const std::filesystem::path& modelFolder = SpeechModelLayout::SystemFolder());
+
+    /// Takes 16 kHz mono samples and lower-case words.
+    RecognizedRecording Recognize(std::span<const float> samples, std::vector<std::string> words);
+
+private:
+    std::shared_ptr<OnDeviceNativePluginMethods::ModelHandle> _model;
+};
+
+/// The samples of a WAV file, as 16 kHz mono. Throws when it cannot be read.
+std::vector<float> ReadSpeechFile(const std::filesystem::path& file);
+
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/Speech/UtteranceDetector.h"
+#include "Platform/Speech/WordSearch.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Brindle {
+
+class SpeechModel;
+
+/// Listens to one recording for one of a few words. Other speech may come before the word, as in "it's a cat".
+class Recognizer {
+public:
+    /// `grammar` is a JSON array of lower-case words. One that the dictionary lacks is logged and left out.
+    Recognizer(std::shared_ptr<SpeechModel> model, std::string_view grammar);
+
+    /// Takes mono samples in -1..1. True once half a second has passed since the speech stopped.
+    bool Accept(std::span<const float> samples);
+    /// Ends the utterance and says what it held. Later samples belong to a new one.
+    std::string TakeFinalResult();
+
+private:
+    void EnsureScoring(const Utterance& utterance);
+
+    std::shared_ptr<SpeechModel> _model;
+    std::vector<std::string> _words;
+    ExpectedSounds _sounds;
+    UtteranceDetector _detector;
+    std::optional<Utterance> _scored;
+    int _ticket = 0;
+};
+
+}

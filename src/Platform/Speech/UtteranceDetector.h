@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Brindle
+{
+
+inline constexpr int SpeechSampleRate = 16000;
+
+/// A stretch of a recording in which somebody speaks.
+struct Utterance
+{
+    std::size_t FirstSample = 0;
+    std::size_t EndSample = 0;
+    /// The voice's median pitch, in Hz.
+    float Pitch = 0;
+
+    bool operator==(const Utterance&) const = default;
+};
+
+/// Finds speech in a growing recording. Speech is louder than the room and has a pitch, which clicks, hiss and
+/// rustling lack.
+class UtteranceDetector
+{
+public:
+    void Append(std::span<const float> samples);
+
+    /// The speech heard so far, if any.
+    std::optional<Utterance> Find() const;
+    std::span<const float> Samples() const { return _samples; }
+
+private:
+    struct Frame
+    {
+        float Decibels = 0;
+        /// In Hz, or 0 for a frame without one.
+        float Pitch = 0;
+    };
+
+    float RoomLevel() const;
+
+    std::vector<float> _samples;
+    std::vector<Frame> _frames;
+};
+
+}

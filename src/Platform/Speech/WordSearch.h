@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Platform/Speech/FeatureExtractor.h"
+#include "Platform/Speech/PronunciationDictionary.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+struct ps_decoder_s;
+struct fsg_model_s;
+
+namespace Brindle
+{
+
+/// The pronunciations of each expected word.
+using ExpectedSounds = std::vector<std::vector<Pronunciation>>;
+
+/// The best reading of an utterance that ends in a certain word.
+struct Reading
+{
+    /// A log likelihood, comparable only with the other readings of the same search.
+    int Score = 0;
+    int FirstFrame = 0;
+    int EndFrame = 0;
+    /// Whether other speech came before the word.
+    bool HasLeadIn = false;
+};
+
+/// How well an utterance fits each expected word, and how well it fits other speech. A hopeless reading is absent.
+struct Readings
+{
+    std::vector<std::optional<Reading>> Expected;
+    std::optional<Reading> Decoy;
+
+    /// How far the best expected word is ahead of the best decoy.
+    double Lead() const;
+};
+
+/// An absent reading scores below every other.
+double ScoreOf(const std::optional<Reading>& reading);
+
+/// PocketSphinx's grammar search, set up to score the expected words and the decoys against each other.
+class WordSearch
+{
+public:
+    /// Loads the acoustic model. Throws when it is missing.
+    explicit WordSearch(const std::filesystem::path& modelFolder);
+
+    /// Each utterance takes one `Begin`, a `Process` for every frame, and one `Finish`.
+    void Begin(const ExpectedSounds& expected, std::span<const Pronunciation> decoys);
+    void Process(Cepstrum& frame);
+    Readings Finish();
+
+private:
+    void AddWord(const Pronunciation& pronunciation, int endState);
+    std::optional<Reading> ReadingEndingIn(int state);
+
+    std::shared_ptr<ps_decoder_s> _decoder;
+    std::shared_ptr<fsg_model_s> _grammar;
+};
+
+}

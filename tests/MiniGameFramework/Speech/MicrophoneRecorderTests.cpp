@@ -1,0 +1,68 @@
+#include "MiniGameFramework/Speech/MicrophoneRecorderScript.h"
+#include "MiniGameFramework/Speech/SpeechTest.h"
+
+namespace Brindle {
+namespace {
+
+class MicrophoneRecorderTest : public SpeechTest {
+protected:
+    MicrophoneRecorderTest() {
+        Scenes().Persistent().Build([](Scene& app) {
+            app.Services().Bind<VirtualMicrophone>().As<IMicrophone>();
+            InstallMicrophoneRecorder(app.Services());
+        });
+        Recorder().SetupMicrophone(16000);
+    }
+
+    IMicrophoneRecorder& Recorder() { return Get<IMicrophoneRecorder>(); }
+};
+
+TEST_F(MicrophoneRecorderTest, KeepsPreRollAndNewSamplesInOrderWhereverTheRingWraps) {
+    Pcm ramp{.Frequency = 16000};
+    for (int index = 0; index < 22 * 16000; ++index) {
+        ramp.Samples.push_back(static_cast<float>(index) / (1 << 19));
+    }
+    Microphone().Say(ramp);
+    std::vector<float> delivered;
+    Recorder().OnDataChunkReceived.Add(this, [&](std::span<const float> block) { delivered.insert(delivered.end(), block.begin(), block.end()); });
+
+    // The wrap falls first into the pre-roll, then into the recording.
+    for (const double wait : {10.2, 8.3}) {
+        Advance(wait);
+        delivered.clear();
+        Recorder().StartRecording();
+        EXPECT_EQ(delivered.size(), 8000u);
+        Advance(1);
+        const AudioClip clip = Recorder().StopRecording();
+
+        EXPECT_NEAR(clip.Length(), 1.5, 0.04);
+        EXPECT_TRUE(std::ranges::equal(clip.Samples(), delivered));
+        EXPECT_EQ(std::ranges::adjacent_find(delivered, [](float one, float next) { return (next - one) * (1 << 19) != 1; }), delivered.end());
+    }
+}
+
+TEST_F(MicrophoneRecorderTest, RefusesWhatItCannotDo) {
+    ExpectRefusal([&] { Recorder().StopRecording(); }, "Cannot stop recording: recording is not in progress");
+    Microphone().SetConnected(false);
+    ExpectRefusal([&] { Recorder().StartRecording(); }, "Cannot start recording: no recording device connected");
+    Microphone().SetConnected(true);
+    Recorder().StartRecording();
+    ExpectRefusal([&] { Recorder().StartRecording(); }, "Cannot start recording: recording has already started");
+
+    Advance(1);
+    EXPECT_EQ(Recorder().StopRecording().SampleCount(), 8000) << "Without a listener only the pre-roll is kept.";
+}
+
+TEST(MicrophoneGainTest, RaisesEachChunkByItsOwnLargestValue) {
+    const std::pair<float, float> cases[] = {{0.3f, 0.6f}, {0.1f, 0.4f}, {0.7f, 0.7f}, {-0.1f, -0.1f}, {0, 0}};
+    std::vector<float> samples;
+    std::vector<float> expected;
+    for (const auto& [level, gained] : cases) {
+        samples.resize(samples.size() + 128, level);
+        expected.resize(expected.size() + 128, gained);
+    }
+    EXPECT_THAT(MicrophoneRecorderScript::GetGainedSamples(samples), testing::Pointwise(testing::FloatEq(), expected));
+}
+
+}
+}

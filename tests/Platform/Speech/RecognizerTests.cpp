@@ -1,0 +1,114 @@
+#include "Engine/Core/Json.h"
+#include "Platform/Development/RecordingRecognizer.h"
+#include "Platform/Speech/PronunciationDictionary.h"
+#include "Support/EngineTest.h"
+#include "Support/SpokenWords.h"
+#include "Support/TemporaryFolder.h"
+
+#include <random>
+
+namespace Brindle {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int Rate = 16000;
+const std::vector<std::string> Grammar = {"cat", "dog", "banana", "ice cream"};
+
+std::vector<float> InRoom(std::vector<float> samples, float noiseLevel = 0.002f) {
+    samples.insert(samples.begin(), Rate, 0.0f);
+    samples.resize(4 * Rate);
+    std::minstd_rand random;
+    for (float& sample : samples) {
+        sample += noiseLevel * std::uniform_real_distribution(-1.0f, 1.0f)(random);
+    }
+    return samples;
+}
+
+class RecognizerTest : public EngineTest {
+protected:
+    std::vector<std::string> Accepted(const std::vector<float>& samples, const std::vector<std::string>& grammar = Grammar) {
+        const Json result = ParseJson(Listener.Recognize(samples, grammar).FinalResult);
+        std::vector<std::string> words;
+        for (const Json& item : result["result"]) {
+            if (item["word"] != "[unk]" && item["conf"].get<float>() > 0.65f) {
+                words.push_back(item["word"]);
+            }
+        }
+        return words;
+    }
+
+    RecordingRecognizer Listener;
+};
+
+TEST_F(RecognizerTest, AcceptsTheExpectedWordThatWasSaidAndNoOtherSpeech) {
+    for (const char* voice : {"slt", "rms"}) {
+        for (const std::string& word : Grammar) {
+            EXPECT_THAT(Accepted(InRoom(SpeakAloud(word, voice).Samples)), ElementsAre(word)) << voice;
+        }
+        for (const char* other : {"pencil", "fish", "I want to go home"}) {
+            EXPECT_THAT(Accepted(InRoom(SpeakAloud(other, voice).Samples)), IsEmpty()) << voice << ": " << other;
+        }
+    }
+}
+
+TEST_F(RecognizerTest, UnderstandsASmallChildAQuietVoiceAndAWordThatIsCutClose) {
+    Pcm child = SpeakAloud("banana");
+    child.Frequency = Rate * 13 / 10;
+    EXPECT_THAT(Accepted(InRoom(ToMono(child, Rate).Samples)), ElementsAre("banana"));
+
+    std::vector<float> quiet = SpeakAloud("cat").Samples;
+    EXPECT_THAT(Accepted(quiet), ElementsAre("cat"));
+    for (float& sample : quiet) {
+        sample *= 0.03f;
+    }
+    EXPECT_THAT(Accepted(InRoom(quiet, 0.0002f)), ElementsAre("cat"));
+}
+
+TEST_F(RecognizerTest, ReportsWordsInOrderHalfASecondAfterTheSpeech) {
+    const RecognizedRecording outcome = Listener.Recognize(InRoom(SpeakAloud("it is a banana").Samples), Grammar);
+    const Json result = ParseJson(outcome.FinalResult);
+    ASSERT_EQ(result["text"], "[unk] banana");
+    const Json& word = result["result"][1];
+    EXPECT_GT(result["result"][0]["start"], 1.0);
+    EXPECT_GE(word["start"], result["result"][0]["end"]);
+    EXPECT_LE(word["conf"], 1.0);
+    EXPECT_NEAR(outcome.EndSeconds.value() - word["end"].get<double>(), 0.55, 0.15);
+}
+
+TEST_F(RecognizerTest, HearsNothingInSilenceNoiseOrAClick) {
+    std::vector<float> click(400, 0.8f);
+    for (const auto& samples : {std::vector<float>(), InRoom({}, 0), InRoom({}, 0.3f), InRoom(click)}) {
+        const RecognizedRecording outcome = Listener.Recognize(samples, Grammar);
+        EXPECT_EQ(outcome.FinalResult, R"({"text":"","result":[]})");
+        EXPECT_FALSE(outcome.EndSeconds);
+    }
+}
+
+TEST_F(RecognizerTest, CopesWithUnknownRepeatedAndLikeSoundingWords) {
+    const std::vector<float> sea = InRoom(SpeakAloud("sea").Samples);
+    EXPECT_THAT(Accepted(sea, {"zzxq\"", "sea", "sea", ""}), ElementsAre("sea"));
+    EXPECT_TRUE(HasLogged(LogLevel::Warning, "zzxq"));
+    EXPECT_THAT(Accepted(sea, {"sea", "see"}), IsEmpty());
+    EXPECT_THAT(Accepted(sea, {}), IsEmpty());
+}
+
+TEST_F(RecognizerTest, RefusesAnIncompleteModel) {
+    const TemporaryFolder folder;
+    EXPECT_THROW(RecordingRecognizer{folder.Path()}, std::runtime_error);
+    std::filesystem::copy(SpeechModelLayout::SystemFolder() / SpeechModelLayout::DictionaryFile, folder.Path());
+    EXPECT_THROW(RecordingRecognizer{folder.Path()}, std::runtime_error);
+}
+
+TEST(PronunciationDictionaryTest, FindsEveryWayToSayAWordOrPhrase) {
+    const PronunciationDictionary dictionary(SpeechModelLayout::SystemFolder());
+    EXPECT_THAT(dictionary.Find("a"), ElementsAre(Pronunciation{"AH"}, Pronunciation{"EY"}));
+    EXPECT_THAT(dictionary.Find("a cat"), ElementsAre(Pronunciation{"AH", "K", "AE", "T"}, Pronunciation{"EY", "K", "AE", "T"}));
+    for (const char* unknown : {"", " ", "zzxq", "cat zzxq", "a(2)"}) {
+        EXPECT_FALSE(dictionary.Contains(unknown)) << unknown;
+    }
+}
+
+}
+}

@@ -1,0 +1,41 @@
+#include "Speech/SpeechModelStep.h"
+
+#include "Engine/Core/Text.h"
+#include "Frame/Files.h"
+#include "Platform/Speech/ModelLayout.h"
+#include "Platform/Speech/PronunciationDictionary.h"
+
+#include <algorithm>
+
+namespace Brindle {
+
+void AddSpeechModel(ContentBuild& build) {
+    const std::filesystem::path model = SpeechModelLayout::SystemFolder();
+    std::vector<std::filesystem::path> files = {model / SpeechModelLayout::DictionaryFile};
+    for (const auto& entry : std::filesystem::directory_iterator(model / SpeechModelLayout::AcousticModelFolder)) {
+        files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+
+    ContentKey key("speech model 1");
+    std::vector<OutputFile> entries;
+    for (const std::filesystem::path& file : files) {
+        const OutputFile& entry = entries.emplace_back(file.lexically_relative(model), ToBytes(ReadWholeFile(file)));
+        key.Add(entry.Path).Add(AsText(entry.Contents));
+    }
+
+    const std::string path = "speechrecognition/model.zip";
+    build.DeclareBundle({.Name = "speechrecognition", .Folder = "speechrecognition", .Labels = {"speechrecognition"}});
+    build.AddLater(path, key, [path, entries = std::move(entries)] { return std::vector<OutputFile>{{path, MakeZip(entries)}}; });
+}
+
+void RequireRecognizable(std::span<const std::string> words, const std::string& origin) {
+    const PronunciationDictionary dictionary(SpeechModelLayout::SystemFolder());
+    for (const std::string& word : words) {
+        if (!dictionary.Contains(ToLower(word))) {
+            throw ContentError(origin, "the speech recognizer's dictionary lacks \"" + word + "\"");
+        }
+    }
+}
+
+}
