@@ -1,8 +1,8 @@
 #include "Support/SpokenWords.h"
 
 #include "Engine/Assets/Bytes.h"
+#include "Platform/Development/TemporaryFolder.h"
 #include "Platform/Storage/Disk.h"
-#include "Support/TemporaryFolder.h"
 
 #include <fmt/format.h>
 
@@ -19,4 +19,4 @@ Pcm SpeakAloud(std::string_view words, std::string_view voice) {
     return DecodeWav(ToBytes(Disk::Read(file).value())).value();
 }
 
-}
+} // namespace Brindle

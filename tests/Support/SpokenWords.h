@@ -9,4 +9,4 @@ namespace Brindle {
 /// Plain words, said by one of Flite's voices ("slt", "rms" or "awb"), as 16 kHz mono.
 Pcm SpeakAloud(std::string_view words, std::string_view voice = "slt");
 
-}
+} // namespace Brindle

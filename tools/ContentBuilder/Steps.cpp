@@ -1,8 +1,8 @@
 #include "Steps.h"
 
 #include "Pictures/PictureStep.h"
-#include "Speech/SpeechModelStep.h"
 #include "Sound/SoundSteps.h"
+#include "Speech/SpeechModelStep.h"
 
 namespace Brindle {
 namespace {

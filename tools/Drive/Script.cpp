@@ -7,6 +7,7 @@
 #include "Engine/Core/Text.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Ui/UiInspection.h"
+#include "Platform/Development/RecordingRecognizer.h"
 #include "Platform/Device/NetworkSwitch.h"
 #include "Platform/Headless/VirtualMicrophone.h"
 
@@ -95,6 +96,13 @@ void SwitchNetwork(Driver& driver, const Arguments& arguments) {
     arguments.Text == "on" ? network.GoOnline() : network.GoOffline();
 }
 
+void Recognize(Driver& driver, const Arguments& arguments) {
+    std::vector<std::string> words;
+    std::transform(arguments.Words.begin() + 1, arguments.Words.end(), std::back_inserter(words), ToLower);
+    const RecognizedRecording outcome = RecordingRecognizer().Recognize(ReadSpeechFile(arguments.Words[0]), words);
+    driver.Report({{"recognized", ParseJson(outcome.FinalResult)}});
+}
+
 struct ScriptCommand {
     std::string_view Name;
     std::string_view Usage;
@@ -116,6 +124,7 @@ constexpr ScriptCommand Commands[] = {
     {"key", "NAME", 1, 1, PressKey},
     {"type", "TEXT", 1, Any, [](Driver& driver, const Arguments& given) { driver.Type(given.Text); }},
     {"say", "FILE.wav", 1, Any, [](Driver& driver, const Arguments& given) { driver.Microphone().SayWav(given.Text); }},
+    {"recognize", "FILE.wav WORD...", 2, Any, Recognize},
     {"shot", "FILE.png", 1, Any, [](Driver& driver, const Arguments& given) { driver.SaveScreenshot(given.Text); }},
     {"record", "FILE.wav", 1, Any, [](Driver& driver, const Arguments& given) { driver.Record(given.Text); }},
     {"online", "on | off", 1, 1, SwitchNetwork},

@@ -180,8 +180,8 @@ int Run(const std::filesystem::path& corpus, std::string_view half) {
     return std::ranges::all_of(figures, &Figure::IsMet) ? 0 : 1;
 }
 
-}
-}
+} // namespace
+} // namespace Brindle
 
 int main(int argumentCount, char** arguments) {
     const std::string_view half = argumentCount == 3 ? arguments[2] : "report";

@@ -43,4 +43,4 @@ std::vector<std::vector<float>> MakeNoises(std::mt19937& random) {
     return noises;
 }
 
-}
+} // namespace Brindle

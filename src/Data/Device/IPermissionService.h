@@ -16,4 +16,4 @@ public:
     virtual bool IsPermissionShouldNeverAsk(PermissionType type) const = 0;
 };
 
-}
+} // namespace Brindle

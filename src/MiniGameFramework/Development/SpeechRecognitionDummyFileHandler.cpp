@@ -3,7 +3,6 @@
 #include "Engine/Async/Waits.h"
 #include "Foundation/Logging/CDebug.h"
 
-
 namespace Brindle {
 
 Task<bool> SpeechRecognitionDummyFileHandler::Send(std::string address, std::filesystem::path file, std::string) {
@@ -12,4 +11,4 @@ Task<bool> SpeechRecognitionDummyFileHandler::Send(std::string address, std::fil
     co_return true;
 }
 
-}
+} // namespace Brindle

@@ -13,4 +13,4 @@ private:
     Task<bool> Send(std::string address, std::filesystem::path file, std::string contents) override;
 };
 
-}
+} // namespace Brindle

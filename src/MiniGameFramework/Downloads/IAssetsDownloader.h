@@ -37,4 +37,4 @@ public:
     Event<ContentLabels> OnContentDownloaded;
 };
 
-}
+} // namespace Brindle

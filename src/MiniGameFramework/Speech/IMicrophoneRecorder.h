@@ -24,4 +24,4 @@ public:
     Event<std::span<const float>> OnDataChunkReceived;
 };
 
-}
+} // namespace Brindle

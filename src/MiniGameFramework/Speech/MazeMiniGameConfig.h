@@ -31,4 +31,4 @@ struct MazeMiniGameConfigScriptableObject {
     }
 };
 
-}
+} // namespace Brindle

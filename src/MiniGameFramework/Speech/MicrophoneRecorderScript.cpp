@@ -8,7 +8,8 @@
 
 namespace Brindle {
 
-void MicrophoneRecorderScript::Construct(const SpeechRecognitionConfigScriptableObject& config, IMicrophone& microphone) {
+void MicrophoneRecorderScript::Construct(const SpeechRecognitionConfigScriptableObject& config,
+                                         IMicrophone& microphone) {
     _config = &config;
     _microphone = &microphone;
 }
@@ -71,4 +72,4 @@ std::vector<float> MicrophoneRecorderScript::GetGainedSamples(std::span<const fl
     return gained;
 }
 
-}
+} // namespace Brindle

@@ -38,4 +38,4 @@ private:
     std::vector<float> _samplesBuffer;
 };
 
-}
+} // namespace Brindle

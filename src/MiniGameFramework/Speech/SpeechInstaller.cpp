@@ -1,11 +1,11 @@
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
 
-#include "Learning/Core/IAppVersionService.h"
 #include "Data/Device/IPermissionService.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Microphone.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Scene/Scene.h"
+#include "Learning/Core/IAppVersionService.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Downloads/IAssetsDownloader.h"
 #include "MiniGameFramework/Speech/MazeMiniGameConfig.h"
@@ -31,7 +31,7 @@ std::unique_ptr<ISpeechRecognitionFileHandlerConfig> LoadRecordingsConfig(Contai
     return std::make_unique<ISpeechRecognitionFileHandlerConfig>(std::move(config));
 }
 
-}
+} // namespace
 
 void InstallMicrophoneRecorder(Container& services) {
     Scene& app = services.Resolve<Scene>();
@@ -47,7 +47,8 @@ void InstallSpeechRecognition(Container& services) {
     services.BindValue(RecognitionWorkerFactory{OnDeviceRecognitionUtils::GetRecognitionWorker});
     services.BindInstance(app.CreateScript<SpeechRecognitionFileUploaderScript>("SpeechRecordingUploader"));
     services.BindInstance(app.CreateScript<SpeechRecognitionModelUnpackerScript>("SpeechModelUnpacker"));
-    services.BindInstance<SpeechRecognitionBridgeScript>(app.CreateScript<SpeechRecognitionOnDeviceBridgeScript>("SpeechRecognitionBridge"));
+    services.BindInstance<SpeechRecognitionBridgeScript>(
+        app.CreateScript<SpeechRecognitionOnDeviceBridgeScript>("SpeechRecognitionBridge"));
 }
 
-}
+} // namespace Brindle

@@ -10,4 +10,4 @@ void InstallMicrophoneRecorder(Container& services);
 /// Adds all of the above, the on-device bridge, the model unpacker and the recording uploader.
 void InstallSpeechRecognition(Container& services);
 
-}
+} // namespace Brindle

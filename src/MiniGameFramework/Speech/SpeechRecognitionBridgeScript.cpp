@@ -4,7 +4,8 @@
 
 namespace Brindle {
 
-void SpeechRecognitionBridgeScript::Initialize(Lifetime owner, std::string_view, ErrorHandler errorHandler, ResultHandler resultHandler) {
+void SpeechRecognitionBridgeScript::Initialize(Lifetime owner, std::string_view, ErrorHandler errorHandler,
+                                               ResultHandler resultHandler) {
     _errorHandler.Clear();
     _errorHandler.Add(owner, std::move(errorHandler));
     _resultHandler.Clear();
@@ -22,4 +23,4 @@ SpeechRecognitionError SpeechRecognitionBridgeScript::ParseRecognitionError(std:
     return ParseJson(payload).get<SpeechRecognitionError>();
 }
 
-}
+} // namespace Brindle

@@ -23,7 +23,8 @@ public:
 
     /// Hands the bridge to a game, in place of the last one. When `owner` ends, its handlers are dropped and its
     /// recording is interrupted.
-    virtual void Initialize(Lifetime owner, std::string_view locale, ErrorHandler errorHandler, ResultHandler resultHandler);
+    virtual void Initialize(Lifetime owner, std::string_view locale, ErrorHandler errorHandler,
+                            ResultHandler resultHandler);
 
     virtual void StartRecording(std::vector<std::string> wordsList) = 0;
     virtual AudioClip StopRecording() = 0;
@@ -50,4 +51,4 @@ private:
     Lifetime _client;
 };
 
-}
+} // namespace Brindle

@@ -20,4 +20,4 @@ struct SpeechRecognitionConfigScriptableObject {
     }
 };
 
-}
+} // namespace Brindle

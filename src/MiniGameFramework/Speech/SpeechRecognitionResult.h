@@ -47,4 +47,4 @@ struct SpeechRecognitionError {
     }
 };
 
-}
+} // namespace Brindle

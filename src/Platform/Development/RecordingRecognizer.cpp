@@ -26,7 +26,8 @@ RecognizedRecording RecordingRecognizer::Recognize(std::span<const float> sample
     words.emplace_back("[unk]");
     const std::string grammar = nlohmann::ordered_json(words).dump();
     const std::shared_ptr<RecognizerHandle> recognizer(
-        tarvex_speech_recognizer_new_gram(_model.get(), SpeechSampleRate, grammar.c_str(), 1), tarvex_speech_recognizer_free);
+        tarvex_speech_recognizer_new_gram(_model.get(), SpeechSampleRate, grammar.c_str(), 1),
+        tarvex_speech_recognizer_free);
 
     RecognizedRecording outcome;
     for (std::size_t fed = 0; fed < samples.size() && !outcome.EndSeconds;) {
@@ -34,7 +35,8 @@ RecognizedRecording RecordingRecognizer::Recognize(std::span<const float> sample
         const Bytes bytes = ToInt16Bytes(chunk);
         fed += chunk.size();
         const Clock::time_point start = Clock::now();
-        if (tarvex_speech_recognizer_accept_waveform(recognizer.get(), bytes.data(), static_cast<int>(bytes.size()), 1)) {
+        if (tarvex_speech_recognizer_accept_waveform(recognizer.get(), bytes.data(), static_cast<int>(bytes.size()),
+                                                     1)) {
             outcome.EndSeconds = static_cast<double>(fed) / SpeechSampleRate;
         }
         outcome.SlowestFeed = std::max<RecognizedRecording::Duration>(outcome.SlowestFeed, Clock::now() - start);
@@ -58,4 +60,4 @@ std::vector<float> ReadSpeechFile(const std::filesystem::path& file) {
     return ToMono(*sound, SpeechSampleRate).Samples;
 }
 
-}
+} // namespace Brindle

@@ -41,4 +41,4 @@ private:
 /// The samples of a WAV file, as 16 kHz mono. Throws when it cannot be read.
 std::vector<float> ReadSpeechFile(const std::filesystem::path& file);
 
-}
+} // namespace Brindle

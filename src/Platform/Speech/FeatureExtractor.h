@@ -7,16 +7,14 @@
 
 struct fe_s;
 
-namespace Brindle
-{
+namespace Brindle {
 
 /// One hundredth of a second of sound, as the acoustic model sees it.
 using Cepstrum = std::array<float, 13>;
 
 /// Describes speech as if a larger speaker had said it. The acoustic model knows only adults, and a child's shorter
 /// throat raises every resonance by much the same factor: the warp.
-class FeatureExtractor
-{
+class FeatureExtractor {
 public:
     explicit FeatureExtractor(float warp);
 
@@ -28,4 +26,4 @@ private:
     std::shared_ptr<fe_s> _frontEnd;
 };
 
-}
+} // namespace Brindle

@@ -1,11 +1,9 @@
 #include "Platform/Speech/ModelLayout.h"
 
-namespace Brindle::SpeechModelLayout
-{
+namespace Brindle::SpeechModelLayout {
 
-std::filesystem::path SystemFolder()
-{
+std::filesystem::path SystemFolder() {
     return "/usr/share/pocketsphinx/model/en-us";
 }
 
-}
+} // namespace Brindle::SpeechModelLayout

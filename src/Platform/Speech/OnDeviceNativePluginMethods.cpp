@@ -27,7 +27,8 @@ struct LoadedModels {
     std::map<std::string, std::weak_ptr<SpeechModel>> ByFolder;
 };
 
-template <class Call> auto Guarded(Call call) -> decltype(call()) {
+template <class Call>
+auto Guarded(Call call) -> decltype(call()) {
     try {
         return call();
     } catch (const std::exception& failure) {
@@ -36,7 +37,7 @@ template <class Call> auto Guarded(Call call) -> decltype(call()) {
     }
 }
 
-}
+} // namespace
 
 void tarvex_speech_set_log_level(int level) {
     err_set_logfp(level > 0 ? stderr : nullptr);
@@ -68,15 +69,18 @@ void tarvex_speech_recognizer_free(RecognizerHandle* recognizer) {
     std::default_delete<RecognizerHandle>()(recognizer);
 }
 
-int tarvex_speech_recognizer_accept_waveform(RecognizerHandle* recognizer, const std::uint8_t* bytes, int byteCount, int flag) {
+int tarvex_speech_recognizer_accept_waveform(RecognizerHandle* recognizer, const std::uint8_t* bytes, int byteCount,
+                                             int flag) {
     std::vector<float> samples;
     for (int index = 0; index + 1 < byteCount; index += 2) {
         samples.push_back(static_cast<std::int16_t>(bytes[index] | bytes[index + 1] << 8) / 32768.0f);
     }
-    return tarvex_speech_recognizer_accept_waveform_f(recognizer, samples.data(), static_cast<int>(samples.size()), flag);
+    return tarvex_speech_recognizer_accept_waveform_f(recognizer, samples.data(), static_cast<int>(samples.size()),
+                                                      flag);
 }
 
-int tarvex_speech_recognizer_accept_waveform_f(RecognizerHandle* recognizer, const float* samples, int sampleCount, int) {
+int tarvex_speech_recognizer_accept_waveform_f(RecognizerHandle* recognizer, const float* samples, int sampleCount,
+                                               int) {
     return Guarded([&] { return recognizer->Accept({samples, static_cast<std::size_t>(sampleCount)}); });
 }
 
@@ -88,4 +92,4 @@ char* tarvex_speech_recognizer_partial_result(RecognizerHandle*) {
     return strdup(R"({"partial":""})");
 }
 
-}
+} // namespace Brindle::OnDeviceNativePluginMethods

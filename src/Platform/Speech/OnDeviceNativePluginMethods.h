@@ -23,19 +23,21 @@ ModelHandle* tarvex_speech_model_new(const char* folder, int flag);
 void tarvex_speech_model_free(ModelHandle* model);
 
 /// `grammar` is a JSON array of lower-case words, such as `["cat","dog","[unk]"]`. The rate must be 16000.
-RecognizerHandle* tarvex_speech_recognizer_new_gram(ModelHandle* model, float sampleRate, const char* grammar, int flag);
+RecognizerHandle* tarvex_speech_recognizer_new_gram(ModelHandle* model, float sampleRate, const char* grammar,
+                                                    int flag);
 void tarvex_speech_recognizer_free(RecognizerHandle* recognizer);
 
 /// Take mono sound, as 16-bit little-endian values or as floats in -1..1. Non-zero when the utterance has ended.
-int tarvex_speech_recognizer_accept_waveform(RecognizerHandle* recognizer, const std::uint8_t* bytes, int byteCount, int flag);
-int tarvex_speech_recognizer_accept_waveform_f(RecognizerHandle* recognizer, const float* samples, int sampleCount, int flag);
+int tarvex_speech_recognizer_accept_waveform(RecognizerHandle* recognizer, const std::uint8_t* bytes, int byteCount,
+                                             int flag);
+int tarvex_speech_recognizer_accept_waveform_f(RecognizerHandle* recognizer, const float* samples, int sampleCount,
+                                               int flag);
 
 /// Ends the utterance: `{"text":"cat","result":[{"start":0.6,"end":1.0,"conf":0.93,"word":"cat"}]}`. The items are
 /// the words heard, in order; speech outside the grammar is "[unk]".
 char* tarvex_speech_recognizer_final_result(RecognizerHandle* recognizer);
 /// Always `{"partial":""}`: words are judged only once they are complete.
 char* tarvex_speech_recognizer_partial_result(RecognizerHandle* recognizer);
-
 }
 
-}
+} // namespace Brindle::OnDeviceNativePluginMethods

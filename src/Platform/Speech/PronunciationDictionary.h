@@ -5,15 +5,13 @@
 #include <string_view>
 #include <vector>
 
-namespace Brindle
-{
+namespace Brindle {
 
 /// The phones of one way to say something, such as {"K", "AE", "T"}.
 using Pronunciation = std::vector<std::string>;
 
 /// The words that the recognizer can listen for, and how they sound.
-class PronunciationDictionary
-{
+class PronunciationDictionary {
 public:
     /// Reads the dictionary of a model folder. Throws when there is none.
     explicit PronunciationDictionary(const std::filesystem::path& modelFolder);
@@ -25,8 +23,7 @@ public:
     bool Contains(std::string_view entry) const;
 
 private:
-    struct Line
-    {
+    struct Line {
         std::string_view Word;
         std::string_view Phones;
     };
@@ -40,4 +37,4 @@ private:
 /// How many phones must be added, dropped or changed to turn one pronunciation into the other.
 int PhoneDistance(const Pronunciation& first, const Pronunciation& second);
 
-}
+} // namespace Brindle

@@ -97,7 +97,7 @@ std::string ToResultText(std::span<const HeardWord> heard) {
     return nlohmann::ordered_json{{"text", text}, {"result", items}}.dump();
 }
 
-}
+} // namespace
 
 Recognizer::Recognizer(std::shared_ptr<SpeechModel> model, std::string_view grammar) : _model(std::move(model)) {
     for (const std::string& word : nlohmann::ordered_json::parse(grammar).get<std::vector<std::string>>()) {
@@ -144,4 +144,4 @@ void Recognizer::EnsureScoring(const Utterance& utterance) {
     _scored = utterance;
 }
 
-}
+} // namespace Brindle

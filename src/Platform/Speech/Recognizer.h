@@ -36,4 +36,4 @@ private:
     int _ticket = 0;
 };
 
-}
+} // namespace Brindle

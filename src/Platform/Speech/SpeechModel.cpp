@@ -23,7 +23,7 @@ bool SoundsLike(const Pronunciation& decoy, const ExpectedSounds& expected) {
     });
 }
 
-}
+} // namespace
 
 SpeechModel::SpeechModel(const std::filesystem::path& folder) : _dictionary(folder) {
     for (const Speaker& speaker : Speakers) {
@@ -41,8 +41,8 @@ int SpeechModel::StartScoring(std::span<const float> samples, float pitch, const
     _samples.assign(samples.begin(), samples.end());
     for (Lane& lane : _lanes) {
         if (pitch >= lane.LowestPitch) {
- _scoring.push_back(std::async(std::launch::async, [this, &lane] { return Score(lane); }));
-}
+            _scoring.push_back(std::async(std::launch::async, [this, &lane] { return Score(lane); }));
+        }
     }
     return ++_ticket;
 }
@@ -86,4 +86,4 @@ Readings SpeechModel::Score(Lane& lane) const {
     return lane.Search.Finish();
 }
 
-}
+} // namespace Brindle

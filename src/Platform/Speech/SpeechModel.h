@@ -50,4 +50,4 @@ private:
     std::vector<std::future<Readings>> _scoring;
 };
 
-}
+} // namespace Brindle

@@ -4,10 +4,8 @@
 #include <array>
 #include <cmath>
 
-namespace Brindle
-{
-namespace
-{
+namespace Brindle {
+namespace {
 
 constexpr std::size_t FrameStep = SpeechSampleRate / 100;
 constexpr std::size_t FrameLength = 3 * FrameStep;
@@ -22,12 +20,10 @@ constexpr int LongestConsonantFrames = 25;
 constexpr int LongestClosureFrames = 10;
 
 // The level above the hum of mains and fans, which say nothing about speech.
-float MeasureDecibels(std::span<const float> frame)
-{
+float MeasureDecibels(std::span<const float> frame) {
     float energy = 0;
     float filtered = 0;
-    for (std::size_t index = 1; index < frame.size(); ++index)
-    {
+    for (std::size_t index = 1; index < frame.size(); ++index) {
         filtered = 0.9f * filtered + frame[index] - frame[index - 1];
         energy += filtered * filtered;
     }
@@ -35,8 +31,7 @@ float MeasureDecibels(std::span<const float> frame)
 }
 
 // The YIN method, at a quarter of the sample rate.
-float MeasurePitch(std::span<const float> frame)
-{
+float MeasurePitch(std::span<const float> frame) {
     constexpr std::size_t Decimation = 4;
     constexpr std::size_t Rate = SpeechSampleRate / Decimation;
     constexpr std::size_t ShortestPeriod = Rate / 600;
@@ -44,51 +39,42 @@ float MeasurePitch(std::span<const float> frame)
     constexpr float MostAperiodicity = 0.35f;
 
     std::array<float, FrameLength / Decimation> low{};
-    for (std::size_t index = 0; index < FrameLength; ++index)
-    {
+    for (std::size_t index = 0; index < FrameLength; ++index) {
         low[index / Decimation] += frame[index];
     }
 
     float total = 0;
     float best = MostAperiodicity;
     std::size_t bestPeriod = 0;
-    for (std::size_t period = 1; period <= LongestPeriod; ++period)
-    {
+    for (std::size_t period = 1; period <= LongestPeriod; ++period) {
         float difference = 0;
-        for (std::size_t index = 0; index < low.size() - LongestPeriod; ++index)
-        {
+        for (std::size_t index = 0; index < low.size() - LongestPeriod; ++index) {
             const float step = low[index] - low[index + period];
             difference += step * step;
         }
         total += difference;
         const float aperiodicity = total > 0 ? difference * static_cast<float>(period) / total : 1;
-        if (period >= ShortestPeriod && aperiodicity < best)
-        {
+        if (period >= ShortestPeriod && aperiodicity < best) {
             best = aperiodicity;
             bestPeriod = period;
-        }
-        else if (bestPeriod != 0)
-        {
+        } else if (bestPeriod != 0) {
             break;
         }
     }
     return bestPeriod == 0 ? 0 : static_cast<float>(Rate) / static_cast<float>(bestPeriod);
 }
 
-float Quantile(std::vector<float> values, float share)
-{
+float Quantile(std::vector<float> values, float share) {
     const auto chosen = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<float>(values.size()));
     std::ranges::nth_element(values, chosen);
     return *chosen;
 }
 
-}
+} // namespace
 
-void UtteranceDetector::Append(std::span<const float> samples)
-{
+void UtteranceDetector::Append(std::span<const float> samples) {
     _samples.insert(_samples.end(), samples.begin(), samples.end());
-    while (_frames.size() * FrameStep + FrameLength <= _samples.size())
-    {
+    while (_frames.size() * FrameStep + FrameLength <= _samples.size()) {
         const std::span<const float> frame = Samples().subspan(_frames.size() * FrameStep, FrameLength);
         const float decibels = MeasureDecibels(frame);
         _frames.push_back({decibels, decibels > QuietestVoice ? MeasurePitch(frame) : 0});
@@ -96,11 +82,9 @@ void UtteranceDetector::Append(std::span<const float> samples)
 }
 
 // Judged afresh each time, because the level of the room may only show after the word.
-std::optional<Utterance> UtteranceDetector::Find() const
-{
+std::optional<Utterance> UtteranceDetector::Find() const {
     float peak = QuietestVoice;
-    for (const Frame& frame : _frames)
-    {
+    for (const Frame& frame : _frames) {
         peak = frame.Pitch > 0 ? std::max(peak, frame.Decibels) : peak;
     }
     const float room = RoomLevel();
@@ -110,30 +94,25 @@ std::optional<Utterance> UtteranceDetector::Find() const
     std::optional<int> first;
     int last = 0;
     std::vector<float> pitches;
-    for (int index = 0, run = 0; index < count; ++index)
-    {
+    for (int index = 0, run = 0; index < count; ++index) {
         const Frame& frame = _frames[index];
         run = frame.Pitch > 0 && frame.Decibels > voiceLevel ? run + 1 : 0;
-        if (run >= ShortestVowelFrames)
-        {
+        if (run >= ShortestVowelFrames) {
             first = first.value_or(index + 1 - run);
             last = index;
             pitches.push_back(frame.Pitch);
         }
     }
-    if (!first)
-    {
+    if (!first) {
         return std::nullopt;
     }
 
     const float consonantLevel = std::max(room + ConsonantOverRoom, peak - ConsonantUnderPeak);
-    const auto withConsonants = [&](int vowel, int direction)
-    {
+    const auto withConsonants = [&](int vowel, int direction) {
         int edge = vowel;
         for (int index = vowel; index >= 0 && index < count && std::abs(index - edge) <= LongestClosureFrames &&
                                 std::abs(index - vowel) <= LongestConsonantFrames;
-             index += direction)
-        {
+             index += direction) {
             edge = _frames[index].Decibels > consonantLevel ? index : edge;
         }
         return static_cast<std::size_t>(edge) * FrameStep;
@@ -141,14 +120,12 @@ std::optional<Utterance> UtteranceDetector::Find() const
     return Utterance{withConsonants(*first, -1), withConsonants(last, 1) + FrameLength, Quantile(pitches, 0.5f)};
 }
 
-float UtteranceDetector::RoomLevel() const
-{
+float UtteranceDetector::RoomLevel() const {
     std::vector<float> levels;
-    for (const Frame& frame : _frames)
-    {
+    for (const Frame& frame : _frames) {
         levels.push_back(frame.Decibels);
     }
     return levels.empty() ? 0 : Quantile(std::move(levels), 0.1f);
 }
 
-}
+} // namespace Brindle

@@ -5,14 +5,12 @@
 #include <span>
 #include <vector>
 
-namespace Brindle
-{
+namespace Brindle {
 
 inline constexpr int SpeechSampleRate = 16000;
 
 /// A stretch of a recording in which somebody speaks.
-struct Utterance
-{
+struct Utterance {
     std::size_t FirstSample = 0;
     std::size_t EndSample = 0;
     /// The voice's median pitch, in Hz.
@@ -23,8 +21,7 @@ struct Utterance
 
 /// Finds speech in a growing recording. Speech is louder than the room and has a pitch, which clicks, hiss and
 /// rustling lack.
-class UtteranceDetector
-{
+class UtteranceDetector {
 public:
     void Append(std::span<const float> samples);
 
@@ -33,8 +30,7 @@ public:
     std::span<const float> Samples() const { return _samples; }
 
 private:
-    struct Frame
-    {
+    struct Frame {
         float Decibels = 0;
         /// In Hz, or 0 for a frame without one.
         float Pitch = 0;
@@ -46,4 +42,4 @@ private:
     std::vector<Frame> _frames;
 };
 
-}
+} // namespace Brindle

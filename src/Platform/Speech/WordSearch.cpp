@@ -10,10 +10,8 @@
 #include <limits>
 #include <stdexcept>
 
-namespace Brindle
-{
-namespace
-{
+namespace Brindle {
+namespace {
 
 constexpr const char* SearchName = "words";
 
@@ -28,121 +26,101 @@ constexpr int FurtherWordScore = -350;
 constexpr int GrammarScoreScale = 1024;
 constexpr float LanguageWeight = 6.5f;
 
-}
+} // namespace
 
-double ScoreOf(const std::optional<Reading>& reading)
-{
+double ScoreOf(const std::optional<Reading>& reading) {
     return reading ? reading->Score : -std::numeric_limits<double>::infinity();
 }
 
-double Readings::Lead() const
-{
+double Readings::Lead() const {
     double best = ScoreOf(std::nullopt);
-    for (const std::optional<Reading>& reading : Expected)
-    {
+    for (const std::optional<Reading>& reading : Expected) {
         best = std::max(best, ScoreOf(reading));
     }
     return std::isinf(best) ? best : best - ScoreOf(Decoy);
 }
 
-WordSearch::WordSearch(const std::filesystem::path& modelFolder)
-{
+WordSearch::WordSearch(const std::filesystem::path& modelFolder) {
     // The library ends the process when it misses one of these.
     const std::filesystem::path folder = modelFolder / SpeechModelLayout::AcousticModelFolder;
-    for (const char* file : {"feat.params", "mdef", "means", "noisedict", "sendump", "transition_matrices", "variances"})
-    {
-        if (!std::filesystem::is_regular_file(folder / file) || std::filesystem::is_empty(folder / file))
-        {
+    for (const char* file :
+         {"feat.params", "mdef", "means", "noisedict", "sendump", "transition_matrices", "variances"}) {
+        if (!std::filesystem::is_regular_file(folder / file) || std::filesystem::is_empty(folder / file)) {
             throw std::runtime_error("The speech model lacks " + (folder / file).string());
         }
     }
 
-    cmd_ln_t* settings = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", folder.c_str(), "-bestpath", "no", 
-                                     "-pl_window", "0", "-beam", "1e-30", "-pbeam", "1e-30", "-wbeam", "1e-25", "-silprob", "0.1", nullptr);
+    cmd_ln_t* settings =
+        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", folder.c_str(), "-bestpath", "no", "-pl_window", "0", "-beam",
+                    "1e-30", "-pbeam", "1e-30", "-wbeam", "1e-25", "-silprob", "0.1", nullptr);
     _decoder.reset(ps_init(settings), ps_free);
     cmd_ln_free_r(settings);
-    if (!_decoder)
-    {
+    if (!_decoder) {
         throw std::runtime_error("Cannot load the speech model in " + folder.string());
     }
     // The features arrive with their mean removed.
     ps_get_feat(_decoder.get())->cmn = CMN_NONE;
 }
 
-void WordSearch::Begin(const ExpectedSounds& expected, std::span<const Pronunciation> decoys)
-{
+void WordSearch::Begin(const ExpectedSounds& expected, std::span<const Pronunciation> decoys) {
     const int stateCount = FirstExpectedState + static_cast<int>(expected.size());
-    _grammar.reset(fsg_model_init(SearchName, ps_get_logmath(_decoder.get()), LanguageWeight, stateCount), fsg_model_free);
+    _grammar.reset(fsg_model_init(SearchName, ps_get_logmath(_decoder.get()), LanguageWeight, stateCount),
+                   fsg_model_free);
     _grammar->start_state = StartState;
     _grammar->final_state = DecoyState;
 
-    for (const Pronunciation& decoy : decoys)
-    {
+    for (const Pronunciation& decoy : decoys) {
         AddWord(decoy, DecoyState);
     }
-    for (int state = FirstExpectedState; state < stateCount; ++state)
-    {
-        for (const Pronunciation& pronunciation : expected[state - FirstExpectedState])
-        {
+    for (int state = FirstExpectedState; state < stateCount; ++state) {
+        for (const Pronunciation& pronunciation : expected[state - FirstExpectedState]) {
             AddWord(pronunciation, state);
         }
     }
     fsg_model_null_trans_add(_grammar.get(), DecoyState, StartState, FurtherWordScore * GrammarScoreScale);
 
-    if (ps_set_fsg(_decoder.get(), SearchName, _grammar.get()) < 0 || ps_set_search(_decoder.get(), SearchName) < 0)
-    {
+    if (ps_set_fsg(_decoder.get(), SearchName, _grammar.get()) < 0 || ps_set_search(_decoder.get(), SearchName) < 0) {
         throw std::runtime_error("Cannot set up the speech grammar");
     }
     ps_start_stream(_decoder.get());
     ps_start_utt(_decoder.get());
 }
 
-void WordSearch::Process(Cepstrum& frame)
-{
+void WordSearch::Process(Cepstrum& frame) {
     mfcc_t* row = frame.data();
     ps_process_cep(_decoder.get(), &row, 1, FALSE, FALSE);
 }
 
-Readings WordSearch::Finish()
-{
+Readings WordSearch::Finish() {
     ps_end_utt(_decoder.get());
     Readings readings{.Decoy = ReadingEndingIn(DecoyState)};
-    for (int state = FirstExpectedState; state < _grammar->n_state; ++state)
-    {
+    for (int state = FirstExpectedState; state < _grammar->n_state; ++state) {
         readings.Expected.push_back(ReadingEndingIn(state));
     }
     return readings;
 }
 
 // Words are named by their sound, so no text from a grammar ever reaches the library.
-void WordSearch::AddWord(const Pronunciation& pronunciation, int endState)
-{
+void WordSearch::AddWord(const Pronunciation& pronunciation, int endState) {
     const std::string name = fmt::format("{}", fmt::join(pronunciation, "_"));
-    if (char* known = ps_lookup_word(_decoder.get(), name.c_str()))
-    {
+    if (char* known = ps_lookup_word(_decoder.get(), name.c_str())) {
         ckd_free(known);
-    }
-    else
-    {
+    } else {
         ps_add_word(_decoder.get(), name.c_str(), fmt::format("{}", fmt::join(pronunciation, " ")).c_str(), FALSE);
     }
     fsg_model_trans_add(_grammar.get(), StartState, endState, 0, fsg_model_word_add(_grammar.get(), name.c_str()));
 }
 
 // The library reports the best path into the grammar's final state, so each state takes a turn at being that.
-std::optional<Reading> WordSearch::ReadingEndingIn(int state)
-{
+std::optional<Reading> WordSearch::ReadingEndingIn(int state) {
     _grammar->final_state = state;
     Reading reading;
-    if (ps_get_hyp(_decoder.get(), &reading.Score) == nullptr)
-    {
+    if (ps_get_hyp(_decoder.get(), &reading.Score) == nullptr) {
         return std::nullopt;
     }
-    for (ps_seg_t* segment = ps_seg_iter(_decoder.get()); segment != nullptr; segment = ps_seg_next(segment))
-    {
+    for (ps_seg_t* segment = ps_seg_iter(_decoder.get()); segment != nullptr; segment = ps_seg_next(segment)) {
         // Silence, noises and empty steps are named in brackets of some kind.
-        if (std::isupper(static_cast<unsigned char>(*ps_seg_word(segment))))
-        {
+        if (std::isupper(static_cast<unsigned char>(*ps_seg_word(segment)))) {
             reading.HasLeadIn = reading.EndFrame > 0;
             ps_seg_frames(segment, &reading.FirstFrame, &reading.EndFrame);
             ++reading.EndFrame;
@@ -151,4 +129,4 @@ std::optional<Reading> WordSearch::ReadingEndingIn(int state)
     return reading;
 }
 
-}
+} // namespace Brindle

@@ -13,15 +13,13 @@
 struct ps_decoder_s;
 struct fsg_model_s;
 
-namespace Brindle
-{
+namespace Brindle {
 
 /// The pronunciations of each expected word.
 using ExpectedSounds = std::vector<std::vector<Pronunciation>>;
 
 /// The best reading of an utterance that ends in a certain word.
-struct Reading
-{
+struct Reading {
     /// A log likelihood, comparable only with the other readings of the same search.
     int Score = 0;
     int FirstFrame = 0;
@@ -31,8 +29,7 @@ struct Reading
 };
 
 /// How well an utterance fits each expected word, and how well it fits other speech. A hopeless reading is absent.
-struct Readings
-{
+struct Readings {
     std::vector<std::optional<Reading>> Expected;
     std::optional<Reading> Decoy;
 
@@ -44,8 +41,7 @@ struct Readings
 double ScoreOf(const std::optional<Reading>& reading);
 
 /// PocketSphinx's grammar search, set up to score the expected words and the decoys against each other.
-class WordSearch
-{
+class WordSearch {
 public:
     /// Loads the acoustic model. Throws when it is missing.
     explicit WordSearch(const std::filesystem::path& modelFolder);
@@ -63,4 +59,4 @@ private:
     std::shared_ptr<fsg_model_s> _grammar;
 };
 
-}
+} // namespace Brindle

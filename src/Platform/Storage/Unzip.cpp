@@ -17,7 +17,8 @@ using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 Archive Open(std::span<const std::uint8_t> bytes) {
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
     // The library takes no bytes at all for an empty archive.
-    Archive archive(source && !bytes.empty() ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip_discard);
+    Archive archive(source && !bytes.empty() ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr,
+                    zip_discard);
     if (!archive) {
         zip_source_free(source);
         throw std::runtime_error("The archive is no zip file");
@@ -47,7 +48,7 @@ std::string ReadEntry(zip_t* archive, zip_uint64_t index) {
     return contents;
 }
 
-}
+} // namespace
 
 void Unzip(std::span<const std::uint8_t> bytes, const std::filesystem::path& folder) {
     const Archive archive = Open(bytes);
@@ -65,4 +66,4 @@ void Unzip(std::span<const std::uint8_t> bytes, const std::filesystem::path& fol
     }
 }
 
-}
+} // namespace Brindle

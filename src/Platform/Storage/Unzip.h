@@ -10,4 +10,4 @@ namespace Brindle {
 /// anything, when an entry would lie outside the folder.
 void Unzip(std::span<const std::uint8_t> bytes, const std::filesystem::path& folder);
 
-}
+} // namespace Brindle

@@ -24,7 +24,8 @@ TEST_F(MicrophoneRecorderTest, KeepsPreRollAndNewSamplesInOrderWhereverTheRingWr
     }
     Microphone().Say(ramp);
     std::vector<float> delivered;
-    Recorder().OnDataChunkReceived.Add(this, [&](std::span<const float> block) { delivered.insert(delivered.end(), block.begin(), block.end()); });
+    Recorder().OnDataChunkReceived.Add(
+        this, [&](std::span<const float> block) { delivered.insert(delivered.end(), block.begin(), block.end()); });
 
     // The wrap falls first into the pre-roll, then into the recording.
     for (const double wait : {10.2, 8.3}) {
@@ -37,7 +38,9 @@ TEST_F(MicrophoneRecorderTest, KeepsPreRollAndNewSamplesInOrderWhereverTheRingWr
 
         EXPECT_NEAR(clip.Length(), 1.5, 0.04);
         EXPECT_TRUE(std::ranges::equal(clip.Samples(), delivered));
-        EXPECT_EQ(std::ranges::adjacent_find(delivered, [](float one, float next) { return (next - one) * (1 << 19) != 1; }), delivered.end());
+        EXPECT_EQ(
+            std::ranges::adjacent_find(delivered, [](float one, float next) { return (next - one) * (1 << 19) != 1; }),
+            delivered.end());
     }
 }
 
@@ -64,5 +67,5 @@ TEST(MicrophoneGainTest, RaisesEachChunkByItsOwnLargestValue) {
     EXPECT_THAT(MicrophoneRecorderScript::GetGainedSamples(samples), testing::Pointwise(testing::FloatEq(), expected));
 }
 
-}
-}
+} // namespace
+} // namespace Brindle

@@ -19,7 +19,8 @@ class RecordingUploadTest : public SpeechTest {
 protected:
     SpeechRecognitionFileUploaderScript& StartUploader() {
         Get<Settings>().SpeechUploadAddress = Server.Address() + "/";
-        StartSpeech([](Container& services) { services.Resolve<ISpeechRecognitionFileHandlerConfig>().MaxCacheSize = 2; });
+        StartSpeech(
+            [](Container& services) { services.Resolve<ISpeechRecognitionFileHandlerConfig>().MaxCacheSize = 2; });
         return Get<SpeechRecognitionFileUploaderScript>();
     }
 
@@ -48,7 +49,8 @@ TEST_F(RecordingUploadTest, TheOldestUnsentRecordingsAreKeptAndSentAtTheNextStar
             stored.push_back(request.Target);
         }
     }
-    EXPECT_THAT(stored, testing::ElementsAre("/child_1000.wav", "/child_1000.json", "/child_2000.wav", "/child_2000.json"));
+    EXPECT_THAT(stored,
+                testing::ElementsAre("/child_1000.wav", "/child_1000.json", "/child_2000.wav", "/child_2000.json"));
 }
 
 TEST_F(RecordingUploadTest, UploadsWaitUntilEveryPauseIsReleased) {
@@ -83,7 +85,9 @@ TEST_F(RecordingUploadTest, WavFilesAreTrimmedOnlyOnRequest) {
 }
 
 TEST_F(RecordingUploadTest, ThePseudonymLastsAsLongAsTheInstallation) {
-    const auto pseudonym = [&] { return UniqueIdentifierManager::Create(Get<RecordStore>()).GetUniqueIdentifier("abc"); };
+    const auto pseudonym = [&] {
+        return UniqueIdentifierManager::Create(Get<RecordStore>()).GetUniqueIdentifier("abc");
+    };
     const std::string first = pseudonym();
     Restart();
     EXPECT_EQ(pseudonym(), first);
@@ -92,5 +96,5 @@ TEST_F(RecordingUploadTest, ThePseudonymLastsAsLongAsTheInstallation) {
     EXPECT_THAT(UniqueIdentifierManager("a").GetUniqueIdentifier("bc"), testing::StartsWith("ba7816bf8f01cfea"));
 }
 
-}
-}
+} // namespace
+} // namespace Brindle

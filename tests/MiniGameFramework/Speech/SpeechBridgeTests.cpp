@@ -32,7 +32,8 @@ TEST_F(SpeechTest, ASpokenWordIsAnsweredBeforeTheStopAndItsRecordingIsUploaded) 
     EXPECT_THAT(Answers, SizeIs(1));
     EXPECT_THAT(Errors, IsEmpty());
 
-    ASSERT_TRUE(StepInRealTimeUntil([&] { return server.RequestCount() == 2 && is_empty(DataPath() / "SpeechRecordings"); }));
+    ASSERT_TRUE(
+        StepInRealTimeUntil([&] { return server.RequestCount() == 2 && is_empty(DataPath() / "SpeechRecordings"); }));
     const std::vector<LoopbackServer::Request> requests = server.Requests();
     EXPECT_EQ(requests[0].Method, "PUT");
     EXPECT_THAT(requests[0].Target, testing::MatchesRegex("/speech/[0-9a-f]{64}_[0-9]{13}\\.wav"));
@@ -62,7 +63,8 @@ TEST_F(SpeechTest, SilenceIsAnErrorAndWithoutAnAddressNoRecordingStays) {
 
 TEST_F(SpeechTest, AMissingModelOrMicrophoneIsAnError) {
     StartSpeech();
-    ExpectRefusal([&] { InitializeBridge(this); }, "Model does not exist in path - " + (DataPath() / "SpeechRecognitionModel").string());
+    ExpectRefusal([&] { InitializeBridge(this); },
+                  "Model does not exist in path - " + (DataPath() / "SpeechRecognitionModel").string());
     EXPECT_THROW(Bridge().StartRecording({"cat"}), std::runtime_error);
 
     Surroundings.IsModelDownloaded = true;
@@ -109,7 +111,9 @@ class ScriptedBridgeTest : public SpeechTest {
 protected:
     ScriptedBridgeTest() {
         StartSpeech([this](Container& services) {
-            services.Resolve<RecognitionWorkerFactory>().Create = [this](const std::filesystem::path&) { return std::make_unique<ScriptedWorker>(Script); };
+            services.Resolve<RecognitionWorkerFactory>().Create = [this](const std::filesystem::path&) {
+                return std::make_unique<ScriptedWorker>(Script);
+            };
         });
         InitializeBridge(Game);
     }
@@ -130,7 +134,8 @@ TEST_F(ScriptedBridgeTest, AcceptsTheFirstItemOfEachWordAboveTheThreshold) {
     Record(R"({"result":[{"word":"cat","conf":0.9},{"word":"dog","conf":0.65}]})");
     EXPECT_EQ(Script.Grammar, R"(["dog","cat","say \"hi\"","[unk]"])");
     using Result = SpeechRecognitionResult;
-    EXPECT_THAT(Answers, ElementsAre(ElementsAre(Result{"dog", 0.7f}, Result{"cat", 0.9f}), ElementsAre(Result{"cat", 0.9f})));
+    EXPECT_THAT(Answers,
+                ElementsAre(ElementsAre(Result{"dog", 0.7f}, Result{"cat", 0.9f}), ElementsAre(Result{"cat", 0.9f})));
 
     Record(R"({"result":[{"word":"cat","conf":0.5},{"word":"cat","conf":1}]})");
     Record(R"({"text":""})");
@@ -164,7 +169,8 @@ TEST_F(ScriptedBridgeTest, AGameMayStopInsideAnAnswerFromThePreRoll) {
 TEST_F(ScriptedBridgeTest, AFailingResultHandlerIsReportedAsAnError) {
     OnAnswer.Add(this, [] { throw std::runtime_error("broken"); });
     Record(Script.Result);
-    EXPECT_THAT(Errors, ElementsAre(SpeechRecognitionError{"broken", SpeechRecognitionErrorType::RecognitionError, -1}));
+    EXPECT_THAT(Errors,
+                ElementsAre(SpeechRecognitionError{"broken", SpeechRecognitionErrorType::RecognitionError, -1}));
 }
 
 TEST_F(ScriptedBridgeTest, TheRecordingEndsSilentlyWithItsOwnGameOnly) {
@@ -183,5 +189,5 @@ TEST_F(ScriptedBridgeTest, AsksForTheMicrophone) {
     EXPECT_TRUE(Await(Bridge().RequestPermissions()));
 }
 
-}
-}
+} // namespace
+} // namespace Brindle

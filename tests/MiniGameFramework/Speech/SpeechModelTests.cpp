@@ -45,13 +45,13 @@ TEST_F(SpeechModelTest, AnEscapingOrDamagedArchiveIsRefused) {
     Bytes corrupted = ArchiveOf({"inside"});
     corrupted.at(AsText(corrupted).find("text")) = 'n';
 
-    for (const Bytes& archive : {ArchiveOf({"inside", "../outside"}), ArchiveOf({"a/../../outside"}), ArchiveOf({outside}),
-                                 corrupted, ToBytes("no archive"), Bytes()}) {
+    for (const Bytes& archive : {ArchiveOf({"inside", "../outside"}), ArchiveOf({"a/../../outside"}),
+                                 ArchiveOf({outside}), corrupted, ToBytes("no archive"), Bytes()}) {
         EXPECT_THROW(OnDeviceRecognitionUtils::UnpackSpeechRecognitionModel(Model(), archive, 1), std::runtime_error);
         EXPECT_FALSE(exists(outside));
         EXPECT_FALSE(OnDeviceRecognitionUtils::TryGetSpeechRecognitionModelDependencyHash(Model()));
     }
 }
 
-}
-}
+} // namespace
+} // namespace Brindle

@@ -12,17 +12,24 @@
 namespace Brindle {
 
 /// Everything that speech asks of the rest of the app.
-class SpeechSurroundings final : public IPermissionService, public IAppVersionService, public ISharedDataService, public IAssetsDownloader {
+class SpeechSurroundings final : public IPermissionService,
+                                 public IAppVersionService,
+                                 public ISharedDataService,
+                                 public IAssetsDownloader {
 public:
     std::shared_ptr<AsyncActionCommand<bool>> RequestPermission(PermissionType type) override {
-        return std::make_shared<AsyncActionCommand<bool>>(AppLifetime(), [type] { return TaskFromResult(type == PermissionType::Microphone); });
+        return std::make_shared<AsyncActionCommand<bool>>(
+            AppLifetime(), [type] { return TaskFromResult(type == PermissionType::Microphone); });
     }
     bool IsPermissionGranted(PermissionType) const override { return true; }
     bool IsPermissionShouldNeverAsk(PermissionType) const override { return false; }
 
     Task<std::string> GetAppVersion() override { return TaskFromResult<std::string>("1.2.3"); }
     Task<int> GetBuildNumber() override { return {}; }
-    bool IsVersionInRange(const std::string&, const std::optional<std::string>&, const std::optional<std::string>&) const override { return true; }
+    bool IsVersionInRange(const std::string&, const std::optional<std::string>&,
+                          const std::optional<std::string>&) const override {
+        return true;
+    }
 
     const std::string& Email() const override { return _email; }
     UserPtr User() const override { return _user; }
@@ -54,7 +61,11 @@ protected:
     void StartSpeech(const Installer& adjust = {}) {
         Scenes().Persistent().Build([&](Scene& app) {
             app.Services().Bind<VirtualMicrophone>().As<IMicrophone>();
-            app.Services().BindInstance<IPermissionService>(Surroundings).As<IAppVersionService>().As<ISharedDataService>().As<IAssetsDownloader>();
+            app.Services()
+                .BindInstance<IPermissionService>(Surroundings)
+                .As<IAppVersionService>()
+                .As<ISharedDataService>()
+                .As<IAssetsDownloader>();
             InstallSpeechRecognition(app.Services());
             if (adjust) {
                 adjust(app.Services());
@@ -66,7 +77,8 @@ protected:
     VirtualMicrophone& Microphone() { return Get<VirtualMicrophone>(); }
 
     void InitializeBridge(Lifetime game) {
-        Bridge().Initialize(std::move(game), SpeechRecognitionBridgeScript::Locale,
+        Bridge().Initialize(
+            std::move(game), SpeechRecognitionBridgeScript::Locale,
             [this](const SpeechRecognitionError& error) { Errors.push_back(error); },
             [this](const std::vector<SpeechRecognitionResult>& results) {
                 Answers.push_back(results);
@@ -80,8 +92,9 @@ protected:
     Event<> OnAnswer;
 };
 
-template <class Action> void ExpectRefusal(Action action, const std::string& message) {
+template <class Action>
+void ExpectRefusal(Action action, const std::string& message) {
     EXPECT_THAT(action, testing::ThrowsMessage<std::runtime_error>(testing::Eq(message)));
 }
 
-}
+} // namespace Brindle

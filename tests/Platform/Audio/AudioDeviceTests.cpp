@@ -2,9 +2,9 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Global.h"
 #include "Platform/Desktop/SdlAudio.h"
+#include "Platform/Development/TemporaryFolder.h"
 #include "Platform/Headless/VirtualMicrophone.h"
 #include "Support/EngineTest.h"
-#include "Support/TemporaryFolder.h"
 
 #include <thread>
 

@@ -1,9 +1,9 @@
 #include "Engine/Core/Json.h"
 #include "Platform/Development/RecordingRecognizer.h"
+#include "Platform/Development/TemporaryFolder.h"
 #include "Platform/Speech/PronunciationDictionary.h"
 #include "Support/EngineTest.h"
 #include "Support/SpokenWords.h"
-#include "Support/TemporaryFolder.h"
 
 #include <random>
 
@@ -28,7 +28,8 @@ std::vector<float> InRoom(std::vector<float> samples, float noiseLevel = 0.002f)
 
 class RecognizerTest : public EngineTest {
 protected:
-    std::vector<std::string> Accepted(const std::vector<float>& samples, const std::vector<std::string>& grammar = Grammar) {
+    std::vector<std::string> Accepted(const std::vector<float>& samples,
+                                      const std::vector<std::string>& grammar = Grammar) {
         const Json result = ParseJson(Listener.Recognize(samples, grammar).FinalResult);
         std::vector<std::string> words;
         for (const Json& item : result["result"]) {
@@ -104,11 +105,12 @@ TEST_F(RecognizerTest, RefusesAnIncompleteModel) {
 TEST(PronunciationDictionaryTest, FindsEveryWayToSayAWordOrPhrase) {
     const PronunciationDictionary dictionary(SpeechModelLayout::SystemFolder());
     EXPECT_THAT(dictionary.Find("a"), ElementsAre(Pronunciation{"AH"}, Pronunciation{"EY"}));
-    EXPECT_THAT(dictionary.Find("a cat"), ElementsAre(Pronunciation{"AH", "K", "AE", "T"}, Pronunciation{"EY", "K", "AE", "T"}));
+    EXPECT_THAT(dictionary.Find("a cat"),
+                ElementsAre(Pronunciation{"AH", "K", "AE", "T"}, Pronunciation{"EY", "K", "AE", "T"}));
     for (const char* unknown : {"", " ", "zzxq", "cat zzxq", "a(2)"}) {
         EXPECT_FALSE(dictionary.Contains(unknown)) << unknown;
     }
 }
 
-}
-}
+} // namespace
+} // namespace Brindle

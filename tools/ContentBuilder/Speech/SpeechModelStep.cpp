@@ -26,7 +26,8 @@ void AddSpeechModel(ContentBuild& build) {
 
     const std::string path = "speechrecognition/model.zip";
     build.DeclareBundle({.Name = "speechrecognition", .Folder = "speechrecognition", .Labels = {"speechrecognition"}});
-    build.AddLater(path, key, [path, entries = std::move(entries)] { return std::vector<OutputFile>{{path, MakeZip(entries)}}; });
+    build.AddLater(path, key,
+                   [path, entries = std::move(entries)] { return std::vector<OutputFile>{{path, MakeZip(entries)}}; });
 }
 
 void RequireRecognizable(std::span<const std::string> words, const std::string& origin) {
@@ -38,4 +39,4 @@ void RequireRecognizable(std::span<const std::string> words, const std::string& 
     }
 }
 
-}
+} // namespace Brindle

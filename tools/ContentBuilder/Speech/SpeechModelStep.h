@@ -12,4 +12,4 @@ void AddSpeechModel(ContentBuild& build);
 /// Fails the build, blaming the source `origin`, unless the recognizer can listen for each of the words.
 void RequireRecognizable(std::span<const std::string> words, const std::string& origin);
 
-}
+} // namespace Brindle

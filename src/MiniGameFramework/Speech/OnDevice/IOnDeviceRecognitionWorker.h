@@ -29,4 +29,4 @@ public:
     virtual std::string GetFinalResults() = 0;
 };
 
-}
+} // namespace Brindle

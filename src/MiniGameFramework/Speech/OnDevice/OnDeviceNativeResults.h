@@ -12,7 +12,8 @@ struct OnDeviceNativeResultsItem {
     float Confidence = 0;
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"word", &OnDeviceNativeResultsItem::Word}, Field{"conf", &OnDeviceNativeResultsItem::Confidence}};
+        return std::tuple{Field{"word", &OnDeviceNativeResultsItem::Word},
+                          Field{"conf", &OnDeviceNativeResultsItem::Confidence}};
     }
 };
 
@@ -23,4 +24,4 @@ struct OnDeviceNativeResults {
     static constexpr auto Fields() { return std::tuple{Field{"result", &OnDeviceNativeResults::Result}}; }
 };
 
-}
+} // namespace Brindle

@@ -30,7 +30,8 @@ std::unique_ptr<IOnDeviceRecognitionWorker> GetRecognitionWorker(const std::file
     return std::make_unique<OnDeviceRecognitionWorkerEditorImpl>(modelPath);
 }
 
-void UnpackSpeechRecognitionModel(const std::filesystem::path& modelPath, std::span<const std::uint8_t> archive, int dependencyHash) {
+void UnpackSpeechRecognitionModel(const std::filesystem::path& modelPath, std::span<const std::uint8_t> archive,
+                                  int dependencyHash) {
     std::filesystem::remove_all(modelPath);
     Unzip(archive, modelPath);
     Disk::Replace(modelPath / ModelDependencyHashFile, std::to_string(dependencyHash));
@@ -40,4 +41,4 @@ std::optional<int> TryGetSpeechRecognitionModelDependencyHash(const std::filesys
     return ParseNumber<int>(Trim(Disk::Read(modelPath / ModelDependencyHashFile).value_or("")));
 }
 
-}
+} // namespace Brindle::OnDeviceRecognitionUtils

@@ -32,9 +32,10 @@ std::unique_ptr<IOnDeviceRecognitionWorker> GetRecognitionWorker(const std::file
 
 /// Replaces the model folder with the contents of a zip archive. Throws, and leaves no marker, when the archive is
 /// damaged or names a path outside the folder.
-void UnpackSpeechRecognitionModel(const std::filesystem::path& modelPath, std::span<const std::uint8_t> archive, int dependencyHash);
+void UnpackSpeechRecognitionModel(const std::filesystem::path& modelPath, std::span<const std::uint8_t> archive,
+                                  int dependencyHash);
 std::optional<int> TryGetSpeechRecognitionModelDependencyHash(const std::filesystem::path& modelPath);
 
-}
+} // namespace OnDeviceRecognitionUtils
 
-}
+} // namespace Brindle

@@ -17,7 +17,7 @@ std::string TakeText(char* text) {
     return text;
 }
 
-}
+} // namespace
 
 void OnDeviceRecognitionWorkerEditorImpl::InitializeModel() {
     tarvex_speech_set_log_level(0);
@@ -30,12 +30,14 @@ void OnDeviceRecognitionWorkerEditorImpl::InitializeModel() {
     }
 }
 
-void OnDeviceRecognitionWorkerEditorImpl::InitializeRecognizer(const std::string& stringifiedWords, int recordingSampleRate) {
+void OnDeviceRecognitionWorkerEditorImpl::InitializeRecognizer(const std::string& stringifiedWords,
+                                                               int recordingSampleRate) {
     DestroyRecognizer();
     if (!_model) {
         throw std::runtime_error("The speech model is not loaded");
     }
-    _recognizer.reset(tarvex_speech_recognizer_new_gram(_model.get(), static_cast<float>(recordingSampleRate), stringifiedWords.c_str(), 1),
+    _recognizer.reset(tarvex_speech_recognizer_new_gram(_model.get(), static_cast<float>(recordingSampleRate),
+                                                        stringifiedWords.c_str(), 1),
                       tarvex_speech_recognizer_free);
     if (!_recognizer) {
         throw std::runtime_error("The speech recognizer cannot be made");
@@ -73,7 +75,8 @@ RecognizerHandle* OnDeviceRecognitionWorkerEditorImpl::Recognizer() const {
 }
 
 bool OnDeviceRecognitionWorkerEditorImpl::Accept(std::span<const std::uint8_t> samples) {
-    return tarvex_speech_recognizer_accept_waveform(Recognizer(), samples.data(), static_cast<int>(samples.size()), 1) != 0;
+    return tarvex_speech_recognizer_accept_waveform(Recognizer(), samples.data(), static_cast<int>(samples.size()),
+                                                    1) != 0;
 }
 
-}
+} // namespace Brindle

@@ -36,4 +36,4 @@ private:
     std::string _finalResults;
 };
 
-}
+} // namespace Brindle

@@ -5,12 +5,12 @@
 #include "MiniGameFramework/Downloads/IAssetsDownloader.h"
 #include "MiniGameFramework/Speech/OnDevice/OnDeviceRecognitionUtils.h"
 
-
 #include <algorithm>
 
 namespace Brindle {
 
-void SpeechRecognitionModelUnpackerScript::Construct(IAssetsDownloader& assetsDownloader, const DataFolder& dataFolder) {
+void SpeechRecognitionModelUnpackerScript::Construct(IAssetsDownloader& assetsDownloader,
+                                                     const DataFolder& dataFolder) {
     _assetsDownloader = &assetsDownloader;
     _modelPath = OnDeviceRecognitionUtils::ModelPath(dataFolder);
 }
@@ -60,4 +60,4 @@ void SpeechRecognitionModelUnpackerScript::Unpack(const AssetBundle& bundle) con
     }
 }
 
-}
+} // namespace Brindle

@@ -38,4 +38,4 @@ private:
     std::filesystem::path _modelPath;
 };
 
-}
+} // namespace Brindle

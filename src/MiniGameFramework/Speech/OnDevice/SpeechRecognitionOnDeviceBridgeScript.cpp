@@ -1,11 +1,11 @@
 #include "MiniGameFramework/Speech/OnDevice/SpeechRecognitionOnDeviceBridgeScript.h"
 
-#include "Learning/Core/IAppVersionService.h"
 #include "Data/Device/IPermissionService.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Foundation/Logging/CDebug.h"
+#include "Learning/Core/IAppVersionService.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Speech/IMicrophoneRecorder.h"
 #include "MiniGameFramework/Speech/MazeMiniGameConfig.h"
@@ -16,12 +16,12 @@
 
 namespace Brindle {
 
-void SpeechRecognitionOnDeviceBridgeScript::Construct(IMicrophoneRecorder& recorder, SpeechRecognitionFileUploaderScript& uploader,
-                   SpeechRecognitionModelUnpackerScript& unpacker, const RecognitionWorkerFactory& workerFactory,
-                   const MazeMiniGameConfigScriptableObject& miniGameConfig,
-                   const SpeechRecognitionConfigScriptableObject& speechRecognitionConfig,
-                   ISharedDataService& sharedDataService, IAppVersionService& appVersionService,
-                   IPermissionService& permissionService, RecordStore& records) {
+void SpeechRecognitionOnDeviceBridgeScript::Construct(
+    IMicrophoneRecorder& recorder, SpeechRecognitionFileUploaderScript& uploader,
+    SpeechRecognitionModelUnpackerScript& unpacker, const RecognitionWorkerFactory& workerFactory,
+    const MazeMiniGameConfigScriptableObject& miniGameConfig,
+    const SpeechRecognitionConfigScriptableObject& speechRecognitionConfig, ISharedDataService& sharedDataService,
+    IAppVersionService& appVersionService, IPermissionService& permissionService, RecordStore& records) {
     _recorder = &recorder;
     _uploader = &uploader;
     _unpacker = &unpacker;
@@ -38,9 +38,11 @@ void SpeechRecognitionOnDeviceBridgeScript::Construct(IMicrophoneRecorder& recor
     recorder.OnDataChunkReceived.Add(this, &SpeechRecognitionOnDeviceBridgeScript::OnDataChunkReceived);
 }
 
-void SpeechRecognitionOnDeviceBridgeScript::Initialize(Lifetime owner, std::string_view locale, ErrorHandler errorHandler, ResultHandler resultHandler) {
+void SpeechRecognitionOnDeviceBridgeScript::Initialize(Lifetime owner, std::string_view locale,
+                                                       ErrorHandler errorHandler, ResultHandler resultHandler) {
     InterruptCurrentRecording();
-    SpeechRecognitionBridgeScript::Initialize(std::move(owner), locale, std::move(errorHandler), std::move(resultHandler));
+    SpeechRecognitionBridgeScript::Initialize(std::move(owner), locale, std::move(errorHandler),
+                                              std::move(resultHandler));
     _uniqueIdentifierManager = UniqueIdentifierManager::Create(*_records);
     _recorder->SetupMicrophone(RecordingSampleRate());
 
@@ -144,11 +146,13 @@ void SpeechRecognitionOnDeviceBridgeScript::HandleFinalResults(const std::string
     }
 }
 
-std::vector<SpeechRecognitionResult> SpeechRecognitionOnDeviceBridgeScript::ParseFinalResult(const std::string& text) const {
+std::vector<SpeechRecognitionResult>
+SpeechRecognitionOnDeviceBridgeScript::ParseFinalResult(const std::string& text) const {
     const std::vector<OnDeviceNativeResultsItem> heard = ParseJson(text).get<OnDeviceNativeResults>().Result;
     std::vector<SpeechRecognitionResult> results;
     for (const std::string& word : _wordsList) {
-        const auto item = std::ranges::find_if(heard, [&](const auto& each) { return EqualsIgnoringCase(each.Word, word); });
+        const auto item =
+            std::ranges::find_if(heard, [&](const auto& each) { return EqualsIgnoringCase(each.Word, word); });
         if (item == heard.end()) {
             continue;
         }
@@ -160,7 +164,8 @@ std::vector<SpeechRecognitionResult> SpeechRecognitionOnDeviceBridgeScript::Pars
     return results;
 }
 
-Task<> SpeechRecognitionOnDeviceBridgeScript::HandOver(AudioClip clip, std::string finalResult, std::vector<std::string> words) {
+Task<> SpeechRecognitionOnDeviceBridgeScript::HandOver(AudioClip clip, std::string finalResult,
+                                                       std::vector<std::string> words) {
     const UserPtr user = _sharedDataService->User();
     if (!user) {
         co_return;
@@ -170,15 +175,16 @@ Task<> SpeechRecognitionOnDeviceBridgeScript::HandOver(AudioClip clip, std::stri
     const std::string version = co_await _appVersionService->GetAppVersion();
 
     const std::span<const float> samples = clip.Samples();
-    _uploader->UploadRecording(AudioClip::FromSamples(name, {samples.begin(), samples.end()}, clip.Frequency(), clip.Channels()),
-                               {.GUID = guid,
-                                .Result = std::move(finalResult),
-                                .Words = "[" + Join(words, ", ") + "]",
-                                .AppVersion = version,
-                                .Device = "iPhone",
-                                .Platform = "iOS",
-                                .AudioFrequency = std::to_string(clip.Frequency()),
-                                .AudioChannels = std::to_string(clip.Channels())});
+    _uploader->UploadRecording(
+        AudioClip::FromSamples(name, {samples.begin(), samples.end()}, clip.Frequency(), clip.Channels()),
+        {.GUID = guid,
+         .Result = std::move(finalResult),
+         .Words = "[" + Join(words, ", ") + "]",
+         .AppVersion = version,
+         .Device = "iPhone",
+         .Platform = "iOS",
+         .AudioFrequency = std::to_string(clip.Frequency()),
+         .AudioChannels = std::to_string(clip.Channels())});
 }
 
 void SpeechRecognitionOnDeviceBridgeScript::EndRecognition() {
@@ -191,4 +197,4 @@ void SpeechRecognitionOnDeviceBridgeScript::EndRecognition() {
     }
 }
 
-}
+} // namespace Brindle

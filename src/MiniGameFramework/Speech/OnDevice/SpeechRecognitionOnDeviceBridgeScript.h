@@ -29,7 +29,8 @@ public:
                    IPermissionService& permissionService, RecordStore& records);
 
     /// Throws when the model cannot be loaded.
-    void Initialize(Lifetime owner, std::string_view locale, ErrorHandler errorHandler, ResultHandler resultHandler) override;
+    void Initialize(Lifetime owner, std::string_view locale, ErrorHandler errorHandler,
+                    ResultHandler resultHandler) override;
     void StartRecording(std::vector<std::string> wordsList) override;
     AudioClip StopRecording() override;
     void SetLatestRecognitionRequestTimeout(int) override {}
@@ -68,4 +69,4 @@ private:
     std::function<void()> _cleanupUploadPause;
 };
 
-}
+} // namespace Brindle

@@ -39,9 +39,14 @@ struct SpeechRecognitionFileHandlerMetadata {
 
     static constexpr auto Fields() {
         using Self = SpeechRecognitionFileHandlerMetadata;
-        return std::tuple{Field{"GUID", &Self::GUID}, Field{"Result", &Self::Result}, Field{"Words", &Self::Words},
-                          Field{"AppVersion", &Self::AppVersion}, Field{"Device", &Self::Device}, Field{"Platform", &Self::Platform},
-                          Field{"AudioFrequency", &Self::AudioFrequency}, Field{"AudioChannels", &Self::AudioChannels}};
+        return std::tuple{Field{"GUID", &Self::GUID},
+                          Field{"Result", &Self::Result},
+                          Field{"Words", &Self::Words},
+                          Field{"AppVersion", &Self::AppVersion},
+                          Field{"Device", &Self::Device},
+                          Field{"Platform", &Self::Platform},
+                          Field{"AudioFrequency", &Self::AudioFrequency},
+                          Field{"AudioChannels", &Self::AudioChannels}};
     }
 };
 
@@ -56,7 +61,8 @@ public:
     /// Sends a folder, and deletes it if both files arrived.
     virtual Task<> Upload(std::filesystem::path dirPath) = 0;
     /// Writes a recording and gives its folder, which the cache limit may have deleted again.
-    virtual Task<std::filesystem::path> CacheRecording(AudioClip clip, SpeechRecognitionFileHandlerMetadata metadata) = 0;
+    virtual Task<std::filesystem::path> CacheRecording(AudioClip clip,
+                                                       SpeechRecognitionFileHandlerMetadata metadata) = 0;
 };
 
-}
+} // namespace Brindle

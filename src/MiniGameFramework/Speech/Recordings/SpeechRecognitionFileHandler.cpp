@@ -32,14 +32,16 @@ std::vector<Path> SortedFolders(const Path& cache) {
 
 // Names end with the time, so it is the newest recordings that go.
 void RebalanceCache(const ISpeechRecognitionFileHandlerConfig& config) {
-    for (std::vector<Path> folders = SortedFolders(config.CachePath); std::ssize(folders) > config.MaxCacheSize; folders.pop_back()) {
+    for (std::vector<Path> folders = SortedFolders(config.CachePath); std::ssize(folders) > config.MaxCacheSize;
+         folders.pop_back()) {
         std::filesystem::remove_all(folders.back());
     }
 }
 
-}
+} // namespace
 
-SpeechRecognitionFileHandler::SpeechRecognitionFileHandler(const ISpeechRecognitionFileHandlerConfig& config, IHttpClient& http)
+SpeechRecognitionFileHandler::SpeechRecognitionFileHandler(const ISpeechRecognitionFileHandlerConfig& config,
+                                                           IHttpClient& http)
     : _config(config), _http(http) {
     Disk::MakeFolders(_config.CachePath);
 }
@@ -86,4 +88,4 @@ Task<bool> SpeechRecognitionFileHandler::Send(std::string address, Path file, st
     co_return response.IsSuccess();
 }
 
-}
+} // namespace Brindle

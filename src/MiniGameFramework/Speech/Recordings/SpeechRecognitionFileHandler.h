@@ -25,4 +25,4 @@ private:
     IHttpClient& _http;
 };
 
-}
+} // namespace Brindle

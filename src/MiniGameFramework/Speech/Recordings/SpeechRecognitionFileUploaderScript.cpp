@@ -3,24 +3,26 @@
 #include "Foundation/Logging/CDebug.h"
 #include "MiniGameFramework/Speech/Recordings/SpeechRecognitionFileHandler.h"
 
-
 namespace Brindle {
 namespace {
 
-template <class T> T Dequeue(std::deque<T>& queue) {
+template <class T>
+T Dequeue(std::deque<T>& queue) {
     T first = std::move(queue.front());
     queue.pop_front();
     return first;
 }
 
-}
+} // namespace
 
-void SpeechRecognitionFileUploaderScript::Construct(const ISpeechRecognitionFileHandlerConfig& config, IHttpClient& http) {
+void SpeechRecognitionFileUploaderScript::Construct(const ISpeechRecognitionFileHandlerConfig& config,
+                                                    IHttpClient& http) {
     _config = &config;
     _http = &http;
 }
 
-void SpeechRecognitionFileUploaderScript::UploadRecording(AudioClip clip, SpeechRecognitionFileHandlerMetadata metadata) {
+void SpeechRecognitionFileUploaderScript::UploadRecording(AudioClip clip,
+                                                          SpeechRecognitionFileHandlerMetadata metadata) {
     _saveQueue.push_back({std::move(clip), std::move(metadata)});
 }
 
@@ -72,4 +74,4 @@ Task<> SpeechRecognitionFileUploaderScript::UploadNext() {
     }
 }
 
-}
+} // namespace Brindle

@@ -46,4 +46,4 @@ private:
     int _lastPauser = 0;
 };
 
-}
+} // namespace Brindle

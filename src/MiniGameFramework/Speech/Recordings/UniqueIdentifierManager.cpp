@@ -20,4 +20,4 @@ std::string UniqueIdentifierManager::GetUniqueIdentifier(const std::string& user
     return Crypto::Sha256Hex(_salt + userId);
 }
 
-}
+} // namespace Brindle

@@ -24,4 +24,4 @@ private:
     std::string _salt;
 };
 
-}
+} // namespace Brindle

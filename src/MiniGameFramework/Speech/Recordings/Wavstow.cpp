@@ -16,15 +16,16 @@ std::span<const float> WithoutSilentEnds(std::span<const float> samples) {
     return first == samples.end() ? samples : std::span(first, last.base());
 }
 
-}
+} // namespace
 
 void Save(std::filesystem::path file, const AudioClip& clip, Silence silence) {
     if (!ToLower(file.string()).ends_with(".wav")) {
         file += ".wav";
     }
-    const std::span<const float> samples = silence == Silence::Trim ? WithoutSilentEnds(clip.Samples()) : clip.Samples();
+    const std::span<const float> samples =
+        silence == Silence::Trim ? WithoutSilentEnds(clip.Samples()) : clip.Samples();
     Disk::MakeFolders(file.parent_path());
     Disk::Replace(file, AsText(EncodeWav(samples, clip.Frequency(), clip.Channels())));
 }
 
-}
+} // namespace Brindle::Wavstow

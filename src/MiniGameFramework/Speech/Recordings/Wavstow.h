@@ -12,4 +12,4 @@ enum class Silence { Keep, Trim };
 /// Adds ".wav" to a name without it, makes the folder, and replaces any file that is there.
 void Save(std::filesystem::path file, const AudioClip& clip, Silence silence = Silence::Keep);
 
-}
+} // namespace Brindle::Wavstow
