@@ -1,6 +1,7 @@
 #include "App/Composition.h"
 
 #include "Engine/Scene/SceneLoader.h"
+#include "Foundation/DevTools/DebugStats.h"
 #include "Foundation/FoundationInstaller.h"
 
 namespace Brindle {
@@ -21,6 +22,7 @@ void ComposeApp(const PlatformOptions& platform, const Installer& devices) {
         InstallPlatform(app.Services(), platform);
         InstallFoundation(app.Services());
         InstallCrashReporting(app);
+        InstallDebugStats(app);
         devices(app.Services());
     });
 }

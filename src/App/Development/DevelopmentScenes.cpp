@@ -4,6 +4,7 @@
 #include "Engine/Core/Text.h"
 #include "Engine/Development/UiKitScene.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Foundation/Development/FoundationScenes.h"
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@ namespace Brindle {
 
 void RegisterDevelopmentScenes() {
     Scenes().Register("ui_kit", BuildUiKitScene);
+    RegisterFoundationScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {

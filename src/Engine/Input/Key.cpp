@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 constexpr auto KeyNames = std::to_array<std::string_view>({
     "escape", "enter", "tab", "backspace", "delete", "space", "left", "right", "up", "down", "home", "end",
-    "shift", "control", "alt",
+    "shift", "control", "alt", "backquote",
     "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
     "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",

@@ -34,6 +34,7 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     case SDLK_LCTRL:
     case SDLK_RCTRL: return Key::Control;
     case SDLK_LALT: return Key::Alt;
+    case SDLK_BACKQUOTE: return Key::BackQuote;
     default: return KeyFromName(SDL_GetKeyName(code));
     }
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Foundation/Games/MiniGamesDatabase.h"
+#include "Platform/Device/AppBuild.h"
+
+#include <map>
+
+namespace Brindle {
+
+/// Describes one way of building the app, for packaging tools. Nothing in play reads it.
+struct BuildInfoScriptableObject {
+    std::vector<MiniGameDataScriptableObject> ListOfMiniGames;
+    std::string CompanyName = "Brindle";
+    std::string AppName = "Brindle";
+    std::string Version = AppBuild().Version;
+    int BuildNumber = AppBuild().BuildNumber;
+    bool IsDevelopment = false;
+    bool AutoRunPlayer = false;
+    bool DeepProfile = false;
+    bool WaitForPlayerConnection = false;
+    bool AllowDebugging = false;
+    bool ShowConsole = true;
+    std::string IOSIdentifier;
+    std::string IOSTeamId;
+    std::string IOSBuildProvisioningProfileId;
+    std::string IOSDistributionProvisioningProfileId;
+    std::string AndroidIdentifier;
+    bool IsAAB = false;
+    bool SplitApk = false;
+    bool ProduceSymbolsZip = false;
+};
+
+/// The build descriptions by name.
+struct BuildInfoDatabaseScriptableObject {
+    std::map<std::string, BuildInfoScriptableObject> BuildOptions;
+
+    /// The one description there is: "release", with every game.
+    static BuildInfoDatabaseScriptableObject Load() {
+        return {{{"release", {.ListOfMiniGames = WrapperMiniGamesDatabaseScriptableObject::Load().MiniGames}}}};
+    }
+};
+
+} // namespace Brindle

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Ui/Controls/Control.h"
+
+#include <vector>
+
+namespace Brindle {
+
+class AnimationScript;
+class IAudioManager;
+
+/// A button that acts as soon as the finger goes down.
+class BasicButtonScript final : public Control {
+public:
+    Event<> OnClick;
+    std::vector<Handle<AnimationScript>> Animations;
+
+    /// Played through the audio manager, in place of the usual press sound.
+    void SetSfx(AudioClip sfx);
+
+    void Construct(IAudioManager* audioManager) { _audioManager = audioManager; }
+    void HandlePointerDown(const PointerEvent& event) override;
+
+private:
+    IAudioManager* _audioManager = nullptr;
+    AudioClip _sfx;
+};
+
+/// Makes the Button on its object click through the audio manager, in place of its own press sound.
+class UniversalButtonClickSoundScript final : public Component {
+public:
+    void Construct(IAudioManager& audioManager);
+};
+
+} // namespace Brindle

@@ -1,0 +1,25 @@
+#include "Foundation/UI/NightSky.h"
+
+#include "Engine/Animation/Tweens.h"
+
+namespace Brindle {
+
+UiRect& AddNightSky(Ui::ParentRef parent) {
+    UiRect& sky = Ui::AddBox(parent, "NightSky");
+    sky.BlocksTouches = true;
+    Ui::AddBackground(sky, "ui/sky/night");
+    Ui::AddBackground(sky, "ui/sky/stars");
+    StartFloating(Ui::AddImage(sky, "Moon", Place::TopRight({70, 250}, {300, 300}), "ui/sky/moon").Object(), 18, 3.1f);
+    StartFloating(Ui::AddImage(sky, "Planet", Place::Left({10, -260}, {400, 277}), "ui/sky/planet").Object(), 26, 3.7f);
+    Ui::AddImage(sky, "Clouds", Place::Bottom({0, -150}, {3840, 600}), "ui/sky/clouds");
+    return sky;
+}
+
+void StartFloating(SceneObject& object, float height, float seconds) {
+    Tweens::LocalMoveY(object, height, seconds)
+        .SetRelative()
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::Forever, LoopType::Yoyo);
+}
+
+} // namespace Brindle
