@@ -87,6 +87,8 @@ public:
     virtual ~IMiniGameLearningAdaptivity() = default;
 
     virtual Task<> RestartAdaptivitySession(std::vector<LanguageNodeRequest> includeNodes = {}) = 0;
+    /// Whether there is a current session.
+    virtual bool HasAdaptivity() const = 0;
     virtual std::shared_ptr<MiniGameInputLearningInfo> GetInputLearningInfo() const = 0;
     virtual LanguageConnectionsPtr GetConnections() const = 0;
     virtual std::shared_ptr<ILanguageNodePromptTypeProvider> GetPromptsTypeProvider() const = 0;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Ui/Controls/Button.h"
+#include "Foundation/Navigation/IScenesNavigation.h"
+
+namespace Brindle {
+
+/// Makes the button on its object open a game's scene.
+class MiniGameButtonScript final : public Component {
+public:
+    explicit MiniGameButtonScript(std::string miniGameSceneName = "garden_pick_an_object_mini_game_scene")
+        : _miniGameSceneName(std::move(miniGameSceneName)) {}
+
+    void Construct(IScenesNavigation& scenesNavigation) { _scenesNavigation = &scenesNavigation; }
+
+private:
+    void Awake() override {
+        Object().GetOrAddComponent<Button>().OnClick.Add(this,
+                                                         [this] { _scenesNavigation->PushScene(_miniGameSceneName); });
+    }
+
+    std::string _miniGameSceneName;
+    IScenesNavigation* _scenesNavigation = nullptr;
+};
+
+} // namespace Brindle
