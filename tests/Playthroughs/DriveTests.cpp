@@ -1,7 +1,9 @@
 #include "Playthroughs/Playthrough.h"
 
+#include "Engine/Assets/Bytes.h"
 #include "Engine/Async/Waits.h"
 #include "Engine/Core/EventBus.h"
+#include "Support/SpokenWords.h"
 
 #include <fstream>
 
@@ -36,6 +38,13 @@ TEST_F(DriveTool, SameSeedGivesTheSameReportAndPicture) {
     EXPECT_EQ(first.first, second.first);
     EXPECT_TRUE(first.second == second.second);
     EXPECT_FALSE(first.second == run(4).second);
+}
+
+TEST_F(DriveTool, RecognizesAWordInAFile) {
+    const std::filesystem::path file = Folder.Path() / "word.wav";
+    std::ofstream(file, std::ios::binary) << AsText(EncodeWav(SpeakAloud("rabbit").Samples, 16000, 1));
+    Run("recognize " + file.string() + " cat Rabbit");
+    EXPECT_EQ(Report.back()["recognized"]["text"], "rabbit");
 }
 
 TEST_F(DriveTool, InputGoesThroughTheHitTest) {

@@ -100,8 +100,20 @@ public:
         return accepted;
     }
 
-    /// Recordings are fed without pauses, so the final result waits for all of the scoring. In the app that happens
-    /// only when a recording is stopped in mid-word.
+    /// As in the app, where the scoring is done during the silence that ends the utterance.
+    double MeasureSlowestLiveResult(const std::filesystem::path& folder) {
+        double slowest = 0;
+        for (std::size_t index = 0; index < _words.size(); index += 8) {
+            const std::vector<float> recording = InRoom(ReadSpeechFile(folder / (_words[index] + ".wav")));
+            const RecognizedRecording outcome =
+                _recognizer.Recognize(recording, OtherWords(""), RecordingRecognizer::Pace::RealTime);
+            slowest = std::max(slowest, outcome.FinalResultDelay.count());
+        }
+        return slowest;
+    }
+
+    /// The other recordings are fed without pauses, so the final result waits for all of the scoring. In the app that
+    /// happens only when a recording is stopped in mid-word.
     std::vector<double> FeedTimes;
     std::vector<double> FinalResultTimes;
 
@@ -169,8 +181,9 @@ int Run(const std::filesystem::path& corpus, std::string_view half) {
         {"raised: other words accepted, %", raised.OthersAccepted.Percent(), Bound::AtMost, 10},
         {"slowest feed of a recording, median, ms", Percentile(benchmark.FeedTimes, 50), Bound::AtMost, 10},
         {"slowest feed, 99th percentile, ms", Percentile(benchmark.FeedTimes, 99), Bound::AtMost, 10},
-        {"final result, median, ms", Percentile(benchmark.FinalResultTimes, 50), Bound::AtMost, 50},
-        {"final result, 99th percentile, ms", Percentile(benchmark.FinalResultTimes, 99), Bound::AtMost, 50},
+        {"final result, live, slowest, ms", benchmark.MeasureSlowestLiveResult(corpus / "natural"), Bound::AtMost, 50},
+        {"final result, cut off, median, ms", Percentile(benchmark.FinalResultTimes, 50), Bound::AtMost, 50},
+        {"final result, cut off, 99th percentile, ms", Percentile(benchmark.FinalResultTimes, 99), Bound::AtMost, 50},
     };
     fmt::print("{} half: {} words, {} trials a rate\n", half, words.size(), natural.Accepted.Trials);
     for (const Figure& figure : figures) {

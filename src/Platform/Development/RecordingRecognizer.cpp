@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
 namespace Brindle {
 
 using namespace OnDeviceNativePluginMethods;
@@ -19,7 +21,8 @@ RecordingRecognizer::RecordingRecognizer(const std::filesystem::path& modelFolde
     }
 }
 
-RecognizedRecording RecordingRecognizer::Recognize(std::span<const float> samples, std::vector<std::string> words) {
+RecognizedRecording RecordingRecognizer::Recognize(std::span<const float> samples, std::vector<std::string> words,
+                                                   Pace pace) {
     using Clock = std::chrono::steady_clock;
     constexpr std::size_t ChunkSamples = SpeechSampleRate / 10;
 
@@ -34,6 +37,9 @@ RecognizedRecording RecordingRecognizer::Recognize(std::span<const float> sample
         const std::span<const float> chunk = samples.subspan(fed, std::min(ChunkSamples, samples.size() - fed));
         const Bytes bytes = ToInt16Bytes(chunk);
         fed += chunk.size();
+        if (pace == Pace::RealTime) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         const Clock::time_point start = Clock::now();
         if (tarvex_speech_recognizer_accept_waveform(recognizer.get(), bytes.data(), static_cast<int>(bytes.size()),
                                                      1)) {

@@ -28,11 +28,14 @@ struct RecognizedRecording {
 /// utterance ends.
 class RecordingRecognizer {
 public:
+    enum class Pace { AtOnce, RealTime };
+
     /// Throws when the folder holds no model.
     explicit RecordingRecognizer(const std::filesystem::path& modelFolder = SpeechModelLayout::SystemFolder());
 
     /// Takes 16 kHz mono samples and lower-case words.
-    RecognizedRecording Recognize(std::span<const float> samples, std::vector<std::string> words);
+    RecognizedRecording Recognize(std::span<const float> samples, std::vector<std::string> words,
+                                  Pace pace = Pace::AtOnce);
 
 private:
     std::shared_ptr<OnDeviceNativePluginMethods::ModelHandle> _model;

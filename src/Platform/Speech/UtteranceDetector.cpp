@@ -30,6 +30,20 @@ float MeasureDecibels(std::span<const float> frame) {
     return 10 * std::log10(energy / static_cast<float>(frame.size()) + 1e-9f);
 }
 
+// Each sample of a single tone is the same multiple of the sum of its neighbours. A voice has overtones.
+bool IsPureTone(std::span<const float> samples) {
+    double energy = 0;
+    double curvature = 0;
+    double product = 0;
+    for (std::size_t index = 1; index + 1 < samples.size(); ++index) {
+        const double bend = samples[index - 1] - 2 * samples[index] + samples[index + 1];
+        energy += samples[index] * samples[index];
+        curvature += bend * bend;
+        product += bend * samples[index];
+    }
+    return product * product > 0.97 * energy * curvature;
+}
+
 // The YIN method, at a quarter of the sample rate.
 float MeasurePitch(std::span<const float> frame) {
     constexpr std::size_t Decimation = 4;
@@ -41,6 +55,10 @@ float MeasurePitch(std::span<const float> frame) {
     std::array<float, FrameLength / Decimation> low{};
     for (std::size_t index = 0; index < FrameLength; ++index) {
         low[index / Decimation] += frame[index];
+    }
+
+    if (IsPureTone(low)) {
+        return 0;
     }
 
     float total = 0;

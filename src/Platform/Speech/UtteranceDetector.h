@@ -19,8 +19,8 @@ struct Utterance {
     bool operator==(const Utterance&) const = default;
 };
 
-/// Finds speech in a growing recording. Speech is louder than the room and has a pitch, which clicks, hiss and
-/// rustling lack.
+/// Finds speech in a growing recording. Speech is louder than the room and has a pitch with overtones, which
+/// clicks, hiss and beeps lack.
 class UtteranceDetector {
 public:
     void Append(std::span<const float> samples);

@@ -78,9 +78,13 @@ TEST_F(RecognizerTest, ReportsWordsInOrderHalfASecondAfterTheSpeech) {
     EXPECT_NEAR(outcome.EndSeconds.value() - word["end"].get<double>(), 0.55, 0.15);
 }
 
-TEST_F(RecognizerTest, HearsNothingInSilenceNoiseOrAClick) {
+TEST_F(RecognizerTest, HearsNothingInSilenceNoiseAClickOrABeep) {
+    std::vector<float> beep;
+    for (int index = 0; index < Rate / 4; ++index) {
+        beep.push_back(0.3f * std::sin(0.2f * static_cast<float>(index)));
+    }
     std::vector<float> click(400, 0.8f);
-    for (const auto& samples : {std::vector<float>(), InRoom({}, 0), InRoom({}, 0.3f), InRoom(click)}) {
+    for (const auto& samples : {std::vector<float>(), InRoom({}, 0), InRoom({}, 0.3f), InRoom(click), InRoom(beep)}) {
         const RecognizedRecording outcome = Listener.Recognize(samples, Grammar);
         EXPECT_EQ(outcome.FinalResult, R"({"text":"","result":[]})");
         EXPECT_FALSE(outcome.EndSeconds);
