@@ -21,7 +21,7 @@ TapNotifierScript* TapTrackerScript::TryGetNotifier(Vec2 screenPosition) const {
     const auto isInMask = [this](const Collider& collider) {
         return (RaycastMask >> collider.Object().Layer() & 1) != 0;
     };
-    const auto hit = RayCast(Raycaster->ScreenToRay(screenPosition), static_cast<float>(MaxDistance), isInMask);
+    const auto hit = RayCast(Raycaster->ScreenPointToRay(screenPosition), static_cast<float>(MaxDistance), isInMask);
     return hit ? hit->Target->Object().GetComponent<TapNotifierScript>() : nullptr;
 }
 
