@@ -1,3 +1,4 @@
+#include "Curriculum/LearningStep.h"
 #include "Frame/Files.h"
 #include "Pictures/ContactSheet.h"
 #include "Steps.h"
@@ -38,7 +39,9 @@ int main(int count, char** values) {
                 fmt::print("Built {}\n", fmt::join(written, ", "));
             }
         } else if (arguments.size() == 3 && arguments[0] == "sheet") {
-            WriteWholeFile(arguments[2], AsText(DrawContactSheet(ContentBuild(FindFolders()), arguments[1]).ToPng()));
+            ContentBuild build(FindFolders());
+            AddLearning(build);
+            WriteWholeFile(arguments[2], AsText(DrawContactSheet(build, arguments[1]).ToPng()));
         } else {
             fmt::print(stderr, "{}", Usage);
             return EXIT_FAILURE;

@@ -1,5 +1,6 @@
 #include "Steps.h"
 
+#include "Curriculum/LearningStep.h"
 #include "Pictures/PictureStep.h"
 #include "Sound/SoundSteps.h"
 #include "Speech/SpeechModelStep.h"
@@ -22,6 +23,7 @@ std::vector<std::string> BuildContent(BuildFolders folders) {
     AddSpeechModel(build);
     AddScores(build);
     AddSpokenClips(build);
+    AddLearning(build);
 
     // These two come last: other steps ask for pictures, and take sources that are not to be copied.
     AddPictures(build);

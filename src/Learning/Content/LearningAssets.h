@@ -19,9 +19,11 @@ inline constexpr char BackendDocuments[] = "learning/documents.json";
 inline constexpr char NodesCacheSeed[] = "OfflineCache/LanguageNodesCacheKey";
 inline constexpr char LearningInfosCacheSeed[] = "OfflineCache/MiniGameLearningInfoCacheKey";
 
-/// The sprite that shows a word.
-inline std::string WordPicture(std::string_view contentIdentifier) {
-    return "words/" + std::string(contentIdentifier);
+inline constexpr char WordsFolder[] = "words";
+
+/// The path of both the sprite that shows a word of the vocabulary and the clip that says it.
+inline std::string Word(std::string_view contentIdentifier) {
+    return std::string(WordsFolder) + "/" + std::string(contentIdentifier);
 }
 } // namespace LearningContentPaths
 
