@@ -5,6 +5,7 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Development/MenuDemos.h"
+#include "Foundation/Development/Sandbox/SandboxScene.h"
 #include "Foundation/Development/ScreenshotMakerScript.h"
 #include "Foundation/Development/SessionStandIns.h"
 #include "Foundation/Logging/CDebug.h"
@@ -37,7 +38,8 @@ MenuItems SampleItems(int bonusStars = 0) {
         const ObjectTemplate preview = [picture](SceneObject& parent) -> SceneObject& {
             return parent.CreateChild("Model").AddComponent<SpriteRenderer>(picture).Object();
         };
-        const int stars = (States[index] == Started ? 3 - static_cast<int>(index) : 0) + bonusStars;
+        const int stars =
+            (States[index] == Started ? 3 - static_cast<int>(index) : 0) + (States[index] < Locked ? bonusStars : 0);
         items.push_back(std::make_shared<MenuItemData>(
             States[index], Sprite(), isEmpty ? "" : SampleWords[index % SampleWords.size()],
             index % 2 == 0 ? picture : Sprite(), -1, stars, index % 2 == 0 ? ObjectTemplate() : preview));
@@ -131,6 +133,7 @@ void RegisterFoundationScenes(SceneLoader& scenes) {
     scenes.Register("pages", BuildPagesScene);
     scenes.Register("dialog", BuildDialogScene);
     scenes.Register("screenshots", BuildScreenshotsScene);
+    scenes.Register("sandbox", BuildSandboxScene);
 }
 
 } // namespace Brindle

@@ -4,7 +4,7 @@ namespace Brindle {
 
 class SceneLoader;
 
-/// Registers the scenes "menu", "menu_tile", "mini_game_menu", "pages", "dialog" and "screenshots".
+/// Registers the scenes "menu", "menu_tile", "mini_game_menu", "pages", "dialog", "screenshots" and "sandbox".
 void RegisterFoundationScenes(SceneLoader& scenes);
 
 } // namespace Brindle

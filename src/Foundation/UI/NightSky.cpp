@@ -9,8 +9,9 @@ UiRect& AddNightSky(Ui::ParentRef parent) {
     sky.BlocksTouches = true;
     Ui::AddBackground(sky, "ui/sky/night");
     Ui::AddBackground(sky, "ui/sky/stars");
-    StartFloating(Ui::AddImage(sky, "Moon", Place::TopRight({70, 250}, {300, 300}), "ui/sky/moon").Object(), 18, 3.1f);
-    StartFloating(Ui::AddImage(sky, "Planet", Place::Left({10, -260}, {400, 277}), "ui/sky/planet").Object(), 26, 3.7f);
+    StartFloating(Ui::AddImage(sky, "Moon", Place::TopRight({40, 36}, {240, 240}), "ui/sky/moon").Object(), 18, 3.1f);
+    StartFloating(Ui::AddImage(sky, "Planet", Place::BottomLeft({20, 230}, {360, 250}), "ui/sky/planet").Object(), 26,
+                  3.7f);
     Ui::AddImage(sky, "Clouds", Place::Bottom({0, -150}, {3840, 600}), "ui/sky/clouds");
     return sky;
 }

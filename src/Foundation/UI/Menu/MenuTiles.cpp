@@ -11,11 +11,11 @@ namespace {
 constexpr int StarCount = 3;
 
 GenericMenuItemRatingScript& AddRating(SceneObject& tile) {
-    auto& rating = Ui::AddRow(tile, "Rating", Place::Bottom({0, 30}, {300, 84}), 0)
+    auto& rating = Ui::AddRow(tile, "Rating", Place::Bottom({0, 42}, {300, 76}), 0)
                        .Object()
                        .AddComponent<GenericMenuItemRatingScript>();
     for (int index = 0; index < StarCount; ++index) {
-        SceneObject& star = Ui::AddBox(rating, "Star", Place::Sized({88, 88})).Object();
+        SceneObject& star = Ui::AddBox(rating, "Star", Place::Sized({80, 80})).Object();
         SceneObject& empty = Ui::AddImage(star, "Empty", Place::Fill(), "ui/star_grey").Object();
         SceneObject& filled = Ui::AddImage(star, "Filled", Place::Fill(), "ui/star_filled").Object();
         rating.Stars.push_back(&star.AddComponent<GenericMenuItemStarScript>(filled, empty));
@@ -38,7 +38,7 @@ void AddCard(SceneObject& tile, ItemState state) {
 
 SceneObject& AddTile(SceneObject& parent, ItemState state) {
     const bool isPlayable = state != ItemState::Locked && state != ItemState::Placeholder;
-    const Place picturePlace = Place::Top({0, 28}, {216, 216});
+    const Place picturePlace = Place::Top({0, 28}, {206, 206});
 
     SceneObject& tile = Ui::AddBox(parent, "Tile", Place::Sized({420, 420})).Object();
     auto& view = tile.AddComponent<GenericMenuItemScript>();
@@ -48,15 +48,14 @@ SceneObject& AddTile(SceneObject& parent, ItemState state) {
     AddCard(tile, state);
     view.Background = &Ui::AddImage(tile, "Background", Place::Fill({24, 20, 24, 36}));
     if (isPlayable) {
-        const Color halo = state == ItemState::NotStarted ? Palette::Sky : Palette::Sun;
-        Ui::AddImage(tile, "Halo", Place::Top({0, 22}, {228, 228}), "ui/circle", halo.WithAlpha(0.22f));
+        Ui::AddImage(tile, "Halo", Place::Top({0, 22}, {218, 218}), "ui/circle", Palette::Sky.WithAlpha(0.22f));
     }
 
     auto& picture = Ui::AddGroup(tile, "Picture", picturePlace);
     picture.Alpha = isPlayable ? 1 : 0.35f;
     view.ItemImage = &Ui::AddImage(picture, "Image", Place::Fill());
     view.ItemHolder = &Ui::AddBox(picture, "Preview").Object();
-    view.ItemLabel = &Ui::AddLabel(tile, "Label", Place::Bottom({0, 108}, {360, 72}), {}, 56,
+    view.ItemLabel = &Ui::AddLabel(tile, "Label", Place::Bottom({0, 114}, {360, 72}), {}, 56,
                                    isPlayable ? Palette::Night : Palette::Night.WithAlpha(0.55f))
                           .Bold();
     view.ItemRating = &AddRating(tile);

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Brindle {
+
+class Scene;
+
+/// A small world for trying the cameras and the crowd scripts. The keys 1 to 4 choose the camera: flying, riding a
+/// path, moving freely, and turning on the spot.
+void BuildSandboxScene(Scene& scene);
+
+} // namespace Brindle
