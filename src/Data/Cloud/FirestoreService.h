@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Platform/Backend/DocumentStore.h"
+
+namespace Brindle {
+
+class FirebaseInitializer;
+
+namespace Collections {
+inline constexpr char Users[] = "Users";
+inline constexpr char LanguageNodes[] = "LanguageNodes";
+inline constexpr char MiniGames[] = "MiniGames";
+
+// These lie below a user's document.
+inline constexpr char ImpressionsHistory[] = "ImpressionsHistory";
+inline constexpr char LanguageNodeStates[] = "LanguageNodeStates";
+inline constexpr char RunHistory[] = "RunHistory";
+
+/// The path of a document. Throws `std::invalid_argument` for an id that would name another one.
+std::string Document(std::string_view collection, std::string_view id);
+/// The path of a user's sub-collection.
+std::string OfUser(std::string_view userId, std::string_view subcollection);
+} // namespace Collections
+
+/// The app's door to the backend's documents. Each operation first waits for the backend to start, and passes every
+/// failure on. A write gives the document as it is afterwards.
+class FirestoreService final : public Owner {
+public:
+    explicit FirestoreService(FirebaseInitializer& firebaseInitializer) : _firebaseInitializer(firebaseInitializer) {}
+
+    Task<IDocumentStore*> Firestore() const;
+
+    /// A missing document is no failure.
+    Task<DocumentSnapshot> GetDocumentSnapshotById(std::string collection, std::string id);
+    /// The first match; `std::out_of_range` when there is none.
+    Task<DocumentSnapshot> GetDocumentSnapshotByField(std::string collection, std::string field, DocumentValue value);
+    Task<std::vector<DocumentSnapshot>> GetAllDocumentsSnapshotsInCollection(std::string collection);
+
+    Task<DocumentSnapshot> AddDocument(std::string collection, DocumentMap fields);
+    Task<DocumentSnapshot> AddDocument(std::string collection, std::string id, DocumentMap fields);
+    Task<DocumentSnapshot> SetDocument(std::string collection, std::string id, DocumentMap fields);
+    /// Merges, also within nested maps.
+    Task<DocumentSnapshot> SetDocumentFields(std::string collection, std::string id, DocumentMap fields);
+    Task<> DeleteDocument(std::string collection, std::string id);
+
+private:
+    FirebaseInitializer& _firebaseInitializer;
+};
+
+/// For a write that nobody waits for: logs a rejection, and passes it to crash reporting.
+void ReportIfRejected(Lifetime owner, Task<> write, std::string path);
+/// For a refresh that nobody waits for. Failing is normal while offline, so it is only a warning.
+void WarnIfFailed(Lifetime owner, Task<> refresh, std::string collection);
+
+} // namespace Brindle
