@@ -12,6 +12,7 @@
 #include "Platform/Device/DeviceInformation.h"
 #include "Platform/Device/Marketing.h"
 #include "Platform/Device/NetworkSwitch.h"
+#include "Platform/Device/PerformanceTelemetry.h"
 #include "Platform/Device/RecordedSystem.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Security/IdGenerator.h"
@@ -62,6 +63,7 @@ void InstallDevice(Container& container) {
         .As<IPermissionPrompt>();
     container.Bind<ISessionRecording, NullSessionRecording>();
     container.Bind<IAttribution, NullAttribution>();
+    container.Bind<IPerformanceTelemetry, NullPerformanceTelemetry>();
 }
 
 void InstallBackend(Container& container, const PlatformOptions& options) {

@@ -17,6 +17,7 @@
 #include "Platform/Headless/MixRecorder.h"
 #include "Platform/Headless/OffscreenRendering.h"
 #include "Platform/Headless/VirtualMicrophone.h"
+#include "Services/Analytics/Analytics.h"
 
 #include <fstream>
 
@@ -67,6 +68,11 @@ void Driver::WatchTheEngine() {
         NoteEvent(message.Name);
         Report({{"bus", message.Name}});
     });
+    Analytics::OnAnyEvent().Add(
+        this, [this](const std::string& name, AnalyticsType mask, const EventParameters& parameters) {
+            NoteEvent(name);
+            Report({{"analytics", name}, {"mask", static_cast<int>(mask)}, {"params", ParametersAsJson(parameters)}});
+        });
 }
 
 void Driver::NoteEvent(std::string_view name) {

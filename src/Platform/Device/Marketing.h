@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +14,9 @@ public:
     virtual ~ISessionRecording() = default;
 
     virtual void Start(const std::string& key) = 0;
+    /// Interrupt and resume a recording that was started.
+    virtual void StopRecording() = 0;
+    virtual void StartRecording() = 0;
     virtual bool IsRecording() const = 0;
     virtual std::string DashboardSessionUrl() const = 0;
     virtual void TrackEvent(const std::string& name, const std::string& properties) = 0;
@@ -27,12 +32,20 @@ public:
     virtual void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
     virtual void CheckInstallReferrer() = 0;
     virtual std::optional<std::string> PackageVersionName(const std::string& package) const = 0;
+
+    /// Each comes with the data or the error.
+    Event<std::string> ConversionDataReceived;
+    Event<std::string> ConversionDataFailed;
+    Event<std::string> AppOpenAttributed;
+    Event<std::string> AppOpenAttributionFailed;
 };
 
 /// Reports that it runs, and records nothing.
 class NullSessionRecording final : public ISessionRecording {
 public:
     void Start(const std::string&) override { _isStarted = true; }
+    void StopRecording() override { _isStarted = false; }
+    void StartRecording() override { _isStarted = true; }
     bool IsRecording() const override { return _isStarted; }
     std::string DashboardSessionUrl() const override { return {}; }
     void TrackEvent(const std::string&, const std::string&) override {}

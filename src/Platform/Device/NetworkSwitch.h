@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace Brindle {
 
 enum class Reachability { NotReachable, CarrierData, LocalNetwork };
@@ -14,6 +16,9 @@ public:
     void Set(Reachability reachability) { _current = reachability; }
     void GoOnline() { Set(Reachability::LocalNetwork); }
     void GoOffline() { Set(Reachability::NotReachable); }
+
+    /// The radio technology of a carrier's network by its number, if known.
+    std::optional<int> CarrierSubtype;
 
 private:
     Reachability _current = Reachability::LocalNetwork;

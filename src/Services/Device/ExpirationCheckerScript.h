@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Async/Task.h"
+#include "Engine/Core/DateTime.h"
+#include "Engine/Scene/Component.h"
+
+namespace Brindle {
+
+class Analytics;
+class IHttpClient;
+class IUrlOpener;
+class Label;
+class Preferences;
+struct AppBuild;
+struct Settings;
+
+/// Asks the maker's server whether this build has expired, remembers the answer, and covers the screen while it is yes.
+class ExpirationCheckerScript final : public Component {
+public:
+    static constexpr char ExpirationCheckPrefstore[] = "build_expiration_check";
+
+    /// Makes the checker with its hidden cover.
+    static ExpirationCheckerScript& AddTo(SceneObject& parent);
+
+    ExpirationCheckerScript(SceneObject& cover, Label& expiredText) : _cover(cover), _expiredText(expiredText) {}
+    void Construct(const AppBuild& build, const Settings& settings, Analytics& analytics, IHttpClient& http,
+                   Preferences& preferences, IUrlOpener& urlOpener);
+
+    /// Does nothing within ten minutes of the last check. The task need not be kept.
+    Task<> CheckExpiration();
+
+private:
+    void Start() override { CheckExpiration(); }
+    void ShowMessage();
+    void OpenWebSite();
+
+    SceneObject& _cover;
+    Label& _expiredText;
+    const AppBuild* _build = nullptr;
+    const Settings* _settings = nullptr;
+    Analytics* _analytics = nullptr;
+    IHttpClient* _http = nullptr;
+    Preferences* _preferences = nullptr;
+    IUrlOpener* _urlOpener = nullptr;
+    std::optional<DateTime> _lastCheckTime;
+};
+
+} // namespace Brindle
