@@ -1,8 +1,10 @@
 #include "App/Composition.h"
 
+#include "Data/DataInstaller.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/DevTools/DebugStats.h"
 #include "Foundation/FoundationInstaller.h"
+#include "Learning/LearningInstaller.h"
 
 namespace Brindle {
 
@@ -21,8 +23,11 @@ void ComposeApp(const PlatformOptions& platform, const Installer& devices) {
     Scenes().Persistent().Build([&](Scene& app) {
         InstallPlatform(app.Services(), platform);
         InstallFoundation(app.Services());
+        InstallLearning(app.Services());
+        InstallData(app.Services());
         InstallCrashReporting(app);
         InstallDebugStats(app);
+        InstallDataScripts(app);
         devices(app.Services());
     });
 }

@@ -47,6 +47,9 @@ private:
     FirebaseInitializer& _firebaseInitializer;
 };
 
+/// Moves the result out of a read that has succeeded, where awaiting it would copy a whole collection.
+std::vector<DocumentSnapshot> TakeDocuments(const Task<std::vector<DocumentSnapshot>>& finishedRead);
+
 /// For a write that nobody waits for: logs a rejection, and passes it to crash reporting.
 void ReportIfRejected(Lifetime owner, Task<> write, std::string path);
 /// For a refresh that nobody waits for. Failing is normal while offline, so it is only a warning.

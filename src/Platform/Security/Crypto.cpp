@@ -57,6 +57,17 @@ std::string ToBase64(std::string_view bytes) {
     return text;
 }
 
+std::string FromBase64(std::string_view text) {
+    std::string bytes(text.size(), '\0');
+    std::size_t size = 0;
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(),
+                          nullptr, &size, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
+        throw std::invalid_argument("The text is not Base64");
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
 std::string HashPassword(std::string_view password, PasswordCost cost) {
     RequireSodium();
     const bool isStandard = cost == PasswordCost::Standard;

@@ -16,6 +16,8 @@ std::string Sha256Hex(std::string_view bytes);
 std::string ToHex(std::string_view bytes);
 /// The standard alphabet, with padding.
 std::string ToBase64(std::string_view bytes);
+/// Throws `std::invalid_argument` for any other text.
+std::string FromBase64(std::string_view text);
 
 /// `Minimal` is for tests only.
 enum class PasswordCost { Standard, Minimal };
