@@ -28,6 +28,7 @@ void ComposeApp(const PlatformOptions& platform, const Installer& devices) {
         InstallCrashReporting(app);
         InstallDebugStats(app);
         InstallDataScripts(app);
+        InstallDebugConsole(app);
         devices(app.Services());
     });
 }

@@ -5,6 +5,8 @@
 #include "Data/Cloud/UserRepositoryCachedImpl.h"
 #include "Data/Configuration/ABTestingController.h"
 #include "Data/Configuration/RemoteConfigsLoader.h"
+#include "Data/Console/DebugConsoleCommandsScript.h"
+#include "Data/Console/DebugConsoleScript.h"
 #include "Data/Device/AppBackgroundStateManagerScript.h"
 #include "Data/Device/AppVersionFromBuildImpl.h"
 #include "Data/Device/GeoDataService.h"
@@ -118,6 +120,12 @@ void InstallDataScripts(Scene& appScene) {
         appScene.CreateScript<ApplicationInitializerServiceImplScript>("ApplicationInitializer"));
     container.BindInstance(appScene.CreateScript<AppBackgroundStateManagerScript>("AppBackgroundStateManager"));
     InstallPermissionService(appScene);
+}
+
+void InstallDebugConsole(Scene& appScene) {
+    auto& commands = appScene.CreateScript<DebugConsoleCommandsScript>("DebugConsoleCommands");
+    appScene.Services().BindInstance(commands);
+    appScene.Services().BindInstance(appScene.CreateScript<DebugConsoleScript>("DebugConsole", commands));
 }
 
 } // namespace Brindle

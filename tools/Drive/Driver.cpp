@@ -201,11 +201,11 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Release();
 }
 
-void Driver::PressKey(Key key) {
+void Driver::PressKeys(const std::vector<Key>& chord) {
     ForgetEarlierEvents();
-    Input::FeedKeyDown(key);
+    std::ranges::for_each(chord, Input::FeedKeyDown);
     Step();
-    Input::FeedKeyUp(key);
+    std::ranges::for_each(chord, Input::FeedKeyUp);
     Step();
 }
 

@@ -79,7 +79,8 @@ public:
     void Move(Vec2 point);
     void Release();
     void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
-    void PressKey(Key key);
+    void PressKey(Key key) { PressKeys({key}); }
+    void PressKeys(const std::vector<Key>& chord);
     void Type(std::string_view text);
     VirtualMicrophone& Microphone() const;
 

@@ -81,11 +81,15 @@ void Tap(Driver& driver, const Arguments& arguments) {
 }
 
 void PressKey(Driver& driver, const Arguments& arguments) {
-    const auto key = KeyFromName(arguments.Text);
-    if (!key) {
-        throw DriveError("There is no key \"" + arguments.Text + "\"");
+    std::vector<Key> chord;
+    for (const std::string& name : Split(arguments.Text, '+')) {
+        const auto key = KeyFromName(name);
+        if (!key) {
+            throw DriveError("There is no key \"" + name + "\"");
+        }
+        chord.push_back(*key);
     }
-    driver.PressKey(*key);
+    driver.PressKeys(chord);
 }
 
 void SwitchNetwork(Driver& driver, const Arguments& arguments) {
@@ -121,7 +125,7 @@ constexpr ScriptCommand Commands[] = {
     {"press", "X Y", 2, 2, [](Driver& driver, const Arguments& given) { driver.Press(given.Point()); }},
     {"move", "X Y", 2, 2, [](Driver& driver, const Arguments& given) { driver.Move(given.Point()); }},
     {"release", "", 0, 0, [](Driver& driver, const Arguments&) { driver.Release(); }},
-    {"key", "NAME", 1, 1, PressKey},
+    {"key", "NAME[+NAME...]", 1, 1, PressKey},
     {"type", "TEXT", 1, Any, [](Driver& driver, const Arguments& given) { driver.Type(given.Text); }},
     {"say", "FILE.wav", 1, Any, [](Driver& driver, const Arguments& given) { driver.Microphone().SayWav(given.Text); }},
     {"recognize", "FILE.wav WORD...", 2, Any, Recognize},

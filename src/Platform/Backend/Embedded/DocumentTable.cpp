@@ -57,14 +57,26 @@ DocumentSnapshot DocumentTable::Get(std::string_view path) {
     });
 }
 
-std::vector<DocumentSnapshot> DocumentTable::GetAll(std::string_view collection) {
+std::vector<DocumentSnapshot> DocumentTable::GetWhereEqual(std::string_view collection, std::string_view field, const DocumentValue& value) {
+    // Texts are stored as they are, so most documents can be ruled out without decoding them.
+    const std::string* text = value.TryAs<std::string>();
+    std::vector<DocumentSnapshot> documents = GetContaining(collection, text ? std::string_view(*text) : "");
+    std::erase_if(documents, [&](const DocumentSnapshot& document) {
+        return !document.Fields.contains(field) || FieldOf(document.Fields, field) != value;
+    });
+    return documents;
+}
+
+std::vector<DocumentSnapshot> DocumentTable::GetContaining(std::string_view collection, std::string_view bytes) {
     RequirePath(collection, !IsDocumentPath(collection));
     return _database.Read([&](SqliteDatabase& sql) {
         std::vector<DocumentSnapshot> documents;
         SqliteStatement rows =
             sql.Query("SELECT Id, Fields FROM Documents WHERE Collection = ? ORDER BY Id", collection);
         while (rows.Step()) {
-            documents.push_back({rows.Text(0), true, DecodeDocument(rows.Bytes(1))});
+            if (const std::string_view stored = rows.Bytes(1); stored.find(bytes) != std::string_view::npos) {
+ documents.push_back({rows.Text(0), true, DecodeDocument(stored)});
+}
         }
         return documents;
     });

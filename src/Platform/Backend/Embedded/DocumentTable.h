@@ -16,7 +16,8 @@ public:
     static bool IsDocumentPath(std::string_view path);
 
     DocumentSnapshot Get(std::string_view path);
-    std::vector<DocumentSnapshot> GetAll(std::string_view collection);
+    std::vector<DocumentSnapshot> GetAll(std::string_view collection) { return GetContaining(collection, {}); }
+    std::vector<DocumentSnapshot> GetWhereEqual(std::string_view collection, std::string_view field, const DocumentValue& value);
     /// A document's fields (null when it is missing), or a collection's documents by id.
     Json Describe(std::string_view path);
 
@@ -33,6 +34,9 @@ public:
     Event<std::string_view> Touched;
 
 private:
+    /// The documents whose stored form holds these bytes.
+    std::vector<DocumentSnapshot> GetContaining(std::string_view collection, std::string_view bytes);
+
     BackendDatabase& _database;
 };
 

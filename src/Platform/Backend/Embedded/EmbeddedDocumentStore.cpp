@@ -28,11 +28,7 @@ Task<std::vector<DocumentSnapshot>> EmbeddedDocumentStore::GetAll(std::string co
 Task<std::vector<DocumentSnapshot>> EmbeddedDocumentStore::GetWhereEqual(std::string collection, std::string field,
                                                                          DocumentValue value) {
     co_await _link.Reach(BackendCall::Read);
-    std::vector<DocumentSnapshot> documents = _table.GetAll(collection);
-    std::erase_if(documents, [&](const DocumentSnapshot& document) {
-        return !document.Fields.contains(field) || FieldOf(document.Fields, field) != value;
-    });
-    co_return std::move(documents);
+    co_return _table.GetWhereEqual(collection, field, value);
 }
 
 Task<> EmbeddedDocumentStore::Set(std::string path, DocumentMap fields) {
