@@ -96,7 +96,8 @@ public:
 
 void InstallPermissionService(Scene& appScene) {
     auto& camera = appScene.CreateScript<RequestAccessScript>("RequestCameraAccess", PermissionType::Camera);
-    auto& microphone = appScene.CreateScript<RequestAccessScript>("RequestMicrophoneAccess", PermissionType::Microphone);
+    auto& microphone =
+        appScene.CreateScript<RequestAccessScript>("RequestMicrophoneAccess", PermissionType::Microphone);
     appScene.Services().BindInstance<IPermissionService>(
         appScene.CreateScript<PermissionServiceImplScript>("PermissionService", camera, microphone));
 }

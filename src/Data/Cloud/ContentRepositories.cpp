@@ -39,7 +39,8 @@ Task<LanguageNodeList> LanguageNodeRepositoryFirestoreImpl::Refresh() {
     co_return nodes;
 }
 
-Task<MiniGameLearningInfoPtr> MiniGameLearningInfoRepositoryFirestoreImpl::GetMiniGameLearningInfo(std::string miniGameId) {
+Task<MiniGameLearningInfoPtr>
+MiniGameLearningInfoRepositoryFirestoreImpl::GetMiniGameLearningInfo(std::string miniGameId) {
     if (!_cache.TryGetValue(miniGameId)) {
         co_await GetMiniGameLearningInfos();
     }

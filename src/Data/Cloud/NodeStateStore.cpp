@@ -16,7 +16,8 @@ auto FindState(LanguageNodeStateList& states, std::string_view contentIdentifier
 
 void RaiseTo(const KnowledgeLevelEntity& floor, KnowledgeLevelEntity& levels) {
     using Levels = KnowledgeLevelEntity;
-    for (const auto skill : {&Levels::Listening, &Levels::Reading, &Levels::Speaking, &Levels::Writing, &Levels::Understanding}) {
+    for (const auto skill :
+         {&Levels::Listening, &Levels::Reading, &Levels::Speaking, &Levels::Writing, &Levels::Understanding}) {
         levels.*skill = std::max(levels.*skill, floor.*skill);
     }
 }

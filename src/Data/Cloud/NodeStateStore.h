@@ -16,7 +16,8 @@ public:
     NodeStateStore(FirestoreService& firestoreService, Preferences& preferences)
         : _firestoreService(firestoreService), _cache(preferences, "LanguageNodeStatesKey") {}
 
-    LanguageNodeStatePtr Get(const std::string& userId, const std::string& contentIdentifier, MissingState missingState);
+    LanguageNodeStatePtr Get(const std::string& userId, const std::string& contentIdentifier,
+                             MissingState missingState);
     /// What is cached now. It also starts a refresh from the cloud.
     LanguageNodeStateList GetAll(const std::string& userId);
 

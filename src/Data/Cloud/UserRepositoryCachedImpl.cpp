@@ -16,8 +16,8 @@ Task<ImpressionList> UserRepositoryCachedImpl::GetAllImpressionHistory(std::stri
     return TaskFromResult(_impressionHistory[userId]);
 }
 
-Task<LanguageNodeImpressionEntity> UserRepositoryCachedImpl::AddImpressionHistoryItem(std::string userId,
-                                                                                      LanguageNodeImpressionEntity item) {
+Task<LanguageNodeImpressionEntity>
+UserRepositoryCachedImpl::AddImpressionHistoryItem(std::string userId, LanguageNodeImpressionEntity item) {
     _impressionHistory[userId].push_back(item);
     return TaskFromResult(std::move(item));
 }

@@ -11,21 +11,45 @@ public:
     explicit UserRepositoryCachedImpl(UserRepositoryFirestoreImpl& cloud) : _cloud(cloud) {}
 
     Task<UserPtr> GetUserById(std::string userId) override { return _cloud.GetUserById(std::move(userId)); }
-    Task<UserPtr> UpdateUser(UserPtr userEntity, std::string id) override { return _cloud.UpdateUser(std::move(userEntity), std::move(id)); }
-    Task<UserPtr> UpdateUserAppData(UserAppDataPtr userAppDataEntity, std::string userId) override { return _cloud.UpdateUserAppData(std::move(userAppDataEntity), std::move(userId)); }
+    Task<UserPtr> UpdateUser(UserPtr userEntity, std::string id) override {
+        return _cloud.UpdateUser(std::move(userEntity), std::move(id));
+    }
+    Task<UserPtr> UpdateUserAppData(UserAppDataPtr userAppDataEntity, std::string userId) override {
+        return _cloud.UpdateUserAppData(std::move(userAppDataEntity), std::move(userId));
+    }
     Task<bool> DoesUserExist(std::string userId) override { return _cloud.DoesUserExist(std::move(userId)); }
-    Task<UserPtr> UpdateNewUserAndSave(UserPtr user, std::string id) override { return _cloud.UpdateNewUserAndSave(std::move(user), std::move(id)); }
-    Task<Unsubscribe> SubscribeToUserChanges(std::string userId, UserListener onChange) override { return _cloud.SubscribeToUserChanges(std::move(userId), std::move(onChange)); }
+    Task<UserPtr> UpdateNewUserAndSave(UserPtr user, std::string id) override {
+        return _cloud.UpdateNewUserAndSave(std::move(user), std::move(id));
+    }
+    Task<Unsubscribe> SubscribeToUserChanges(std::string userId, UserListener onChange) override {
+        return _cloud.SubscribeToUserChanges(std::move(userId), std::move(onChange));
+    }
 
-    Task<LanguageNodeStatePtr> GetLanguageNodeStateByContentIdentifier(std::string userId, std::string contentIdentifier, MissingState missingState) override { return _cloud.GetLanguageNodeStateByContentIdentifier(std::move(userId), std::move(contentIdentifier), missingState); }
-    Task<LanguageNodeStateList> GetLanguageNodeStatesForContentIds(std::string userId, std::vector<std::string> contentIds) override { return _cloud.GetLanguageNodeStatesForContentIds(std::move(userId), std::move(contentIds)); }
-    Task<LanguageNodeStateList> GetLanguageNodeStates(std::string userId) override { return _cloud.GetLanguageNodeStates(std::move(userId)); }
-    Task<LanguageNodeStatePtr> SaveLanguageNodeState(std::string userId, LanguageNodeStatePtr state) override { return _cloud.SaveLanguageNodeState(std::move(userId), std::move(state)); }
-    Task<LanguageNodeStateList> SendLanguageNodeStates(std::string userId) override { return _cloud.SendLanguageNodeStates(std::move(userId)); }
+    Task<LanguageNodeStatePtr> GetLanguageNodeStateByContentIdentifier(std::string userId,
+                                                                       std::string contentIdentifier,
+                                                                       MissingState missingState) override {
+        return _cloud.GetLanguageNodeStateByContentIdentifier(std::move(userId), std::move(contentIdentifier),
+                                                              missingState);
+    }
+    Task<LanguageNodeStateList> GetLanguageNodeStatesForContentIds(std::string userId,
+                                                                   std::vector<std::string> contentIds) override {
+        return _cloud.GetLanguageNodeStatesForContentIds(std::move(userId), std::move(contentIds));
+    }
+    Task<LanguageNodeStateList> GetLanguageNodeStates(std::string userId) override {
+        return _cloud.GetLanguageNodeStates(std::move(userId));
+    }
+    Task<LanguageNodeStatePtr> SaveLanguageNodeState(std::string userId, LanguageNodeStatePtr state) override {
+        return _cloud.SaveLanguageNodeState(std::move(userId), std::move(state));
+    }
+    Task<LanguageNodeStateList> SendLanguageNodeStates(std::string userId) override {
+        return _cloud.SendLanguageNodeStates(std::move(userId));
+    }
 
-    Task<ImpressionList> GetImpressionHistoryByContentIdentifier(std::string userId, std::string contentIdentifier) override;
+    Task<ImpressionList> GetImpressionHistoryByContentIdentifier(std::string userId,
+                                                                 std::string contentIdentifier) override;
     Task<ImpressionList> GetAllImpressionHistory(std::string userId) override;
-    Task<LanguageNodeImpressionEntity> AddImpressionHistoryItem(std::string userId, LanguageNodeImpressionEntity item) override;
+    Task<LanguageNodeImpressionEntity> AddImpressionHistoryItem(std::string userId,
+                                                                LanguageNodeImpressionEntity item) override;
 
 private:
     IUserRepository& _cloud;

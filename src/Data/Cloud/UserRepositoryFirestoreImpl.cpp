@@ -30,7 +30,8 @@ ImpressionList ReadImpressions(const std::vector<DocumentSnapshot>& documents) {
 
 Task<UserPtr> UserRepositoryFirestoreImpl::GetUserById(std::string userId) {
     if (!_users.TryGetValue(userId)) {
-        const DocumentSnapshot document = co_await _firestoreService.GetDocumentSnapshotById(Collections::Users, userId);
+        const DocumentSnapshot document =
+            co_await _firestoreService.GetDocumentSnapshotById(Collections::Users, userId);
         // Another read may have finished first, and its caller may be changing that object.
         _users.TryAdd(userId, UserFirestoreAdapter::Deserialize(document));
         _users.Store();
@@ -69,7 +70,8 @@ Task<UserPtr> UserRepositoryFirestoreImpl::UpdateNewUserAndSave(UserPtr user, st
     return UpdateUser(std::move(user), std::move(id));
 }
 
-auto UserRepositoryFirestoreImpl::SubscribeToUserChanges(std::string userId, UserListener onChange) -> Task<Unsubscribe> {
+auto UserRepositoryFirestoreImpl::SubscribeToUserChanges(std::string userId, UserListener onChange)
+    -> Task<Unsubscribe> {
     IDocumentStore* store = co_await _firestoreService.Firestore();
     const auto listening = std::make_shared<Scope>(this);
     // The listener holds its own scope, so that it goes on when the caller drops the stop action.
@@ -101,13 +103,15 @@ UserPtr UserRepositoryFirestoreImpl::CacheNewVersion(const DocumentSnapshot& doc
     return user;
 }
 
-Task<LanguageNodeStatePtr> UserRepositoryFirestoreImpl::GetLanguageNodeStateByContentIdentifier(
-    std::string userId, std::string contentIdentifier, MissingState missingState) {
+Task<LanguageNodeStatePtr>
+UserRepositoryFirestoreImpl::GetLanguageNodeStateByContentIdentifier(std::string userId, std::string contentIdentifier,
+                                                                     MissingState missingState) {
     return TaskFromResult(_nodeStates.Get(userId, contentIdentifier, missingState));
 }
 
 Task<LanguageNodeStateList>
-UserRepositoryFirestoreImpl::GetLanguageNodeStatesForContentIds(std::string userId, std::vector<std::string> contentIds) {
+UserRepositoryFirestoreImpl::GetLanguageNodeStatesForContentIds(std::string userId,
+                                                                std::vector<std::string> contentIds) {
     LanguageNodeStateList states;
     for (const std::string& contentIdentifier : contentIds) {
         states.push_back(_nodeStates.Get(userId, contentIdentifier, MissingState::Create));
@@ -119,7 +123,8 @@ Task<LanguageNodeStateList> UserRepositoryFirestoreImpl::GetLanguageNodeStates(s
     return TaskFromResult(_nodeStates.GetAll(userId));
 }
 
-Task<LanguageNodeStatePtr> UserRepositoryFirestoreImpl::SaveLanguageNodeState(std::string userId, LanguageNodeStatePtr state) {
+Task<LanguageNodeStatePtr> UserRepositoryFirestoreImpl::SaveLanguageNodeState(std::string userId,
+                                                                              LanguageNodeStatePtr state) {
     _nodeStates.Queue(userId, state);
     return TaskFromResult(std::move(state));
 }
@@ -128,12 +133,13 @@ Task<LanguageNodeStateList> UserRepositoryFirestoreImpl::SendLanguageNodeStates(
     return _nodeStates.Send(userId);
 }
 
-Task<ImpressionList> UserRepositoryFirestoreImpl::GetImpressionHistoryByContentIdentifier(std::string userId,
-                                                                                          std::string contentIdentifier) {
+Task<ImpressionList>
+UserRepositoryFirestoreImpl::GetImpressionHistoryByContentIdentifier(std::string userId,
+                                                                     std::string contentIdentifier) {
     IDocumentStore* store = co_await _firestoreService.Firestore();
-    co_return ReadImpressions(co_await store->GetWhereEqual(Collections::OfUser(userId, Collections::ImpressionsHistory),
-                                                            ImpressionHistoryItemAdapter::ContentIdentifierField,
-                                                            contentIdentifier));
+    co_return ReadImpressions(
+        co_await store->GetWhereEqual(Collections::OfUser(userId, Collections::ImpressionsHistory),
+                                      ImpressionHistoryItemAdapter::ContentIdentifierField, contentIdentifier));
 }
 
 Task<ImpressionList> UserRepositoryFirestoreImpl::GetAllImpressionHistory(std::string userId) {

@@ -13,8 +13,10 @@ struct DocumentSnapshot;
 /// are issued; one that is rejected later is logged and reported.
 class UserRepositoryFirestoreImpl final : public IUserRepository, public Owner {
 public:
-    UserRepositoryFirestoreImpl(FirestoreService& firestoreService, NodeStateStore& nodeStates, Preferences& preferences, IDeviceInformation& device)
-        : _firestoreService(firestoreService), _nodeStates(nodeStates), _device(device), _users(preferences, "UserEntityKey") {}
+    UserRepositoryFirestoreImpl(FirestoreService& firestoreService, NodeStateStore& nodeStates,
+                                Preferences& preferences, IDeviceInformation& device)
+        : _firestoreService(firestoreService), _nodeStates(nodeStates), _device(device),
+          _users(preferences, "UserEntityKey") {}
 
     Task<UserPtr> GetUserById(std::string userId) override;
     Task<UserPtr> UpdateUser(UserPtr userEntity, std::string id) override;
@@ -23,15 +25,20 @@ public:
     Task<UserPtr> UpdateNewUserAndSave(UserPtr user, std::string id) override;
     Task<Unsubscribe> SubscribeToUserChanges(std::string userId, UserListener onChange) override;
 
-    Task<LanguageNodeStatePtr> GetLanguageNodeStateByContentIdentifier(std::string userId, std::string contentIdentifier, MissingState missingState) override;
-    Task<LanguageNodeStateList> GetLanguageNodeStatesForContentIds(std::string userId, std::vector<std::string> contentIds) override;
+    Task<LanguageNodeStatePtr> GetLanguageNodeStateByContentIdentifier(std::string userId,
+                                                                       std::string contentIdentifier,
+                                                                       MissingState missingState) override;
+    Task<LanguageNodeStateList> GetLanguageNodeStatesForContentIds(std::string userId,
+                                                                   std::vector<std::string> contentIds) override;
     Task<LanguageNodeStateList> GetLanguageNodeStates(std::string userId) override;
     Task<LanguageNodeStatePtr> SaveLanguageNodeState(std::string userId, LanguageNodeStatePtr state) override;
     Task<LanguageNodeStateList> SendLanguageNodeStates(std::string userId) override;
 
-    Task<ImpressionList> GetImpressionHistoryByContentIdentifier(std::string userId, std::string contentIdentifier) override;
+    Task<ImpressionList> GetImpressionHistoryByContentIdentifier(std::string userId,
+                                                                 std::string contentIdentifier) override;
     Task<ImpressionList> GetAllImpressionHistory(std::string userId) override;
-    Task<LanguageNodeImpressionEntity> AddImpressionHistoryItem(std::string userId, LanguageNodeImpressionEntity item) override;
+    Task<LanguageNodeImpressionEntity> AddImpressionHistoryItem(std::string userId,
+                                                                LanguageNodeImpressionEntity item) override;
 
 private:
     /// Null when the document is missing or cannot be read.

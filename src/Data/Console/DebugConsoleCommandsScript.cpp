@@ -100,8 +100,10 @@ void DebugConsoleCommandsScript::WipeDevice() {
     }
 }
 
-Task<bool> DebugConsoleCommandsScript::ConsoleBackendHelper(std::string helperTask, std::string userId, std::string extra) {
-    const auto call = Service<IBackendFunctions>().Call("ConsoleHelper", {{"task", helperTask}, {"userId", userId}, {"extra", extra}});
+Task<bool> DebugConsoleCommandsScript::ConsoleBackendHelper(std::string helperTask, std::string userId,
+                                                            std::string extra) {
+    const auto call = Service<IBackendFunctions>().Call("ConsoleHelper",
+                                                        {{"task", helperTask}, {"userId", userId}, {"extra", extra}});
     co_await call.Settled();
     try {
         const std::optional<DocumentValue> result = call.Result();
@@ -187,7 +189,8 @@ std::string DebugConsoleCommandsScript::GetSnapshotNameById(int currentSessionId
 
 void DebugConsoleCommandsScript::LoadSnapshot(const std::string& snapshotName) {
     if (LooksLikeSnapshot(snapshotName)) {
-        TrySnapshotCommand("load", [&] { Service<SessionSnapshotsController>().LoadAndCacheSnapshotByName(snapshotName); });
+        TrySnapshotCommand("load",
+                           [&] { Service<SessionSnapshotsController>().LoadAndCacheSnapshotByName(snapshotName); });
     }
 }
 

@@ -92,7 +92,8 @@ void DebugConsoleScript::Open() {
         .OnClick.Add(this, &DebugConsoleScript::Close);
     AddLastLogLine(panel);
 
-    SceneObject& grid = Ui::AddScrollView(panel, "Knobs", Place::Fill({Ui::PanelMargin, 230, Ui::PanelMargin, 200})).Content().Object();
+    SceneObject& grid =
+        Ui::AddScrollView(panel, "Knobs", Place::Fill({Ui::PanelMargin, 230, Ui::PanelMargin, 200})).Content().Object();
     grid.AddComponent<GridLayout>(CellSize, Vec2(40, 16), 2);
     for (const Knob& knob : _knobset.Members()) {
         std::visit(KnobBuilder{grid, _knobset, knob.Name}, knob.Kind);

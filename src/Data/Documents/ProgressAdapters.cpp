@@ -11,11 +11,12 @@ constexpr auto DocumentLayout<LanguageNodeStateEntity> =
 
 // The flags lie beside these fields, and the two types have null for None.
 template <>
-constexpr auto DocumentLayout<LanguageNodeImpressionEntity> = std::tuple{
-    Field{ImpressionHistoryItemAdapter::ContentIdentifierField, &LanguageNodeImpressionEntity::LanguageNodeContentIdentifier},
-    Field{"LearningDataGroup", &LanguageNodeImpressionEntity::LearningDataGroupIdentifier},
-    Field{"DateTime", &LanguageNodeImpressionEntity::DateTime},
-    Field{"ResultValue", &LanguageNodeImpressionEntity::ResultValue}};
+constexpr auto DocumentLayout<LanguageNodeImpressionEntity> =
+    std::tuple{Field{ImpressionHistoryItemAdapter::ContentIdentifierField,
+                     &LanguageNodeImpressionEntity::LanguageNodeContentIdentifier},
+               Field{"LearningDataGroup", &LanguageNodeImpressionEntity::LearningDataGroupIdentifier},
+               Field{"DateTime", &LanguageNodeImpressionEntity::DateTime},
+               Field{"ResultValue", &LanguageNodeImpressionEntity::ResultValue}};
 
 template <>
 constexpr auto DocumentLayout<MiniGameRunHistoryEntity> = std::tuple{
@@ -107,7 +108,8 @@ LanguageNodeImpressionEntity ImpressionHistoryItemAdapter::Deserialize(const Doc
     FromDocument(fields, impression.Flags, MissingField::Fail);
     impression.LearningType =
         FromNameOrNull<ImpressionLearningType>(FieldOf(fields, LearningTypeKey), "ImpressionLearningType");
-    impression.ResultType = FromNameOrNull<ImpressionResultType>(FieldOf(fields, ResultTypeKey), "ImpressionResultType");
+    impression.ResultType =
+        FromNameOrNull<ImpressionResultType>(FieldOf(fields, ResultTypeKey), "ImpressionResultType");
     return impression;
 }
 

@@ -8,9 +8,15 @@
 namespace Brindle {
 
 template <>
-inline constexpr auto DocumentLayout<KnowledgeLevelEntity> = std::tuple{Field{"Listening", &KnowledgeLevelEntity::Listening}, Field{"Reading", &KnowledgeLevelEntity::Reading}, Field{"Speaking", &KnowledgeLevelEntity::Speaking}, Field{"Writing", &KnowledgeLevelEntity::Writing}, Field{"Understanding", &KnowledgeLevelEntity::Understanding}};
+inline constexpr auto DocumentLayout<KnowledgeLevelEntity> =
+    std::tuple{Field{"Listening", &KnowledgeLevelEntity::Listening}, Field{"Reading", &KnowledgeLevelEntity::Reading},
+               Field{"Speaking", &KnowledgeLevelEntity::Speaking}, Field{"Writing", &KnowledgeLevelEntity::Writing},
+               Field{"Understanding", &KnowledgeLevelEntity::Understanding}};
 
 template <>
-inline constexpr auto DocumentLayout<ImpressionFlags> = std::tuple{Field{"ImageOutput", &ImpressionFlags::ImageOutput}, Field{"TextOutput", &ImpressionFlags::TextOutput}, Field{"AudioOutput", &ImpressionFlags::AudioOutput}, Field{"AudioInput", &ImpressionFlags::AudioInput}, Field{"TextInput", &ImpressionFlags::TextInput}};
+inline constexpr auto DocumentLayout<ImpressionFlags> =
+    std::tuple{Field{"ImageOutput", &ImpressionFlags::ImageOutput}, Field{"TextOutput", &ImpressionFlags::TextOutput},
+               Field{"AudioOutput", &ImpressionFlags::AudioOutput}, Field{"AudioInput", &ImpressionFlags::AudioInput},
+               Field{"TextInput", &ImpressionFlags::TextInput}};
 
 } // namespace Brindle

@@ -7,47 +7,93 @@
 namespace Brindle {
 
 template <>
-constexpr auto DocumentLayout<UserDeviceData> = std::tuple{Field{"DeviceID", &UserDeviceData::DeviceID}, Field{"DeviceType", &UserDeviceData::DeviceType}, Field{"DeviceOS", &UserDeviceData::DeviceOS}, Field{"DeviceScreenResolution", &UserDeviceData::DeviceScreenResolution}, Field{"DeviceOSVersion", &UserDeviceData::DeviceOSVersion}, Field{"DeviceModel", &UserDeviceData::DeviceModel}, Field{"DeviceLanguage", &UserDeviceData::DeviceLanguage}};
+constexpr auto DocumentLayout<UserDeviceData> =
+    std::tuple{Field{"DeviceID", &UserDeviceData::DeviceID},
+               Field{"DeviceType", &UserDeviceData::DeviceType},
+               Field{"DeviceOS", &UserDeviceData::DeviceOS},
+               Field{"DeviceScreenResolution", &UserDeviceData::DeviceScreenResolution},
+               Field{"DeviceOSVersion", &UserDeviceData::DeviceOSVersion},
+               Field{"DeviceModel", &UserDeviceData::DeviceModel},
+               Field{"DeviceLanguage", &UserDeviceData::DeviceLanguage}};
 
 template <>
-constexpr auto DocumentLayout<UserGeoData> = std::tuple{Field{"Country", &UserGeoData::Country}, Field{"City", &UserGeoData::City}, Field{"TimeZone", &UserGeoData::TimeZone}, Field{"FullCountryName", &UserGeoData::FullCountryName}};
+constexpr auto DocumentLayout<UserGeoData> =
+    std::tuple{Field{"Country", &UserGeoData::Country}, Field{"City", &UserGeoData::City},
+               Field{"TimeZone", &UserGeoData::TimeZone}, Field{"FullCountryName", &UserGeoData::FullCountryName}};
 
 template <>
-constexpr auto DocumentLayout<UserReferralInfo> = std::tuple{Field{"ReferralRewardsEarned", &UserReferralInfo::ReferralRewardsEarned}, Field{"ReferralRewardsApplied", &UserReferralInfo::ReferralRewardsApplied}, Field{"RefereeProcessed", &UserReferralInfo::RefereeProcessed}};
+constexpr auto DocumentLayout<UserReferralInfo> =
+    std::tuple{Field{"ReferralRewardsEarned", &UserReferralInfo::ReferralRewardsEarned},
+               Field{"ReferralRewardsApplied", &UserReferralInfo::ReferralRewardsApplied},
+               Field{"RefereeProcessed", &UserReferralInfo::RefereeProcessed}};
 
 template <>
-constexpr auto DocumentLayout<MarketingParam> = std::tuple{Field{"ParamName", &MarketingParam::ParamName}, Field{"Param", &MarketingParam::Param}};
+constexpr auto DocumentLayout<MarketingParam> =
+    std::tuple{Field{"ParamName", &MarketingParam::ParamName}, Field{"Param", &MarketingParam::Param}};
 
 template <>
-constexpr auto DocumentLayout<MiniGameGameplayStatsData> = std::tuple{Field{"GameId", &MiniGameGameplayStatsData::GameId}, Field{"InGameSeconds", &MiniGameGameplayStatsData::InGameSeconds}, Field{"LastPlayedDateTime", &MiniGameGameplayStatsData::LastPlayedDateTime}};
+constexpr auto DocumentLayout<MiniGameGameplayStatsData> =
+    std::tuple{Field{"GameId", &MiniGameGameplayStatsData::GameId},
+               Field{"InGameSeconds", &MiniGameGameplayStatsData::InGameSeconds},
+               Field{"LastPlayedDateTime", &MiniGameGameplayStatsData::LastPlayedDateTime}};
 
 // The version and the app data need more than a field's conversion.
 template <>
-constexpr auto DocumentLayout<UserEntity> = std::tuple{Field{"CreatedAt", &UserEntity::CreatedAt}, Field{"CreatedInAppBuildNumber", &UserEntity::CreatedInAppBuildNumber}, Field{"UserDevicesData", &UserEntity::UserDevicesData}, Field{"UserGeoData", &UserEntity::UserGeoData}, Field{"ReferralInfo", &UserEntity::ReferralInfo}, Field{"InstallLinkParams", &UserEntity::InstallLinkParams}};
+constexpr auto DocumentLayout<UserEntity> =
+    std::tuple{Field{"CreatedAt", &UserEntity::CreatedAt},
+               Field{"CreatedInAppBuildNumber", &UserEntity::CreatedInAppBuildNumber},
+               Field{"UserDevicesData", &UserEntity::UserDevicesData},
+               Field{"UserGeoData", &UserEntity::UserGeoData},
+               Field{"ReferralInfo", &UserEntity::ReferralInfo},
+               Field{"InstallLinkParams", &UserEntity::InstallLinkParams}};
 
 template <>
-constexpr auto DocumentLayout<SettingsUserAppDataEntity> = std::tuple{Field{"BackgroundMusicEnabled", &SettingsUserAppDataEntity::BackgroundMusicEnabled}, Field{"SoundEffectsEnabled", &SettingsUserAppDataEntity::SoundEffectsEnabled}, Field{"PushNotificationsEnabled", &SettingsUserAppDataEntity::PushNotificationsEnabled}};
+constexpr auto DocumentLayout<SettingsUserAppDataEntity> =
+    std::tuple{Field{"BackgroundMusicEnabled", &SettingsUserAppDataEntity::BackgroundMusicEnabled},
+               Field{"SoundEffectsEnabled", &SettingsUserAppDataEntity::SoundEffectsEnabled},
+               Field{"PushNotificationsEnabled", &SettingsUserAppDataEntity::PushNotificationsEnabled}};
 
 template <>
-constexpr auto DocumentLayout<WrapperUserAppDataEntity> = std::tuple{Field{"FirstEntry", &WrapperUserAppDataEntity::FirstEntry}, Field{"TutorialFinished", &WrapperUserAppDataEntity::TutorialFinished}, Field{"GenderIsConfirmed", &WrapperUserAppDataEntity::GenderIsConfirmed}, Field{"TutorialStep", &WrapperUserAppDataEntity::TutorialStep}};
+constexpr auto DocumentLayout<WrapperUserAppDataEntity> =
+    std::tuple{Field{"FirstEntry", &WrapperUserAppDataEntity::FirstEntry},
+               Field{"TutorialFinished", &WrapperUserAppDataEntity::TutorialFinished},
+               Field{"GenderIsConfirmed", &WrapperUserAppDataEntity::GenderIsConfirmed},
+               Field{"TutorialStep", &WrapperUserAppDataEntity::TutorialStep}};
 
 template <>
-constexpr auto DocumentLayout<SharedUserAppDataEntity> = std::tuple{Field{"Coins", &SharedUserAppDataEntity::Coins}, Field{"TotalCoinsEarned", &SharedUserAppDataEntity::TotalCoinsEarned}, Field{"Gender", &SharedUserAppDataEntity::Gender}, Field{"DataContainer", &SharedUserAppDataEntity::GameplayDataContainer}, Field{"MessageToken", &SharedUserAppDataEntity::MessageToken}};
+constexpr auto DocumentLayout<SharedUserAppDataEntity> =
+    std::tuple{Field{"Coins", &SharedUserAppDataEntity::Coins},
+               Field{"TotalCoinsEarned", &SharedUserAppDataEntity::TotalCoinsEarned},
+               Field{"Gender", &SharedUserAppDataEntity::Gender},
+               Field{"DataContainer", &SharedUserAppDataEntity::GameplayDataContainer},
+               Field{"MessageToken", &SharedUserAppDataEntity::MessageToken}};
 
 template <>
-constexpr auto DocumentLayout<MazeUserAppDataEntity> = std::tuple{Field{"FinishedLevels", &MazeUserAppDataEntity::FinishedLevels}, Field{"NumberOfRun", &MazeUserAppDataEntity::NumberOfRun}, Field{"LastPlayedMapName", &MazeUserAppDataEntity::LastPlayedMapName}};
+constexpr auto DocumentLayout<MazeUserAppDataEntity> =
+    std::tuple{Field{"FinishedLevels", &MazeUserAppDataEntity::FinishedLevels},
+               Field{"NumberOfRun", &MazeUserAppDataEntity::NumberOfRun},
+               Field{"LastPlayedMapName", &MazeUserAppDataEntity::LastPlayedMapName}};
 
 template <>
-constexpr auto DocumentLayout<RunnerUserAppDataEntity> = std::tuple{Field{"TutorialFinished", &RunnerUserAppDataEntity::TutorialFinished}, Field{"NumberOfRun", &RunnerUserAppDataEntity::NumberOfRun}};
+constexpr auto DocumentLayout<RunnerUserAppDataEntity> =
+    std::tuple{Field{"TutorialFinished", &RunnerUserAppDataEntity::TutorialFinished},
+               Field{"NumberOfRun", &RunnerUserAppDataEntity::NumberOfRun}};
 
 template <>
-constexpr auto DocumentLayout<ARUserAppDataEntity> = std::tuple{Field{"TutorialFinished", &ARUserAppDataEntity::TutorialFinished}, Field{"NumberOfRun", &ARUserAppDataEntity::NumberOfRun}};
+constexpr auto DocumentLayout<ARUserAppDataEntity> =
+    std::tuple{Field{"TutorialFinished", &ARUserAppDataEntity::TutorialFinished},
+               Field{"NumberOfRun", &ARUserAppDataEntity::NumberOfRun}};
 
 template <>
-constexpr auto DocumentLayout<CookingUserAppDataEntity> = std::tuple{Field{"TutorialFinished", &CookingUserAppDataEntity::TutorialFinished}, Field{"NumberOfRun", &CookingUserAppDataEntity::NumberOfRun}};
+constexpr auto DocumentLayout<CookingUserAppDataEntity> =
+    std::tuple{Field{"TutorialFinished", &CookingUserAppDataEntity::TutorialFinished},
+               Field{"NumberOfRun", &CookingUserAppDataEntity::NumberOfRun}};
 
 template <>
-constexpr auto DocumentLayout<DressUpUserAppDataEntity> = std::tuple{Field{"TutorialFinished", &DressUpUserAppDataEntity::TutorialFinished}, Field{"UnlockedItems", &DressUpUserAppDataEntity::UnlockedItems}, Field{"CurrentlyEquippedInventoryItemIDs", &DressUpUserAppDataEntity::CurrentlyEquippedInventoryItemIDs}};
+constexpr auto DocumentLayout<DressUpUserAppDataEntity> = std::tuple{
+    Field{"TutorialFinished", &DressUpUserAppDataEntity::TutorialFinished},
+    Field{"UnlockedItems", &DressUpUserAppDataEntity::UnlockedItems},
+    Field{"CurrentlyEquippedInventoryItemIDs", &DressUpUserAppDataEntity::CurrentlyEquippedInventoryItemIDs}};
 
 namespace {
 
@@ -98,7 +144,8 @@ constexpr std::array Kinds{
 };
 
 const AppDataKind* FindKind(const UserAppDataEntity& record) {
-    const auto found = std::ranges::find_if(Kinds, [&](const AppDataKind& kind) { return *kind.Class == typeid(record); });
+    const auto found =
+        std::ranges::find_if(Kinds, [&](const AppDataKind& kind) { return *kind.Class == typeid(record); });
     return found != Kinds.end() ? &*found : nullptr;
 }
 
@@ -196,7 +243,7 @@ void to_json(Json& json, const UserEntity& user) {
 
 void from_json(const Json& json, UserEntity& user) {
     user = *ReadUser(json.at("Id").get<std::string>(), DocumentValue::FromJson(json).As<DocumentMap>(),
-                    MissingField::KeepDefault);
+                     MissingField::KeepDefault);
 }
 
 Json AppDataToJson(const UserAppDataEntity& record) {

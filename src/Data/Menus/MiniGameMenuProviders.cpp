@@ -45,7 +45,8 @@ ItemState BaseMiniGameMenuItemDataProvider::GetItemState(const std::string&, int
 }
 
 Task<int> BaseMiniGameMenuItemDataProvider::GetItemRating(std::string id) {
-    const LanguageNodeStatePtr state = co_await _database->GetLanguageNodeStateByContentIdentifier(id, MissingState::Leave);
+    const LanguageNodeStatePtr state =
+        co_await _database->GetLanguageNodeStateByContentIdentifier(id, MissingState::Leave);
     int stars = 0;
     for (const float level : {OneStarKnowledgeLevel, TwoStarsKnowledgeLevel, ThreeStarsKnowledgeLevel}) {
         if (state && state->KnowledgeLevels.IsMoreOrEqualThan(level)) {
@@ -57,7 +58,8 @@ Task<int> BaseMiniGameMenuItemDataProvider::GetItemRating(std::string id) {
 
 bool MiniGameMenuSettingsProvider::IsMenuOnStartRequired(const std::string& miniGameId) {
     using Config = MiniGameMenuABConfigScriptableObject;
-    if (_abTestingController.WasConfigLoaded<Config>() && _abTestingController.GetConfig<Config>().Data.ShowOnFirstRun) {
+    if (_abTestingController.WasConfigLoaded<Config>() &&
+        _abTestingController.GetConfig<Config>().Data.ShowOnFirstRun) {
         return true;
     }
     const auto runs = std::dynamic_pointer_cast<IHasNumberOfRun>(_appDataProvider.Provide(miniGameId));

@@ -36,7 +36,8 @@ MiniGameRunHistoryRepositoryFirestoreImpl::AddMiniGameRunHistory(std::string use
     IDocumentStore* store = co_await _firestoreService.Firestore();
     try {
         const std::string collection = Collections::OfUser(userId, Collections::RunHistory);
-        ReportIfRejected(this, store->Add(collection, MiniGamesRunHistoryFirestoreAdapter::Serialize(entity)), collection);
+        ReportIfRejected(this, store->Add(collection, MiniGamesRunHistoryFirestoreAdapter::Serialize(entity)),
+                         collection);
     } catch (const std::exception& error) {
         CDebug::LogError("Unable to create document due {}", error.what());
     }
@@ -55,14 +56,14 @@ Task<MiniGameRunHistoryEntity> MiniGameRunHistoryService::SaveMiniGameRunHistory
 Task<MiniGameRunHistoryEntity>
 MiniGameRunHistoryService::ProcessRunHistoryData(LearningSessionPtr currentLearningAdaptivity,
                                                  std::optional<RunDictionary> runData) {
-    const auto output = currentLearningAdaptivity ? currentLearningAdaptivity->OutputLearningInfo : MiniGameOutputLearningInfo();
-    co_return co_await SaveMiniGameRunHistory(co_await GetMiniGameRunHistoryObject(_currentRun, output, std::move(runData)));
+    const auto output =
+        currentLearningAdaptivity ? currentLearningAdaptivity->OutputLearningInfo : MiniGameOutputLearningInfo();
+    co_return co_await SaveMiniGameRunHistory(
+        co_await GetMiniGameRunHistoryObject(_currentRun, output, std::move(runData)));
 }
 
-Task<MiniGameRunHistoryEntity>
-MiniGameRunHistoryService::GetMiniGameRunHistoryObject(RunsHistoryDataScriptableObject run,
-                                                       MiniGameOutputLearningInfo output,
-                                                       std::optional<RunDictionary> runData) {
+Task<MiniGameRunHistoryEntity> MiniGameRunHistoryService::GetMiniGameRunHistoryObject(
+    RunsHistoryDataScriptableObject run, MiniGameOutputLearningInfo output, std::optional<RunDictionary> runData) {
     if (!run.RunStart) {
         throw std::logic_error("A session has finished, but no run is under way");
     }

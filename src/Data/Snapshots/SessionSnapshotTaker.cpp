@@ -9,8 +9,12 @@ namespace Brindle {
 
 Task<std::string> SessionSnapshotTaker::TakeSessionSnapshot() {
     const LanguageNodeStateList states = co_await GetLanguageNodesStates();
-    const SnapshotData data{_miniGameId, *_session->InputLearningInfo, _session->OutputLearningInfo,
-                            _session->Connections, _userAppDataProvider.Provide(_miniGameId), states};
+    const SnapshotData data{_miniGameId,
+                            *_session->InputLearningInfo,
+                            _session->OutputLearningInfo,
+                            _session->Connections,
+                            _userAppDataProvider.Provide(_miniGameId),
+                            states};
     co_return DumpJson(data.ToJson());
 }
 

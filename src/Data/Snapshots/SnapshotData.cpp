@@ -18,25 +18,54 @@ constexpr auto Keys<KnowledgeLevelEntity> = DocumentLayout<KnowledgeLevelEntity>
 template <>
 constexpr auto Keys<ImpressionFlags> = DocumentLayout<ImpressionFlags>;
 template <>
-constexpr auto Keys<LanguageNodeAppVersionRange> = std::tuple{Field{"Min", &LanguageNodeAppVersionRange::Min}, Field{"Max", &LanguageNodeAppVersionRange::Max}};
+constexpr auto Keys<LanguageNodeAppVersionRange> =
+    std::tuple{Field{"Min", &LanguageNodeAppVersionRange::Min}, Field{"Max", &LanguageNodeAppVersionRange::Max}};
 template <>
-constexpr auto Keys<LanguageNodeEntity> = std::tuple{Field{"Id", &LanguageNodeEntity::Id}, Field{"ContentIdentifier", &LanguageNodeEntity::ContentIdentifier}, Field{"AppVersionRange", &LanguageNodeEntity::AppVersionRange}, Field{"NodeType", &LanguageNodeEntity::NodeType}, Field{"Visibility", &LanguageNodeEntity::Visibility}, Field{"RepresentationContainer", &LanguageNodeEntity::RepresentationContainer}, Field{"Priority", &LanguageNodeEntity::Priority}, Field{"SelectionPriority", &LanguageNodeEntity::SelectionPriority}};
+constexpr auto Keys<LanguageNodeEntity> =
+    std::tuple{Field{"Id", &LanguageNodeEntity::Id},
+               Field{"ContentIdentifier", &LanguageNodeEntity::ContentIdentifier},
+               Field{"AppVersionRange", &LanguageNodeEntity::AppVersionRange},
+               Field{"NodeType", &LanguageNodeEntity::NodeType},
+               Field{"Visibility", &LanguageNodeEntity::Visibility},
+               Field{"RepresentationContainer", &LanguageNodeEntity::RepresentationContainer},
+               Field{"Priority", &LanguageNodeEntity::Priority},
+               Field{"SelectionPriority", &LanguageNodeEntity::SelectionPriority}};
 template <>
-constexpr auto Keys<MiniGameInputLearningDataItem> = std::tuple{Field{"LanguageNode", &MiniGameInputLearningDataItem::LanguageNode}};
+constexpr auto Keys<MiniGameInputLearningDataItem> =
+    std::tuple{Field{"LanguageNode", &MiniGameInputLearningDataItem::LanguageNode}};
 template <>
-constexpr auto Keys<MiniGameInputLearningDataGroup> = std::tuple{Field{"GroupIdentifier", &MiniGameInputLearningDataGroup::GroupIdentifier}, Field{"ExternalId", &MiniGameInputLearningDataGroup::ExternalId}, Field{"ExternalDescription", &MiniGameInputLearningDataGroup::ExternalDescription}, Field{"LearningDataItems", &MiniGameInputLearningDataGroup::LearningDataItems}};
+constexpr auto Keys<MiniGameInputLearningDataGroup> =
+    std::tuple{Field{"GroupIdentifier", &MiniGameInputLearningDataGroup::GroupIdentifier},
+               Field{"ExternalId", &MiniGameInputLearningDataGroup::ExternalId},
+               Field{"ExternalDescription", &MiniGameInputLearningDataGroup::ExternalDescription},
+               Field{"LearningDataItems", &MiniGameInputLearningDataGroup::LearningDataItems}};
 template <>
-constexpr auto Keys<MiniGameInputLearningInfo> = std::tuple{Field{"InputLearningDataGroups", &MiniGameInputLearningInfo::InputLearningDataGroups}};
+constexpr auto Keys<MiniGameInputLearningInfo> =
+    std::tuple{Field{"InputLearningDataGroups", &MiniGameInputLearningInfo::InputLearningDataGroups}};
 template <>
-constexpr auto Keys<MiniGameOutputLearningDataItem> = std::tuple{Field{"LanguageNode", &MiniGameOutputLearningDataItem::LanguageNode}, Field{"DateTime", &MiniGameOutputLearningDataItem::DateTime}, Field{"ImpressionFlags", &MiniGameOutputLearningDataItem::ImpressionFlags}, Field{"ResultType", &MiniGameOutputLearningDataItem::ResultType}, Field{"ResultValue", &MiniGameOutputLearningDataItem::ResultValue}};
+constexpr auto Keys<MiniGameOutputLearningDataItem> =
+    std::tuple{Field{"LanguageNode", &MiniGameOutputLearningDataItem::LanguageNode},
+               Field{"DateTime", &MiniGameOutputLearningDataItem::DateTime},
+               Field{"ImpressionFlags", &MiniGameOutputLearningDataItem::ImpressionFlags},
+               Field{"ResultType", &MiniGameOutputLearningDataItem::ResultType},
+               Field{"ResultValue", &MiniGameOutputLearningDataItem::ResultValue}};
 template <>
-constexpr auto Keys<MiniGameOutputLearningDataGroup> = std::tuple{Field{"GroupIdentifier", &MiniGameOutputLearningDataGroup::GroupIdentifier}, Field{"ExternalId", &MiniGameOutputLearningDataGroup::ExternalId}, Field{"ExternalDescription", &MiniGameOutputLearningDataGroup::ExternalDescription}, Field{"OutputLearningDataItems", &MiniGameOutputLearningDataGroup::OutputLearningDataItems}};
+constexpr auto Keys<MiniGameOutputLearningDataGroup> =
+    std::tuple{Field{"GroupIdentifier", &MiniGameOutputLearningDataGroup::GroupIdentifier},
+               Field{"ExternalId", &MiniGameOutputLearningDataGroup::ExternalId},
+               Field{"ExternalDescription", &MiniGameOutputLearningDataGroup::ExternalDescription},
+               Field{"OutputLearningDataItems", &MiniGameOutputLearningDataGroup::OutputLearningDataItems}};
 template <>
-constexpr auto Keys<MiniGameOutputLearningInfo> = std::tuple{Field{"OutputLearningDataGroups", &MiniGameOutputLearningInfo::OutputLearningDataGroups}};
+constexpr auto Keys<MiniGameOutputLearningInfo> =
+    std::tuple{Field{"OutputLearningDataGroups", &MiniGameOutputLearningInfo::OutputLearningDataGroups}};
 template <>
-constexpr auto Keys<LanguageConnection> = std::tuple{Field{"Node1ContentId", &LanguageConnection::Node1ContentId}, Field{"Node2ContentId", &LanguageConnection::Node2ContentId}, Field{"Type", &LanguageConnection::Type}};
+constexpr auto Keys<LanguageConnection> =
+    std::tuple{Field{"Node1ContentId", &LanguageConnection::Node1ContentId},
+               Field{"Node2ContentId", &LanguageConnection::Node2ContentId}, Field{"Type", &LanguageConnection::Type}};
 template <>
-constexpr auto Keys<LanguageNodeStateEntity> = std::tuple{Field{"ContentIdentifier", &LanguageNodeStateEntity::ContentIdentifier}, Field{"KnowledgeLevels", &LanguageNodeStateEntity::KnowledgeLevels}};
+constexpr auto Keys<LanguageNodeStateEntity> =
+    std::tuple{Field{"ContentIdentifier", &LanguageNodeStateEntity::ContentIdentifier},
+               Field{"KnowledgeLevels", &LanguageNodeStateEntity::KnowledgeLevels}};
 
 template <class T>
 concept HasKeys = !std::is_null_pointer_v<decltype(Keys<T>)>;
@@ -44,8 +73,9 @@ concept HasKeys = !std::is_null_pointer_v<decltype(Keys<T>)>;
 std::string FormatWithLocalOffset(DateTime time) {
     const DateTime local = Time::ToLocal(time);
     const auto offset = std::chrono::duration_cast<std::chrono::minutes>(local - time).count();
-    return fmt::format("{}T{}{}{:02}:{:02}", FormatDateTime(local, "yyyy-MM-dd"), FormatDateTime(local, "HH:mm:ss.ffffff"),
-                       offset < 0 ? '-' : '+', std::abs(offset) / 60, std::abs(offset) % 60);
+    return fmt::format("{}T{}{}{:02}:{:02}", FormatDateTime(local, "yyyy-MM-dd"),
+                       FormatDateTime(local, "HH:mm:ss.ffffff"), offset < 0 ? '-' : '+', std::abs(offset) / 60,
+                       std::abs(offset) % 60);
 }
 
 /// For whoever reads the file; restoring derives them again.
@@ -115,7 +145,8 @@ T Read(const Json& json) {
 } // namespace
 
 Json SnapshotData::ToJson() const {
-    const auto connections = Connections ? LanguageConnectionList(Connections->begin(), Connections->end()) : LanguageConnectionList();
+    const auto connections =
+        Connections ? LanguageConnectionList(Connections->begin(), Connections->end()) : LanguageConnectionList();
     return {{"MiniGameId", MiniGameId},
             {"InputLearningInfo", Write(InputLearningInfo)},
             {"OutputLearningInfo", Write(OutputLearningInfo)},

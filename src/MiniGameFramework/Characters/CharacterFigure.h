@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/Local/CityWrapperData.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Ui/Place.h"
@@ -10,8 +11,6 @@ namespace Brindle {
 class BlinkingScript;
 class Image;
 class Sprite;
-
-enum class CharacterEmotionState { Sad, Happy, Excited };
 
 /// The face of a figure.
 class CharacterEmotionsScript final : public Component {

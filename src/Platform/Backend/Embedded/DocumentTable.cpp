@@ -57,7 +57,8 @@ DocumentSnapshot DocumentTable::Get(std::string_view path) {
     });
 }
 
-std::vector<DocumentSnapshot> DocumentTable::GetWhereEqual(std::string_view collection, std::string_view field, const DocumentValue& value) {
+std::vector<DocumentSnapshot> DocumentTable::GetWhereEqual(std::string_view collection, std::string_view field,
+                                                           const DocumentValue& value) {
     // Texts are stored as they are, so most documents can be ruled out without decoding them.
     const std::string* text = value.TryAs<std::string>();
     std::vector<DocumentSnapshot> documents = GetContaining(collection, text ? std::string_view(*text) : "");
@@ -75,8 +76,8 @@ std::vector<DocumentSnapshot> DocumentTable::GetContaining(std::string_view coll
             sql.Query("SELECT Id, Fields FROM Documents WHERE Collection = ? ORDER BY Id", collection);
         while (rows.Step()) {
             if (const std::string_view stored = rows.Bytes(1); stored.find(bytes) != std::string_view::npos) {
- documents.push_back({rows.Text(0), true, DecodeDocument(stored)});
-}
+                documents.push_back({rows.Text(0), true, DecodeDocument(stored)});
+            }
         }
         return documents;
     });

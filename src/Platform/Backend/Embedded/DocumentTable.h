@@ -17,7 +17,8 @@ public:
 
     DocumentSnapshot Get(std::string_view path);
     std::vector<DocumentSnapshot> GetAll(std::string_view collection) { return GetContaining(collection, {}); }
-    std::vector<DocumentSnapshot> GetWhereEqual(std::string_view collection, std::string_view field, const DocumentValue& value);
+    std::vector<DocumentSnapshot> GetWhereEqual(std::string_view collection, std::string_view field,
+                                                const DocumentValue& value);
     /// A document's fields (null when it is missing), or a collection's documents by id.
     Json Describe(std::string_view path);
 
