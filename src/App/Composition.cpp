@@ -5,6 +5,7 @@
 #include "Foundation/DevTools/DebugStats.h"
 #include "Foundation/FoundationInstaller.h"
 #include "Learning/LearningInstaller.h"
+#include "MiniGameFramework/ScreensInstaller.h"
 
 namespace Brindle {
 
@@ -29,6 +30,9 @@ void ComposeApp(const PlatformOptions& platform, const Installer& devices) {
         InstallDebugStats(app);
         InstallDataScripts(app);
         InstallDebugConsole(app);
+        InstallOverlays(app);
+        InstallGameScreens(app);
+        InstallScreenChecks(app);
         devices(app.Services());
     });
 }

@@ -5,6 +5,7 @@
 #include "Engine/Development/UiKitScene.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Development/FoundationScenes.h"
+#include "MiniGameFramework/Development/ScreensScene.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@ namespace Brindle {
 void RegisterDevelopmentScenes() {
     Scenes().Register("ui_kit", BuildUiKitScene);
     RegisterFoundationScenes(Scenes());
+    Scenes().Register("screens", BuildScreensScene);
 }
 
 void OpenDevelopmentScene(std::string_view name) {

@@ -50,6 +50,15 @@ private:
     Image& _backgroundImage;
 };
 
+/// Confetti that keeps falling through its object's rectangle.
+class WinScreenConfettiScript final : public Component {
+private:
+    void OnAttach() override;
+    void Update() override;
+
+    float _time = 0;
+};
+
 /// Reports the taps on the exit and retry buttons on the event bus.
 class WinScreenButtonsAnalyticsScript final : public Component {
 public:

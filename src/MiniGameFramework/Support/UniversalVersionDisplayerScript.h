@@ -22,7 +22,8 @@ struct BuildPreProcessDataScriptableObject {
 class UniversalVersionDisplayerScript final : public Component {
 public:
     UniversalVersionDisplayerScript(SceneObject& panel, Label& text) : _panel(panel), _text(text) {}
-    void Construct(FirebaseAuthController& authController, IDeviceInformation& device, const AppBuild& build);
+    /// Without a sign-in controller the label never shows.
+    void Construct(FirebaseAuthController* authController, IDeviceInformation& device, const AppBuild& build);
 
     /// Hides the label until a user is signed in.
     void UpdateVersionText();

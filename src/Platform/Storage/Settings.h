@@ -17,6 +17,8 @@ struct Settings {
     std::string CustomerMessagingKey;
     std::string BuildVersionAddress;
     std::string SpeechUploadAddress;
+    std::string SupportChatAddress;
+    std::string SupportWebsiteId;
     std::string WebSite;
     std::string WebClientId;
     std::string AppStoreId;
@@ -32,6 +34,8 @@ struct Settings {
             Field{"CustomerMessagingKey", &Settings::CustomerMessagingKey},
             Field{"BuildVersionAddress", &Settings::BuildVersionAddress},
             Field{"SpeechUploadAddress", &Settings::SpeechUploadAddress},
+            Field{"SupportChatAddress", &Settings::SupportChatAddress},
+            Field{"SupportWebsiteId", &Settings::SupportWebsiteId},
             Field{"WebSite", &Settings::WebSite},
             Field{"WebClientId", &Settings::WebClientId},
             Field{"AppStoreId", &Settings::AppStoreId},

@@ -1,0 +1,1 @@
+support.sendMessage("{0}");

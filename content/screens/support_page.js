@@ -1,0 +1,1 @@
+support.setUser({USER_ID});

@@ -1,0 +1,54 @@
+#include "MiniGameFramework/EndScreen/ClothesProviderComponent.h"
+
+#include "Data/Users/UserAppDataServices.h"
+#include "Engine/Ui/UiKit.h"
+
+namespace Brindle {
+
+void TriggerCharacterEmotionScript::TriggerCharacterEmotion() {
+    (_sharedUserAppDataService->Gender() == CharacterTypes::Male ? _male : _female).SetCharacterSprite();
+}
+
+void CharacterDressupScript::Construct(Lazy<InventoryItemsDatabaseScriptableObject> inventoryItems,
+                                       Lazy<ISharedUserAppDataService> sharedData,
+                                       Lazy<IDressUpUserAppDataService> dressUpData) {
+    _inventoryItems = inventoryItems;
+    _sharedUserAppDataService = sharedData;
+    _dressUpUserAppDataService = dressUpData;
+}
+
+void CharacterDressupScript::Setup() {
+    CharacterItemPositionsScript& character = SelectCharacter();
+    character.TakeOffAll();
+    for (const std::string& id : _dressUpUserAppDataService->CurrentlyEquippedInventoryItemIDs()) {
+        if (const InventoryItemPtr item = _inventoryItems->FindItem(id)) {
+            item->ClothingItemState = ClothingItemStates::Equipped;
+            character.Wear(*item);
+        }
+    }
+}
+
+CharacterItemPositionsScript& CharacterDressupScript::SelectCharacter() {
+    const bool isFemale = _sharedUserAppDataService->Gender() == CharacterTypes::Female;
+    (isFemale ? _male : _female).DeActivateCharacter();
+    CharacterItemPositionsScript& selected = isFemale ? _female : _male;
+    selected.ActivateCharacter();
+    return selected;
+}
+
+void ClothesProviderComponent::Setup() {
+    _triggerCharacterEmotionScript.TriggerCharacterEmotion();
+    _characterDressupScript.Setup();
+}
+
+ClothesProviderComponent& AddClothesProvider(SceneObject& parent) {
+    SceneObject& provider = Ui::AddBox(parent, "Character").Object();
+    const Place place = Place::Center(CharacterFigure::Size * 0.95f);
+    const CharacterFigure boy = AddCharacterFigure(provider, CharacterTypes::Male, place);
+    const CharacterFigure girl = AddCharacterFigure(provider, CharacterTypes::Female, place);
+    return provider.AddComponent<ClothesProviderComponent>(
+        provider.AddComponent<TriggerCharacterEmotionScript>(boy.Face, girl.Face),
+        provider.AddComponent<CharacterDressupScript>(boy.Clothes, girl.Clothes));
+}
+
+} // namespace Brindle
