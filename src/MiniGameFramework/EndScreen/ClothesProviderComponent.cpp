@@ -5,8 +5,17 @@
 
 namespace Brindle {
 
+namespace {
+
+/// A development scene may end a run before there is a user.
+CharacterTypes GenderOf(const ISharedUserAppDataService& user) {
+    return user.Initialized() ? user.Gender() : CharacterTypes::Female;
+}
+
+} // namespace
+
 void TriggerCharacterEmotionScript::TriggerCharacterEmotion() {
-    (_sharedUserAppDataService->Gender() == CharacterTypes::Male ? _male : _female).SetCharacterSprite();
+    (GenderOf(*_sharedUserAppDataService) == CharacterTypes::Male ? _male : _female).SetCharacterSprite();
 }
 
 void CharacterDressupScript::Construct(Lazy<InventoryItemsDatabaseScriptableObject> inventoryItems,
@@ -20,6 +29,9 @@ void CharacterDressupScript::Construct(Lazy<InventoryItemsDatabaseScriptableObje
 void CharacterDressupScript::Setup() {
     CharacterItemPositionsScript& character = SelectCharacter();
     character.TakeOffAll();
+    if (!_dressUpUserAppDataService->Initialized()) {
+        return;
+    }
     for (const std::string& id : _dressUpUserAppDataService->CurrentlyEquippedInventoryItemIDs()) {
         if (const InventoryItemPtr item = _inventoryItems->FindItem(id)) {
             item->ClothingItemState = ClothingItemStates::Equipped;
@@ -29,7 +41,7 @@ void CharacterDressupScript::Setup() {
 }
 
 CharacterItemPositionsScript& CharacterDressupScript::SelectCharacter() {
-    const bool isFemale = _sharedUserAppDataService->Gender() == CharacterTypes::Female;
+    const bool isFemale = GenderOf(*_sharedUserAppDataService) == CharacterTypes::Female;
     (isFemale ? _male : _female).DeActivateCharacter();
     CharacterItemPositionsScript& selected = isFemale ? _female : _male;
     selected.ActivateCharacter();

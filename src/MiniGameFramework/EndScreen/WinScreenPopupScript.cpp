@@ -49,9 +49,9 @@ SceneObject& AddReward(Ui::ParentRef parent, std::string name, const Place& plac
 SceneObject& AddStage(Ui::ParentRef parent) {
     UiRect& stage = Ui::AddBox(parent, "Stage", Place::Center({-780, 60}, {720, 1200}));
     Ui::AddImage(stage, "Glow", Place::Center({1500, 1500}), "ui/glow", Palette::Sky.WithAlpha(0.55f));
-    Ui::AddImage(stage, "Moon", Place::Center({-30, -590}, {980, 340}), "screens/podium");
+    Ui::AddImage(stage, "Moon", Place::Center({-30, -575}, {980, 340}), "screens/podium");
     SceneObject& character = Ui::AddBox(stage, "CharacterContent").Object();
-    AddPip(stage.Object(), Place::Center({-310, -410}, {320, 320}), PipMood::Happy);
+    AddPip(stage.Object(), Place::Center({-310, -395}, {320, 320}), PipMood::Happy);
     return character;
 }
 
@@ -183,7 +183,7 @@ WinScreenPopupScript& AddWinScreen(SceneObject& parent) {
     Ui::AddBox(popup, "Confetti").Object().AddComponent<WinScreenConfettiScript>();
     SceneObject& character = AddStage(popup);
 
-    Image& panel = Ui::AddPanel(popup, "Panel", Place::Center({470, -20}, PanelSize));
+    Image& panel = Ui::AddPanel(popup, "Panel", Place::Center({470, -50}, PanelSize));
     SceneObject& stars = AddReward(panel, "Stars", Place::Top({0, -190}, {1160, 420}));
     SceneObject& currency = AddReward(panel, "Coins", Place::Top({0, 250}, {600, 210}));
     Ui::AddPlate(currency, "Plate", Place::Fill({40, 16, 0, 16}), Palette::Night, 89);

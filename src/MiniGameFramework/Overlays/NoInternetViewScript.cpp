@@ -24,7 +24,7 @@ NoInternetViewScript& AddNoInternetView(SceneObject& parent) {
     Image& dimmer = Ui::AddDimmer(canvas);
     Image& panel = Ui::AddPanel(dimmer, "Panel", Place::Center({1760, 900}));
     AddPip(panel.Object(), Place::BottomLeft({100, 120}, {520, 520}), PipMood::Sad);
-    Image& badge = Ui::AddPlate(panel, "Badge", Place::TopLeft({110, 110}, {200, 200}), Palette::Coral, 100);
+    Image& badge = Ui::AddImage(panel, "Badge", Place::TopLeft({110, 100}, {200, 200}), "ui/circle", Palette::Coral);
     Ui::AddImage(badge, "Icon", Place::Fill(36), "no_wifi");
     Ui::AddTitle(panel, "Title", Place::TopRight({100, 120}, {1020, 150})).SetTextKey("Localization/NoInternet/Title");
     Ui::AddLabel(panel, "Text", Place::TopRight({100, 280}, {1020, 240})).SetTextKey("Localization/NoInternet/Text");

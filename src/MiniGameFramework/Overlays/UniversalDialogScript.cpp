@@ -25,8 +25,8 @@ void Call(std::function<void()> callback) {
 void UniversalDialogPopupScript::OnAttach() {
     CanvasGroup& group = Ui::AddGroup(Object(), "Popup");
     Ui::AddDimmer(group);
-    UiRect& window = Ui::AddBox(group, "Window", Place::Center({0, -70}, {1560, 860}));
-    AddPip(window.Object(), Place::Top({0, -310}, {400, 400}));
+    UiRect& window = Ui::AddBox(group, "Window", Place::Center({0, -110}, {1560, 860}));
+    AddPip(window.Object(), Place::Top({0, -345}, {400, 400}));
     Image& panel = Ui::AddPanel(window, "Panel", Place::Fill());
     _title = &Ui::AddTitle(panel, "Title", Place::TopBand(150, {150, 80}));
     _text = &Ui::AddLabel(panel, "Text", Place::Fill({120, 240, 120, 300}), {}, 72);

@@ -1,0 +1,152 @@
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/Ui/UiKit.h"
+#include "Foundation/Navigation/ScenesNavigationDefaultImpl.h"
+#include "MiniGameFramework/Overlays/AsyncOperationViewControllerScript.h"
+#include "MiniGameFramework/Overlays/DarkLayerScript.h"
+#include "MiniGameFramework/Overlays/NoInternetViewScript.h"
+#include "MiniGameFramework/Overlays/UniversalDialogScript.h"
+#include "MiniGameFramework/Support/AspectRatioCheckerScript.h"
+#include "MiniGameFramework/Support/SupportScreenScript.h"
+#include "ScreensTest.h"
+
+namespace Brindle {
+namespace {
+
+using OverlayTest = ScreensTest;
+using enum AsyncOperationViewTransparencyState;
+
+TEST_F(OverlayTest, TheLoaderBlocksUntilEveryTaskHasEndedInWhateverWay) {
+    auto& loader = Get<AsyncOperationViewControllerScript>();
+    loader.ReleaseLock("never taken");
+    const TaskSource<> failing;
+    const TaskSource<> cancelled;
+    const Task<> locked = loader.LockWith(failing.GetTask(), TransaprentBackground, "first");
+    const Image& cover = *Find("Loader").GetComponentInChildren<Image>();
+    EXPECT_EQ(cover.Tint().A, 0.5f);
+    loader.LockWith(cancelled.GetTask(), SolidBackground, "");
+    EXPECT_EQ(cover.Tint().A, 1);
+    EXPECT_EQ(std::ranges::count(BusEvents, "loader_culprit_registered"), 2);
+
+    failing.SetError(std::runtime_error("no"));
+    Step();
+    EXPECT_THROW(locked.Result(), std::runtime_error);
+    EXPECT_TRUE(HasLogged("Unlocked first"));
+    EXPECT_FALSE(CanTap("Win"));
+
+    cancelled.Cancel();
+    Step(2);
+    EXPECT_FALSE(loader.IsLocked());
+    EXPECT_TRUE(CanTap("Win"));
+}
+
+TEST_F(OverlayTest, TheDialogCallsOnlyItsLatestCallbacksAndStaysOpenOnAccept) {
+    auto& dialog = Get<IUniversalDialog>();
+    std::string calls;
+    dialog.Show(this, {.OnAccept = [&] { calls += "old "; }});
+    dialog.Show(this, {"Title", "Question", UniversalDialogActionsTypes::Prompt, true, [&] { calls += "accept "; },
+                       [&] { calls += "close"; }, [&] { calls += "option "; }});
+    Advance(0.5);
+    Tap("DialogAccept");
+    Tap("DialogOption");
+    Tap("DialogClose");
+    Tap("DialogClose");
+    EXPECT_EQ(calls, "accept option close");
+    Advance(0.4);
+    EXPECT_TRUE(CanTap("Win"));
+}
+
+TEST_F(OverlayTest, ACallbackMayShowAnotherDialogWhichGoesWithItsOwner) {
+    auto& dialog = Get<IUniversalDialog>();
+    Scope game(this);
+    dialog.Show(this, {.OnAccept = [&, text = std::string(40, 'a')] {
+                    dialog.Show(game, {.Text = "Second", .Type = UniversalDialogActionsTypes::Block});
+                    EXPECT_EQ(text, std::string(40, 'a'));
+                }});
+    Advance(0.5);
+    EXPECT_FALSE(CanTap("DialogOption") || CanTap("DialogClose"));
+    Tap("DialogAccept");
+    Advance(0.5);
+    EXPECT_TRUE(IsShown("Second"));
+    EXPECT_FALSE(CanTap("DialogAccept"));
+
+    game.Reset();
+    Advance(0.4);
+    EXPECT_TRUE(CanTap("Win"));
+}
+
+TEST_F(OverlayTest, ReconnectHidesTheNoInternetView) {
+    Tap("Offline");
+    EXPECT_TRUE(Get<NoInternetViewScript>().IsPopupShown());
+    Tap("Reconnect");
+    EXPECT_FALSE(Get<NoInternetViewScript>().IsPopupShown());
+}
+
+TEST_F(OverlayTest, AFadeInOutlastsAnEarlierFadeOutOfTheDarkLayer) {
+    DarkLayerScript& layer = AddDarkLayer(Find("Screens"));
+    layer.FadeOut();
+    Advance(0.5);
+    Await(layer.FadeIn());
+    Step();
+    EXPECT_FLOAT_EQ(layer.DarkImage().Tint().A, 0.8f);
+    EXPECT_FALSE(CanTap("Win"));
+    Await(layer.FadeOut());
+    Step();
+    EXPECT_TRUE(CanTap("Win"));
+}
+
+TEST_F(OverlayTest, TheSupportPageGetsAnyMessageUnchanged) {
+    Open({.SupportChatAddress = "https://chat.test", .SupportWebsiteId = "a&b"});
+    const std::string message = "\"); quit(\"\\ {0}";
+    auto& support = Get<SupportScreenScript>();
+    support.Open(message);
+    support.Open();
+    EXPECT_TRUE(HasLogged("Support webview is already opened!"));
+    Advance(0.3);
+    EXPECT_TRUE(IsShown(message));
+    EXPECT_TRUE(IsShown("Your ID: sample-user"));
+
+    Tap("SupportBrowser");
+    EXPECT_EQ(OpenedUrl, "https://chat.test/chat/embed/?website_id=a%26b");
+    Tap("SupportClose");
+    EXPECT_TRUE(support.IsClosed());
+}
+
+using AspectRatioTest = TouchTest;
+
+TEST_F(AspectRatioTest, ABadShapeLeadsBackToTheHubAndCutsTheStack) {
+    Scenes().Register(AspectRatioCheckerScript::HubSceneName, [](Scene&) {});
+    Scenes().Persistent().Build([](Scene& app) {
+        app.Services().Bind<IScenesNavigation, ScenesNavigationDefaultImpl>();
+        app.Services().BindInstance<IUniversalDialog>(AddUniversalDialog(app.Root()));
+        app.CreateScript<AspectRatioCheckerScript>("Checker");
+    });
+    auto& navigation = Services().Resolve<IScenesNavigation>();
+    navigation.PutSceneToStack("game");
+    Step();
+
+    for (const auto& [width, height, isBad] : {std::tuple{1024, 768, false},
+                                               {2600, 1000, false},
+                                               {2960, 1080, true},
+                                               {1920, 1080, false},
+                                               {720, 1280, true}}) {
+        Global<Screen>().Resize(width, height);
+        Application::SetFocused(false);
+        Application::SetFocused(true);
+        Advance(0.5);
+        ASSERT_EQ(IsShown("Please change the shape of the window."), isBad) << width;
+        if (isBad) {
+            Tap("DialogAccept");
+            Advance(0.5);
+        }
+    }
+    EXPECT_EQ(Scenes().Active()->Name(), AspectRatioCheckerScript::HubSceneName);
+    EXPECT_FALSE(navigation.HasSceneInStack("game"));
+
+    Advance(60);
+    EXPECT_TRUE(IsShown("Oops!"));
+}
+
+} // namespace
+} // namespace Brindle
