@@ -6,6 +6,7 @@
 #include "Foundation/FoundationInstaller.h"
 #include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/ScreensInstaller.h"
+#include "MiniGameFramework/SessionInstaller.h"
 
 namespace Brindle {
 
@@ -33,6 +34,8 @@ void ComposeApp(const PlatformOptions& platform, const Installer& devices) {
         InstallOverlays(app);
         InstallGameScreens(app);
         InstallScreenChecks(app);
+        InstallGameSessions(app.Services());
+        InstallAssetsDownloader(app.Services());
         devices(app.Services());
     });
 }

@@ -50,14 +50,7 @@ void InstallUserServices(Container& container) {
     container.Bind<ISharedDataService, SharedDataServiceImpl>();
     container.Bind<IUserAppDataProvider, UserAppDataProviderBase>();
     container.Bind<IMiniGameSpecificUserAppDataProvider, MiniGameSpecificUserAppDataProvider>();
-    container.Bind<ISettingsUserAppDataService, SettingsUserAppDataServiceImpl>();
-    container.Bind<ISharedUserAppDataService, SharedUserAppDataServiceImpl>();
-    container.Bind<IWrapperUserAppDataService, WrapperUserAppDataServiceImpl>();
-    container.Bind<IARUserAppDataService, ARUserAppDataServiceImpl>();
-    container.Bind<IDressUpUserAppDataService, DressUpUserAppDataServiceImpl>();
-    container.Bind<IMazeUserAppDataService, MazeUserAppDataServiceImpl>();
-    container.Bind<IRunnerUserAppDataService, RunnerUserAppDataServiceImpl>();
-    container.Bind<ICookingUserAppDataService, CookingUserAppDataServiceImpl>();
+    InstallUserAppDataServices(container);
 }
 
 template <class... Config>
@@ -113,6 +106,17 @@ void InstallData(Container& container) {
     InstallUserServices(container);
     InstallConfiguration(container);
     InstallSessions(container);
+}
+
+void InstallUserAppDataServices(Container& container) {
+    container.Bind<ISettingsUserAppDataService, SettingsUserAppDataServiceImpl>();
+    container.Bind<ISharedUserAppDataService, SharedUserAppDataServiceImpl>();
+    container.Bind<IWrapperUserAppDataService, WrapperUserAppDataServiceImpl>();
+    container.Bind<IARUserAppDataService, ARUserAppDataServiceImpl>();
+    container.Bind<IDressUpUserAppDataService, DressUpUserAppDataServiceImpl>();
+    container.Bind<IMazeUserAppDataService, MazeUserAppDataServiceImpl>();
+    container.Bind<IRunnerUserAppDataService, RunnerUserAppDataServiceImpl>();
+    container.Bind<ICookingUserAppDataService, CookingUserAppDataServiceImpl>();
 }
 
 void InstallDataScripts(Scene& appScene) {

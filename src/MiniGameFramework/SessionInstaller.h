@@ -7,9 +7,6 @@ class Container;
 /// For the app-wide container: the content download queue and the list of bundles.
 void InstallAssetsDownloader(Container& services);
 
-/// For the app-wide container: the two ways to the user's app-data records.
-void InstallUserAppDataProviders(Container& services);
-
 /// For the app-wide container: the top menu and the play-time list. It needs the blocking loader.
 void InstallGameSessions(Container& services);
 

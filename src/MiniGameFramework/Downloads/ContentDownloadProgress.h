@@ -35,8 +35,9 @@ private:
     Task<> Attempt();
     Task<bool> IsOnDevice();
     Task<> LoadBundles();
-    Task<> ReportProgress(Scope& attempt, std::string bundleName);
-    void LogProgress(const std::string& bundleName, float progress);
+    /// Ends with the load.
+    Task<> ReportProgress(std::string bundleName, Task<AssetBundlePtr> load);
+    void LogProgress(const std::string& bundleName);
 
     ContentLabels _assetLabels;
     std::vector<std::string> _dependencies;

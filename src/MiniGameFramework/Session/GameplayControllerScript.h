@@ -9,14 +9,14 @@ namespace Brindle {
 class AsyncOperationViewControllerScript;
 class IScenesNavigation;
 class ISharedUserAppDataService;
+enum class AsyncOperationViewTransparencyState;
+struct MiniGameGameplayStatsData;
 struct RunsHistoryDataScriptableObject;
 
 /// A game's session controller inside the app. It stores each run's play time with the user, and leaves the scene
 /// for the hub. Games ask for it as IGameplayController.
 class GameplayControllerScript final : public GameplayControllerBaseScript {
 public:
-    static constexpr char WrapperSceneRequested[] = "wrapper_scene_requested";
-
     void Construct(Named<MiniGameIdSO, "MiniGameId"> miniGameId,
                    RunsHistoryDataScriptableObject& runsHistoryDataScriptableObject,
                    AsyncOperationViewControllerScript& asyncOperationViewController,
@@ -33,8 +33,11 @@ private:
     Task<> WinRetryRun() override;
     void OnDestroy() override;
 
-    Task<> SaveRunStart();
+    /// Waits under the loader for the save that CompleteRun began.
+    Task<> SaveTimeSpent(AsyncOperationViewTransparencyState transparency);
     Task<> SaveTimeSpentIfNecessary();
+    /// A failure is only logged, so that it never keeps the child in the game.
+    Task<> SaveStatistics(std::function<void(MiniGameGameplayStatsData&)> change);
     void ClearRunHistoryData();
     void LeaveScene(const std::string& description);
 

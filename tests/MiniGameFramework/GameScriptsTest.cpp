@@ -1,0 +1,88 @@
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Json.h"
+#include "Engine/Input/Collider.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Ui/UiKit.h"
+#include "Foundation/UI/Menu/MiniGameMenuEvents.h"
+#include "MiniGameFramework/Scripts/TapScripts.h"
+#include "MiniGameFramework/Scripts/VolumeControllerScript.h"
+#include "MiniGameFramework/Session/MenuComponentAnalyticsScript.h"
+#include "Services/Analytics/Analytics.h"
+#include "Support/TouchTest.h"
+
+namespace Brindle {
+namespace {
+
+using ::testing::ElementsAre;
+using GameScriptsTest = TouchTest;
+
+TEST_F(GameScriptsTest, ATapCountsOnlyWhenItEndsOnTheObjectThatItBeganOn) {
+    Camera* camera = nullptr;
+    LoadScene([&](Scene& scene) {
+        camera = &scene.CreateScript<Camera>("Camera");
+        for (const auto& [name, x] : {std::pair{"left", -3.0f}, {"right", 3.0f}}) {
+            scene.CreateScript<TapNotifierScript>(name, name).Object().SetPosition({x, 0, 0}).AddComponent<SphereCollider>(1.0f);
+        }
+        auto& canvas = Ui::AddCanvas(scene.Root(), "Canvas");
+        Ui::AddBox(canvas, "Tracker").Object().AddComponent<TapTrackerScript>(*camera);
+        Ui::AddBox(canvas, "Corner", Place::TopLeft({}, {200, 200})).Object().AddComponent<TapNotifierUIScript>("corner");
+    });
+    const Vec2 left = camera->WorldToScreenPoint({-3, 0, 0});
+    const Vec2 right = camera->WorldToScreenPoint({3, 0, 0});
+    const Vec2 between = (left + right) / 2.0f;
+
+    Drag(left, right);
+    Drag(left, between);
+    Drag(between, left);
+    Tap(right);
+    Tap("Corner");
+    EXPECT_THAT(BusEvents, ElementsAre("right", "corner"));
+}
+
+TEST_F(GameScriptsTest, VolumesBecomeDecibelsWithinTheMixersRange) {
+    SetGroupDecibels(AudioGroup::Voice, -20);
+    auto& volumes = LoadScene().CreateScript<VolumeControllerScript>("Volumes");
+    EXPECT_FLOAT_EQ(volumes.VoiceOversVolume.Value(), 0.1f);
+
+    struct Case {
+        float Volume;
+        float Decibels;
+        const char* Warning;
+    };
+    for (const Case& each : {Case{0, -80, nullptr}, {1.5f, 0, "larger than max value"}, {0.1f, -20, nullptr}, {-1, -80, "is negative"}}) {
+        LogLines.clear();
+        volumes.MusicVolume.SetValue(each.Volume);
+        EXPECT_NEAR(GroupDecibels(AudioGroup::Music), each.Decibels, 0.001);
+        EXPECT_TRUE(each.Warning ? HasLogged(each.Warning) : LogLines.empty()) << each.Volume;
+    }
+}
+
+TEST_F(GameScriptsTest, TheLevelMenusUseIsReportedByTheStateOfItsItems) {
+    Services().Bind<Analytics>();
+    LoadScene([](Scene& scene) { scene.CreateScript<MenuComponentAnalyticsScript>("Analytics"); });
+    std::vector<std::string> events;
+    Analytics::OnAnyEvent().Add(this, [&](const std::string& name, AnalyticsType, const EventParameters& parameters) {
+        events.push_back(name + DumpJson(ParametersAsJson(parameters)));
+    });
+    MiniGameMenuComponentEventArgs menu{.CurrentHost = "maze", .LayoutType = "grid"};
+    for (const ItemState state : {ItemState::Recommended, ItemState::Locked, ItemState::Placeholder, ItemState::Started}) {
+        menu.ItemData.push_back(std::make_shared<MenuItemData>(state, Sprite(), "one", Sprite(), 1, 0));
+    }
+
+    for (const bool isShown : {false, true}) {
+        menu.IsShown = isShown;
+        EventBus::Emit("menu_visibility_changed", menu);
+    }
+    for (menu.ClickedOn = 0; menu.ClickedOn < 3; ++menu.ClickedOn) {
+        EventBus::Emit("menu_on_item_tapped", menu);
+    }
+    EventBus::Emit("menu_exited", menu);
+    EXPECT_THAT(events, ElementsAre(
+        R"(menu_shown{"host":"maze","active_items_num":2,"locked_items_num":1,"placeholder_items_num":1,"layout_type":"grid"})",
+        R"(menu_active_item_tapped{"host":"maze","host, item_name":"one"})",
+        R"(menu_locked_item_tapped{"host":"maze","host, item_name":"one"})",
+        R"(menu_placeholder_item_tapped{"host":"maze"})", R"(menu_exited{"host":"maze"})"));
+}
+
+}
+}
