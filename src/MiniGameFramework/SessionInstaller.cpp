@@ -23,4 +23,4 @@ void InstallGameSessions(Container& services) {
     services.BindInstance(BuildMainMenu(services.Resolve<Scene>().Root()));
 }
 
-}
+} // namespace Brindle

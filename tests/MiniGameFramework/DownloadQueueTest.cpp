@@ -35,7 +35,8 @@ struct CancellingManager final : PlayAssetBundlesManager {
     using PlayAssetBundlesManager::PlayAssetBundlesManager;
 
     Task<AssetBundlePtr> GetBundle(std::string bundleName) override {
-        return Cancelled.insert(bundleName).second ? Task<AssetBundlePtr>() : PlayAssetBundlesManager::GetBundle(bundleName);
+        return Cancelled.insert(bundleName).second ? Task<AssetBundlePtr>()
+                                                   : PlayAssetBundlesManager::GetBundle(bundleName);
     }
 
     std::set<std::string> Cancelled;
@@ -59,7 +60,8 @@ protected:
         Services().BindInstance<IConnectivity>(Network);
         Services().Bind<Analytics>();
         Services().Bind<IAssetsDownloader, AssetBundlesDownloader>();
-        Downloader().OnContentDownloaded.Add(this, [this](const ContentLabels& labels) { Finished.push_back(labels[0]); });
+        Downloader().OnContentDownloaded.Add(this,
+                                             [this](const ContentLabels& labels) { Finished.push_back(labels[0]); });
     }
     ~DownloadQueueTest() override { StopEngine(); }
 
@@ -173,11 +175,12 @@ TEST_F(DownloadQueueTest, OnlyWhatIsNotOnTheDeviceWaitsForAConnection) {
 
 TEST_F(DownloadQueueTest, ReportsProgressOnlyWhileAnAttemptLasts) {
     std::vector<EventParameter> reports;
-    Analytics::OnAnyEvent().Add(this, [&](const std::string& name, AnalyticsType mask, const EventParameters& parameters) {
-        EXPECT_EQ(name, "assets_download_progress");
-        EXPECT_EQ(mask, AnalyticsType::Tarvex);
-        reports.push_back(parameters.at(0));
-    });
+    Analytics::OnAnyEvent().Add(this,
+                                [&](const std::string& name, AnalyticsType mask, const EventParameters& parameters) {
+                                    EXPECT_EQ(name, "assets_download_progress");
+                                    EXPECT_EQ(mask, AnalyticsType::Tarvex);
+                                    reports.push_back(parameters.at(0));
+                                });
     Downloader().AddContentToDownloadQueue({"maze"}, "maze");
     Store->Requests["maze_cutscene"]->DownloadProgress = 0.5f;
     Advance(6);
@@ -207,5 +210,5 @@ TEST_F(DownloadQueueTest, TheStarterQueuesTheRunnerThenBySizeThenCookingAndDress
     EXPECT_THAT(Finished, ElementsAre("runner", "tiny", "very_large", "cooking", "dressup"));
 }
 
-}
-}
+} // namespace
+} // namespace Brindle

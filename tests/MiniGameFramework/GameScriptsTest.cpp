@@ -21,11 +21,16 @@ TEST_F(GameScriptsTest, ATapCountsOnlyWhenItEndsOnTheObjectThatItBeganOn) {
     LoadScene([&](Scene& scene) {
         camera = &scene.CreateScript<Camera>("Camera");
         for (const auto& [name, x] : {std::pair{"left", -3.0f}, {"right", 3.0f}}) {
-            scene.CreateScript<TapNotifierScript>(name, name).Object().SetPosition({x, 0, 0}).AddComponent<SphereCollider>(1.0f);
+            scene.CreateScript<TapNotifierScript>(name, name)
+                .Object()
+                .SetPosition({x, 0, 0})
+                .AddComponent<SphereCollider>(1.0f);
         }
         auto& canvas = Ui::AddCanvas(scene.Root(), "Canvas");
         Ui::AddBox(canvas, "Tracker").Object().AddComponent<TapTrackerScript>(*camera);
-        Ui::AddBox(canvas, "Corner", Place::TopLeft({}, {200, 200})).Object().AddComponent<TapNotifierUIScript>("corner");
+        Ui::AddBox(canvas, "Corner", Place::TopLeft({}, {200, 200}))
+            .Object()
+            .AddComponent<TapNotifierUIScript>("corner");
     });
     const Vec2 left = camera->WorldToScreenPoint({-3, 0, 0});
     const Vec2 right = camera->WorldToScreenPoint({3, 0, 0});
@@ -49,7 +54,8 @@ TEST_F(GameScriptsTest, VolumesBecomeDecibelsWithinTheMixersRange) {
         float Decibels;
         const char* Warning;
     };
-    for (const Case& each : {Case{0, -80, nullptr}, {1.5f, 0, "larger than max value"}, {0.1f, -20, nullptr}, {-1, -80, "is negative"}}) {
+    for (const Case& each :
+         {Case{0, -80, nullptr}, {1.5f, 0, "larger than max value"}, {0.1f, -20, nullptr}, {-1, -80, "is negative"}}) {
         LogLines.clear();
         volumes.MusicVolume.SetValue(each.Volume);
         EXPECT_NEAR(GroupDecibels(AudioGroup::Music), each.Decibels, 0.001);
@@ -65,7 +71,8 @@ TEST_F(GameScriptsTest, TheLevelMenusUseIsReportedByTheStateOfItsItems) {
         events.push_back(name + DumpJson(ParametersAsJson(parameters)));
     });
     MiniGameMenuComponentEventArgs menu{.CurrentHost = "maze", .LayoutType = "grid"};
-    for (const ItemState state : {ItemState::Recommended, ItemState::Locked, ItemState::Placeholder, ItemState::Started}) {
+    for (const ItemState state :
+         {ItemState::Recommended, ItemState::Locked, ItemState::Placeholder, ItemState::Started}) {
         menu.ItemData.push_back(std::make_shared<MenuItemData>(state, Sprite(), "one", Sprite(), 1, 0));
     }
 
@@ -77,12 +84,14 @@ TEST_F(GameScriptsTest, TheLevelMenusUseIsReportedByTheStateOfItsItems) {
         EventBus::Emit("menu_on_item_tapped", menu);
     }
     EventBus::Emit("menu_exited", menu);
-    EXPECT_THAT(events, ElementsAre(
-        R"(menu_shown{"host":"maze","active_items_num":2,"locked_items_num":1,"placeholder_items_num":1,"layout_type":"grid"})",
-        R"(menu_active_item_tapped{"host":"maze","host, item_name":"one"})",
-        R"(menu_locked_item_tapped{"host":"maze","host, item_name":"one"})",
-        R"(menu_placeholder_item_tapped{"host":"maze"})", R"(menu_exited{"host":"maze"})"));
+    EXPECT_THAT(
+        events,
+        ElementsAre(
+            R"(menu_shown{"host":"maze","active_items_num":2,"locked_items_num":1,"placeholder_items_num":1,"layout_type":"grid"})",
+            R"(menu_active_item_tapped{"host":"maze","host, item_name":"one"})",
+            R"(menu_locked_item_tapped{"host":"maze","host, item_name":"one"})",
+            R"(menu_placeholder_item_tapped{"host":"maze"})", R"(menu_exited{"host":"maze"})"));
 }
 
-}
-}
+} // namespace
+} // namespace Brindle

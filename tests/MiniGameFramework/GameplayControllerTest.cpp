@@ -133,7 +133,8 @@ TEST_F(GameplayControllerTest, ThePauseExitSavesThenEndsTheSessionAndLeaves) {
     PauseFor(3, "PauseHome");
     EXPECT_TRUE(IsBackInTheHub());
     EXPECT_EQ(StoredSeconds(), 4);
-    EXPECT_THAT(BusEvents, ElementsAre("wrapper_scene_requested", "game_session_finished", "exited", "loader_culprit_registered"));
+    EXPECT_THAT(BusEvents,
+                ElementsAre("wrapper_scene_requested", "game_session_finished", "exited", "loader_culprit_registered"));
 }
 
 TEST_F(GameplayControllerTest, UnderALevelMenuASlowSaveLeavesTheNextRunAlone) {
@@ -171,5 +172,5 @@ TEST_F(GameplayControllerTest, TheBackKeyActsOncePerPressAndNotUnderTheLoader) {
     EXPECT_FALSE(IsBackInTheHub());
 }
 
-}
-}
+} // namespace
+} // namespace Brindle

@@ -8,19 +8,23 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr char Simplified[] = R"({"learningdatagroups": [{"identifier": "Objects", "LanguageNodes": ["cat", "no such word", "dog"]}]})";
+constexpr char Simplified[] =
+    R"({"learningdatagroups": [{"identifier": "Objects", "LanguageNodes": ["cat", "no such word", "dog"]}]})";
 
 class SingleGameLearningTest : public EngineTest {
 protected:
     SingleGameLearningTest() { Services().BindValue(LoadLanguageNodeAssets()); }
 
     void Use(SingleGameLearningSources sources) {
-        LoadScene([&](Scene& scene) { Script = scene.CreateScript<SingleGameLearningAdaptivityScript>("Learning", sources); });
+        LoadScene([&](Scene& scene) {
+            Script = scene.CreateScript<SingleGameLearningAdaptivityScript>("Learning", sources);
+        });
     }
     std::vector<std::string> Restart(std::vector<LanguageNodeRequest> requests = {}) {
         Script->RestartAdaptivitySession(std::move(requests)).Result();
         std::vector<std::string> words;
-        for (const auto& [node] : Script->GetInputLearningInfo()->GetLearningDataGroupByIdentifier("Objects")->LearningDataItems) {
+        for (const auto& [node] :
+             Script->GetInputLearningInfo()->GetLearningDataGroupByIdentifier("Objects")->LearningDataItems) {
             words.push_back(node->ContentIdentifier);
         }
         return words;
@@ -38,7 +42,9 @@ TEST_F(SingleGameLearningTest, RequestedNodesTakeThePlaceOfOthersUntilTheNextRes
 
 TEST_F(SingleGameLearningTest, AProgressionReplacesTheOldestNodesWithOnesThatTheGroupLacks) {
     const auto progression = [](int amount) {
-        return fmt::format(R"({{"LearningDataGroups": [{{"Identifier": "Objects", "AmountToReplace": {}, "LanguageNodes": ["cat", "dog", "cow"]}}]}})", amount);
+        return fmt::format(
+            R"({{"LearningDataGroups": [{{"Identifier": "Objects", "AmountToReplace": {}, "LanguageNodes": ["cat", "dog", "cow"]}}]}})",
+            amount);
     };
     Use({.Simplified = Simplified, .Progression = progression(1)});
     EXPECT_THAT(Restart(), ElementsAre("cat", "dog"));
@@ -53,7 +59,8 @@ TEST_F(SingleGameLearningTest, AProgressionReplacesTheOldestNodesWithOnesThatThe
 TEST_F(SingleGameLearningTest, ASnapshotWinsAndAMalformedOneFailsTheRestart) {
     Use({.Snapshot = DumpJson(Assets::GetJson("harness/snapshot_to_paste.json")), .Simplified = Simplified});
     EXPECT_THAT(Restart(), ElementsAre("pig"));
-    EXPECT_EQ(Script->GetInputLearningInfo()->GetLanguageNodeByGroupAndContentIdentifiers("Objects", "pig")->Priority, INT_MAX);
+    EXPECT_EQ(Script->GetInputLearningInfo()->GetLanguageNodeByGroupAndContentIdentifiers("Objects", "pig")->Priority,
+              INT_MAX);
 
     Use({.Snapshot = "{}"});
     EXPECT_ANY_THROW(Restart());
@@ -69,9 +76,10 @@ TEST_F(SingleGameLearningTest, EveryShippedGameGetsWordsForEachOfItsGroups) {
             EXPECT_FALSE(group->LearningDataItems.empty()) << game.Identifier << " " << group->GroupIdentifier;
         }
     }
-    Use({.Simplified = SingleGameLearningSources::SimplifiedFrom(*games.GetMiniGameLearningInfoByIdentifier("arphoto"))});
+    Use({.Simplified =
+             SingleGameLearningSources::SimplifiedFrom(*games.GetMiniGameLearningInfoByIdentifier("arphoto"))});
     EXPECT_THAT(Restart(), ::testing::UnorderedElementsAre("cat", "dog", "duck", "cow", "pig"));
 }
 
-}
-}
+} // namespace
+} // namespace Brindle

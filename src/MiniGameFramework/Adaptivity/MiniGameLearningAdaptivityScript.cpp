@@ -13,7 +13,8 @@
 namespace Brindle {
 namespace {
 
-Task<> RecordRun(Lifetime, IMiniGameRunHistoryService* history, LearningSessionPtr session, std::optional<RunDictionary> runData) {
+Task<> RecordRun(Lifetime, IMiniGameRunHistoryService* history, LearningSessionPtr session,
+                 std::optional<RunDictionary> runData) {
     try {
         co_await history->ProcessRunHistoryData(std::move(session), std::move(runData));
     } catch (const std::exception& failure) {
@@ -21,14 +22,14 @@ Task<> RecordRun(Lifetime, IMiniGameRunHistoryService* history, LearningSessionP
     }
 }
 
-}
+} // namespace
 
-void MiniGameLearningAdaptivityScript::Construct(IMiniGameLearningAdaptivityProvider* miniGameLearningAdaptivityProvider,
-                   LocalMiniGameEventHandler* localMiniGameEventHandler, IMiniGameRunHistoryService& runsHistoryService,
-                   Brindle::LearningAdaptivityScript& learningAdaptivityScript,
-                   SessionSnapshotsController& sessionSnapshotsController,
-                   SessionSnapshotDataProcessor& sessionSnapshotDataProcessor,
-                   IMiniGameSpecificUserAppDataProvider& miniGameSpecificUserAppDataProvider) {
+void MiniGameLearningAdaptivityScript::Construct(
+    IMiniGameLearningAdaptivityProvider* miniGameLearningAdaptivityProvider,
+    LocalMiniGameEventHandler* localMiniGameEventHandler, IMiniGameRunHistoryService& runsHistoryService,
+    Brindle::LearningAdaptivityScript& learningAdaptivityScript, SessionSnapshotsController& sessionSnapshotsController,
+    SessionSnapshotDataProcessor& sessionSnapshotDataProcessor,
+    IMiniGameSpecificUserAppDataProvider& miniGameSpecificUserAppDataProvider) {
     _miniGameLearningAdaptivityProvider = miniGameLearningAdaptivityProvider;
     _localMiniGameEventHandler = localMiniGameEventHandler;
     _runsHistoryService = &runsHistoryService;
@@ -95,8 +96,10 @@ std::shared_ptr<ILanguageNodePromptTypeProvider> MiniGameLearningAdaptivityScrip
     return CurrentSession().PromptsTypeProvider;
 }
 
-Task<LanguageNodePtr> MiniGameLearningAdaptivityScript::GetLanguageNodeByContentIdentifier(std::string contentIdentifier) {
-    return _learningAdaptivityScript->LearningAdaptivity().GetLanguageNodeByContentIdentifier(std::move(contentIdentifier));
+Task<LanguageNodePtr>
+MiniGameLearningAdaptivityScript::GetLanguageNodeByContentIdentifier(std::string contentIdentifier) {
+    return _learningAdaptivityScript->LearningAdaptivity().GetLanguageNodeByContentIdentifier(
+        std::move(contentIdentifier));
 }
 
 void MiniGameLearningAdaptivityScript::OnLanguageNodeImpression(const BusMessage& message) {
@@ -122,9 +125,11 @@ void MiniGameLearningAdaptivityScript::OnGameSessionFinished(const BusMessage& m
         CDebug::Log("There is no _localMiniGameEventHandler to send to");
         return;
     }
-    _localMiniGameEventHandler->SendEvent(CommonMiniGamesLocalEvents::MiniGameSessionFinished, _currentLearningAdaptivity);
+    _localMiniGameEventHandler->SendEvent(CommonMiniGamesLocalEvents::MiniGameSessionFinished,
+                                          _currentLearningAdaptivity);
     const auto* runData = message.Get<RunDictionary>();
-    RecordRun(AppLifetime(), _runsHistoryService, _currentLearningAdaptivity, runData ? std::optional(*runData) : std::nullopt);
+    RecordRun(AppLifetime(), _runsHistoryService, _currentLearningAdaptivity,
+              runData ? std::optional(*runData) : std::nullopt);
 }
 
-}
+} // namespace Brindle

@@ -21,7 +21,8 @@ SingleGameLearningSources LoadSources(Container& services, const std::string& na
         return Assets::HasFile(path) ? std::string(Assets::GetText(path)) : std::string();
     };
     SingleGameLearningSources sources{read("snapshot.json"), read("simplified.json"), read("progression.json")};
-    const auto* learningInfo = services.Resolve<MiniGamesDatabaseScriptableObject>().GetMiniGameLearningInfoByIdentifier(name);
+    const auto* learningInfo =
+        services.Resolve<MiniGamesDatabaseScriptableObject>().GetMiniGameLearningInfoByIdentifier(name);
     if (sources.Simplified.empty() && learningInfo) {
         sources.Simplified = SingleGameLearningSources::SimplifiedFrom(*learningInfo);
     }
@@ -34,14 +35,17 @@ void RegisterHarness(SceneLoader& scenes, const std::string& name, const std::st
     });
 }
 
-void RegisterAdaptivityLaunch(SceneLoader& scenes, const std::string& name, const std::string& miniGameId, const std::string& gameScene) {
-    scenes.Register(name + "_adaptivity", [=](Scene& scene) { BuildAdaptivityLaunchScene(scene, miniGameId, gameScene); });
+void RegisterAdaptivityLaunch(SceneLoader& scenes, const std::string& name, const std::string& miniGameId,
+                              const std::string& gameScene) {
+    scenes.Register(name + "_adaptivity",
+                    [=](Scene& scene) { BuildAdaptivityLaunchScene(scene, miniGameId, gameScene); });
 }
 
-}
+} // namespace
 
 void RegisterGameLaunchScenes(SceneLoader& scenes) {
-    for (const auto& game : scenes.Persistent().Services().Resolve<WrapperMiniGamesDatabaseScriptableObject>().MiniGames) {
+    for (const auto& game :
+         scenes.Persistent().Services().Resolve<WrapperMiniGamesDatabaseScriptableObject>().MiniGames) {
         const std::string& id = game.MiniGameIdentifier.Value;
         RegisterHarness(scenes, id, game.GamePlaySceneName);
         RegisterAdaptivityLaunch(scenes, id, id, game.GamePlaySceneName);
@@ -54,4 +58,4 @@ void RegisterGameLaunchScenes(SceneLoader& scenes) {
     RegisterHarness(scenes, "template", TemplateScene);
 }
 
-}
+} // namespace Brindle

@@ -8,4 +8,4 @@ class SceneLoader;
 /// services and learning core. Besides the hub's games there are "sample" and "template".
 void RegisterGameLaunchScenes(SceneLoader& scenes);
 
-}
+} // namespace Brindle

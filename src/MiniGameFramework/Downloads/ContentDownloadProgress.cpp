@@ -19,19 +19,24 @@ bool HasYieldedBundle(const Task<AssetBundlePtr>& load) {
     return !load.Error() && load.IsSucceeded() && load.Result() != nullptr;
 }
 
-}
+} // namespace
 
-ContentDownloadProgress::ContentDownloadProgress(ContentLabels assetLabels, const AssetBundlesConfig& assetBundlesConfig,
-                            const IConnectivity* connectivity, Analytics* analytics, std::string miniGameId)
-    : _assetLabels(std::move(assetLabels)), _connectivity(connectivity), _analytics(analytics), _miniGameId(std::move(miniGameId)) {
+ContentDownloadProgress::ContentDownloadProgress(ContentLabels assetLabels,
+                                                 const AssetBundlesConfig& assetBundlesConfig,
+                                                 const IConnectivity* connectivity, Analytics* analytics,
+                                                 std::string miniGameId)
+    : _assetLabels(std::move(assetLabels)), _connectivity(connectivity), _analytics(analytics),
+      _miniGameId(std::move(miniGameId)) {
     for (const std::string& label : _assetLabels) {
         std::ranges::copy(assetBundlesConfig.GetBundlesByLabel(label), std::back_inserter(_dependencies));
     }
 }
 
 std::shared_ptr<ContentDownloadProgress>
-ContentDownloadProgress::CreateCompletedDownloadProgress(ContentLabels labels, const AssetBundlesConfig& assetBundlesConfig) {
-    auto progress = std::make_shared<ContentDownloadProgress>(std::move(labels), assetBundlesConfig, nullptr, nullptr, "");
+ContentDownloadProgress::CreateCompletedDownloadProgress(ContentLabels labels,
+                                                         const AssetBundlesConfig& assetBundlesConfig) {
+    auto progress =
+        std::make_shared<ContentDownloadProgress>(std::move(labels), assetBundlesConfig, nullptr, nullptr, "");
     progress->_downloadProgressState = State::Success;
     return progress;
 }
@@ -101,9 +106,11 @@ Task<> ContentDownloadProgress::ReportProgress(std::string bundleName, Task<Asse
 }
 
 void ContentDownloadProgress::LogProgress(const std::string& bundleName) {
-    const std::string name = fmt::format("bundle_{}_{}_progress", _miniGameId, AssetBundlesUtils::ExtractBundleType(bundleName));
+    const std::string name =
+        fmt::format("bundle_{}_{}_progress", _miniGameId, AssetBundlesUtils::ExtractBundleType(bundleName));
     const double progress = AssetBundlesManager::GetProgress(bundleName);
-    _analytics->LogEventWithParam(WrapperAnalyticsEvents::OnAssetsDownloadProgress, AnalyticsType::Tarvex, {{name, progress}});
+    _analytics->LogEventWithParam(WrapperAnalyticsEvents::OnAssetsDownloadProgress, AnalyticsType::Tarvex,
+                                  {{name, progress}});
 }
 
-}
+} // namespace Brindle

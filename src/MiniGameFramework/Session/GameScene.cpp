@@ -44,7 +44,7 @@ private:
     Handle<SpeechRecognitionBridgeScript> _speech;
 };
 
-}
+} // namespace
 
 void InstallMiniGame(Scene& scene, const MiniGameIdSO& miniGameId, GameplayControl control) {
     Container& services = scene.Services();
@@ -52,7 +52,8 @@ void InstallMiniGame(Scene& scene, const MiniGameIdSO& miniGameId, GameplayContr
     services.Bind<LocalMiniGameEventHandler>();
     services.Bind<GameSceneCleanup>().Eager();
     if (!services.HasBinding<IMiniGameLearningAdaptivity>()) {
-        services.BindInstance(scene.CreateScript<MiniGameLearningAdaptivityScript>("LearningAdaptivity")).As<IMiniGameLearningAdaptivity>();
+        services.BindInstance(scene.CreateScript<MiniGameLearningAdaptivityScript>("LearningAdaptivity"))
+            .As<IMiniGameLearningAdaptivity>();
     }
     if (control == GameplayControl::WithController && !services.HasBinding<IGameplayController>()) {
         services.BindInstance<IGameplayController>(scene.CreateScript<GameplayControllerScript>("GameplayController"));
@@ -79,4 +80,4 @@ Installer MakeLearningBindings(LearningAdaptivityScript& learningAdaptivityScrip
     };
 }
 
-}
+} // namespace Brindle

@@ -18,11 +18,12 @@ namespace Brindle {
 using enum AsyncOperationViewTransparencyState;
 
 void GameplayControllerScript::Construct(Named<MiniGameIdSO, "MiniGameId"> miniGameId,
-                   RunsHistoryDataScriptableObject& runsHistoryDataScriptableObject,
-                   AsyncOperationViewControllerScript& asyncOperationViewController,
-                   IScenesNavigation& scenesNavigation, IPauseComponent& pauseScreenScript,
-                   IEndGameComponent& endGameComponent, ISharedUserAppDataService& sharedUserAppDataService,
-                   ITimeIntervalController& timeIntervalController) {
+                                         RunsHistoryDataScriptableObject& runsHistoryDataScriptableObject,
+                                         AsyncOperationViewControllerScript& asyncOperationViewController,
+                                         IScenesNavigation& scenesNavigation, IPauseComponent& pauseScreenScript,
+                                         IEndGameComponent& endGameComponent,
+                                         ISharedUserAppDataService& sharedUserAppDataService,
+                                         ITimeIntervalController& timeIntervalController) {
     _miniGameId = *miniGameId;
     _runsHistoryDataScriptableObject = &runsHistoryDataScriptableObject;
     _asyncOperationViewController = &asyncOperationViewController;
@@ -116,7 +117,8 @@ Task<> GameplayControllerScript::SaveTimeSpentIfNecessary() {
         co_return;
     }
     const int run = _runsStarted;
-    const Task<> push = SaveStatistics([seconds](MiniGameGameplayStatsData& statistics) { statistics.InGameSeconds = seconds; });
+    const Task<> push =
+        SaveStatistics([seconds](MiniGameGameplayStatsData& statistics) { statistics.InGameSeconds = seconds; });
     // A game may read the played time straight after CompleteRun.
     co_await (push.IsDone() ? NextFrame() : push);
     if (run == _runsStarted) {
@@ -126,7 +128,8 @@ Task<> GameplayControllerScript::SaveTimeSpentIfNecessary() {
 
 Task<> GameplayControllerScript::SaveStatistics(std::function<void(MiniGameGameplayStatsData&)> change) {
     try {
-        MiniGameGameplayStatsData statistics = _sharedUserAppDataService->GetMiniGameGameplayStatsData(_miniGameId.Value);
+        MiniGameGameplayStatsData statistics =
+            _sharedUserAppDataService->GetMiniGameGameplayStatsData(_miniGameId.Value);
         change(statistics);
         _sharedUserAppDataService->UpdateMiniGameGameplayStatsData(std::move(statistics), _miniGameId.Value);
         co_await _sharedUserAppDataService->PushChanges();
@@ -135,4 +138,4 @@ Task<> GameplayControllerScript::SaveStatistics(std::function<void(MiniGameGamep
     }
 }
 
-}
+} // namespace Brindle

@@ -34,7 +34,8 @@ void MainMenuScript::OnBackButtonPress() {
     // A scene may have a stack of its own, as in the single-game harness.
     const Scene& scene = Scenes().Active() ? *Scenes().Active() : GetScene();
     _asyncOperationViewController->LockWith(scene.Services().Resolve<IScenesNavigation>().PopAsync(),
-        AsyncOperationViewTransparencyState::SolidBackground, "DressupOnBackButtonPress");
+                                            AsyncOperationViewTransparencyState::SolidBackground,
+                                            "DressupOnBackButtonPress");
 }
 
 void MainMenuScript::OnSettingsButtonPress() {
@@ -63,10 +64,11 @@ MainMenuScript& BuildMainMenu(SceneObject& parent) {
     auto& area = Ui::AddSafeArea(canvas);
     auto& menu = canvas.Object().AddComponent<MainMenuScript>(
         Ui::AddIconButton(area, "BackButton", Place::TopLeft(Gap, Ui::RoundButton), "back", Palette::Coral),
-        Ui::AddIconButton(area, "MenuSettingsButton", Place::TopRight(Gap, Ui::RoundButton), "settings", Palette::Violet));
+        Ui::AddIconButton(area, "MenuSettingsButton", Place::TopRight(Gap, Ui::RoundButton), "settings",
+                          Palette::Violet));
     menu.HideBackButton();
     menu.HideSettingsButton();
     return menu;
 }
 
-}
+} // namespace Brindle

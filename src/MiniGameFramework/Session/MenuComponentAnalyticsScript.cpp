@@ -44,7 +44,8 @@ void MenuComponentAnalyticsScript::OnItemTapped(const MiniGameMenuComponentEvent
         _analytics->LogEventWithParam(MenuPlaceholderTappedEventName, {{HostParamName, menu.CurrentHost}});
         return;
     }
-    _analytics->LogEventWithParam(item.ItemState == ItemState::Locked ? MenuLockedItemTappedEventName : MenuActiveItemTappedEventName,
+    _analytics->LogEventWithParam(item.ItemState == ItemState::Locked ? MenuLockedItemTappedEventName
+                                                                      : MenuActiveItemTappedEventName,
                                   {{HostParamName, menu.CurrentHost}, {ItemNameParamName, item.Label}});
 }
 
@@ -52,4 +53,4 @@ void MenuComponentAnalyticsScript::OnExited(const MiniGameMenuComponentEventArgs
     _analytics->LogEventWithParam(MenuExitedEventName, {{HostParamName, menu.CurrentHost}});
 }
 
-}
+} // namespace Brindle

@@ -9,7 +9,8 @@
 
 namespace Brindle {
 
-void MyNewMiniGameSetupSceneScript::Construct(LocalMiniGameEventHandler& eventHandler, MainMenuScript& mainMenu, IMyNewMiniGameInputDataProvider* inputDataProvider) {
+void MyNewMiniGameSetupSceneScript::Construct(LocalMiniGameEventHandler& eventHandler, MainMenuScript& mainMenu,
+                                              IMyNewMiniGameInputDataProvider* inputDataProvider) {
     _eventHandler = &eventHandler;
     _mainMenu = &mainMenu;
     _inputDataProvider = inputDataProvider ? inputDataProvider : &_defaultInputDataProvider;
@@ -37,4 +38,4 @@ void BuildMyNewMiniGameScene(Scene& scene) {
     scene.CreateScript<MyNewMiniGameSetupSceneScript>("Setup", character, dataText);
 }
 
-}
+} // namespace Brindle

@@ -37,7 +37,8 @@ public:
     MyNewMiniGameSetupSceneScript(SceneObject& characterObject, Label& dataText)
         : _characterObject(characterObject), _dataText(dataText) {}
 
-    void Construct(LocalMiniGameEventHandler& eventHandler, MainMenuScript& mainMenu, IMyNewMiniGameInputDataProvider* inputDataProvider);
+    void Construct(LocalMiniGameEventHandler& eventHandler, MainMenuScript& mainMenu,
+                   IMyNewMiniGameInputDataProvider* inputDataProvider);
     void DoCrazyGameStuff();
 
 private:
@@ -58,4 +59,4 @@ private:
 
 void BuildMyNewMiniGameScene(Scene& scene);
 
-}
+} // namespace Brindle

@@ -13,8 +13,9 @@
 
 namespace Brindle {
 
-void SampleGameScript::Construct(IGameplayController& gameplayController, IMiniGameLearningAdaptivity& learningAdaptivity,
-                   IPauseComponent& pause, IEndGameComponent& endGame) {
+void SampleGameScript::Construct(IGameplayController& gameplayController,
+                                 IMiniGameLearningAdaptivity& learningAdaptivity, IPauseComponent& pause,
+                                 IEndGameComponent& endGame) {
     _gameplayController = &gameplayController;
     _learningAdaptivity = &learningAdaptivity;
     _pause = &pause;
@@ -32,7 +33,8 @@ Task<> SampleGameScript::PlayRun() {
         _question.SetText("Open this game from a launch scene");
         co_return;
     }
-    const InputGroupPtr group = _learningAdaptivity->GetInputLearningInfo()->GetLearningDataGroupByIdentifier(GroupIdentifier);
+    const InputGroupPtr group =
+        _learningAdaptivity->GetInputLearningInfo()->GetLearningDataGroupByIdentifier(GroupIdentifier);
     if (!group) {
         throw std::runtime_error("The session has no words for the sample game");
     }
@@ -62,7 +64,8 @@ Task<bool> SampleGameScript::Ask(LanguageNodePtr word) {
     const bool isRight = co_await _answer.GetTask() == word->ContentIdentifier;
     PlaySound(isRight ? "ui/success" : "ui/wrong");
     auto impression = LanguageNodeImpressionBuilder::CreateBuilder();
-    impression.SetGroupIdentifier(GroupIdentifier).SetLanguageNodeContentIdentifier(word->ContentIdentifier)
+    impression.SetGroupIdentifier(GroupIdentifier)
+        .SetLanguageNodeContentIdentifier(word->ContentIdentifier)
         .SetImpressionTypes({ImpressionFlagsType::TextOutput, ImpressionFlagsType::ImageOutput});
     EmitImpression(isRight ? impression.BuildSuccessfulImpression() : impression.BuildFailureImpression());
     co_return isRight;
@@ -89,4 +92,4 @@ void BuildSampleGameScene(Scene& scene) {
     scene.CreateScript<SampleUserAppDataTesterScript>("AppDataTester");
 }
 
-}
+} // namespace Brindle

@@ -39,4 +39,4 @@ private:
 
 void BuildSampleGameScene(Scene& scene);
 
-}
+} // namespace Brindle

@@ -15,14 +15,18 @@ struct SampleUserAppDataEntityTypeOne : UserAppDataEntity {
 
     static constexpr auto Fields() {
         using Self = SampleUserAppDataEntityTypeOne;
-        return std::tuple{Field{"SampleIntegerValue", &Self::SampleIntegerValue}, Field{"SampleFloatArray", &Self::SampleFloatArray}, Field{"SampleBooleanValue", &Self::SampleBooleanValue}};
+        return std::tuple{Field{"SampleIntegerValue", &Self::SampleIntegerValue},
+                          Field{"SampleFloatArray", &Self::SampleFloatArray},
+                          Field{"SampleBooleanValue", &Self::SampleBooleanValue}};
     }
 };
 
 struct SampleUserAppDataEntityTypeTwo : UserAppDataEntity {
     std::string SampleStringValue;
 
-    static constexpr auto Fields() { return std::tuple{Field{"SampleStringValue", &SampleUserAppDataEntityTypeTwo::SampleStringValue}}; }
+    static constexpr auto Fields() {
+        return std::tuple{Field{"SampleStringValue", &SampleUserAppDataEntityTypeTwo::SampleStringValue}};
+    }
 };
 
 /// Shows how a game reads, changes and pushes its record.
@@ -42,4 +46,4 @@ private:
     IUserAppDataProvider* _dataProvider = nullptr;
 };
 
-}
+} // namespace Brindle

@@ -20,10 +20,12 @@ void InstallSingleGameSubstitutes(Container& services, const SingleGameLearningS
     services.BindInstance<IWrapperAPI>(harness.AddComponent<SingleGameWrapperScript>());
     services.BindInstance<IGameplayController>(harness.AddComponent<SingleGameGameplayControllerScript>());
     services.BindInstance<IAudioManager>(harness.AddComponent<SingleGameAudioManager>());
-    services.BindInstance<SpeechRecognitionBridgeScript>(harness.AddComponent<SingleGameSpeechRecognitionBridgeScript>());
+    services.BindInstance<SpeechRecognitionBridgeScript>(
+        harness.AddComponent<SingleGameSpeechRecognitionBridgeScript>());
     services.BindInstance<IPauseComponent>(harness.AddComponent<SingleGamePauseComponent>());
     services.BindInstance<IUniversalDialog>(harness.AddComponent<SingleGameUniversalDialog>());
-    services.BindInstance<IMiniGameLearningAdaptivity>(harness.AddComponent<SingleGameLearningAdaptivityScript>(sources))
+    services
+        .BindInstance<IMiniGameLearningAdaptivity>(harness.AddComponent<SingleGameLearningAdaptivityScript>(sources))
         .As<IGlobalMiniGameEventHandler>();
 
     auto& endScreen = harness.AddComponent<SingleGameEndGameComponent>();
@@ -32,7 +34,8 @@ void InstallSingleGameSubstitutes(Container& services, const SingleGameLearningS
 
     services.Bind<IMiniGameMenuSettingsProvider, SingleGameMenuSettingsProvider>();
     services.Bind<IMenuItemDataProvider, SingleGameMenuItemDataProvider>();
-    services.BindShared<IUserAppDataProvider>(std::make_shared<SingleGameUserAppDataProvider>(Assets::GetJson("harness/app_data.json")));
+    services.BindShared<IUserAppDataProvider>(
+        std::make_shared<SingleGameUserAppDataProvider>(Assets::GetJson("harness/app_data.json")));
     InstallUserAppDataServices(services);
 }
 
@@ -49,9 +52,12 @@ void SingleGameLauncherScript::OnAttach() {
     auto& panel = Ui::AddPanel(canvas, "Panel", Place::Center({2000, 1100}));
     Ui::AddTitle(panel, "Title", Place::TopBand(150, Ui::PanelMargin), _miniGameScene);
     _input = &Ui::AddTextField(panel, "Snapshot", Place::Center({0, 170}, {1640, 150}), "Session snapshot (optional)");
-    Ui::AddTextButton(panel, "Paste", Place::Center({-400, -50}, Ui::WideButton), "Paste", Palette::Sky).OnClick.Add(this, &Self::OnPasteSnapshotButtinClick);
-    Ui::AddTextButton(panel, "Clear", Place::Center({400, -50}, Ui::WideButton), "Clear", Palette::Coral).OnClick.Add(this, &Self::OnClearSnapshotButtonClick);
-    Ui::AddTextButton(panel, "Launch", Place::Bottom({0, 130}, Ui::WideButton), "Launch", Palette::Leaf, "play").OnClick.Add(this, &Self::OnLaunchButtonClick);
+    Ui::AddTextButton(panel, "Paste", Place::Center({-400, -50}, Ui::WideButton), "Paste", Palette::Sky)
+        .OnClick.Add(this, &Self::OnPasteSnapshotButtinClick);
+    Ui::AddTextButton(panel, "Clear", Place::Center({400, -50}, Ui::WideButton), "Clear", Palette::Coral)
+        .OnClick.Add(this, &Self::OnClearSnapshotButtonClick);
+    Ui::AddTextButton(panel, "Launch", Place::Bottom({0, 130}, Ui::WideButton), "Launch", Palette::Leaf, "play")
+        .OnClick.Add(this, &Self::OnLaunchButtonClick);
 }
 
 void SingleGameLauncherScript::OnPasteSnapshotButtinClick() {
@@ -78,4 +84,4 @@ void SingleGameLauncherScript::OnLaunchButtonClick() {
     navigation->PushSceneWithExtraBindings(_miniGameScene, extraBindings, LoadSceneMode::Single);
 }
 
-}
+} // namespace Brindle

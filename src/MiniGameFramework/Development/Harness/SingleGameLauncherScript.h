@@ -34,4 +34,4 @@ private:
     IClipboard* _clipboard = nullptr;
 };
 
-}
+} // namespace Brindle

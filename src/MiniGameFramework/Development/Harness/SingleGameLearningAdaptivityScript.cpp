@@ -46,13 +46,15 @@ Identifiers FirstNodesOf(const Json& group) {
     return nodes;
 }
 
-}
+} // namespace
 
 std::string SingleGameLearningSources::SimplifiedFrom(const MiniGameLearningInfoScriptableObject& learningInfo) {
     const Json source = ParseJson(learningInfo.LearningDataGroupsJsonFile);
     Json groups = Json::array();
     for (const Json& group : source.at(LearningDataGroupsKey)) {
-        groups.push_back({{"Identifier", group.at("Identifier")}, {"ExternalId", group.at("ExternalId")}, {"LanguageNodes", FirstNodesOf(group)}});
+        groups.push_back({{"Identifier", group.at("Identifier")},
+                          {"ExternalId", group.at("ExternalId")},
+                          {"LanguageNodes", FirstNodesOf(group)}});
     }
     return DumpJson({{LearningDataGroupsKey, groups}});
 }
@@ -63,7 +65,8 @@ LanguageNodePtr SingleGameLanguageNodeEntity::FromSnapshot(const Json& node) {
     return std::make_shared<LanguageNodeEntity>(LanguageNodeEntity{
         .Id = MemberOr(node, "Id", -1),
         .ContentIdentifier = MemberOr(node, "ContentIdentifier", std::string()),
-        .AppVersionRange = {MemberOr<std::optional<std::string>>(versions, "Min", {}), MemberOr<std::optional<std::string>>(versions, "Max", {})},
+        .AppVersionRange = {MemberOr<std::optional<std::string>>(versions, "Min", {}),
+                            MemberOr<std::optional<std::string>>(versions, "Max", {})},
         .NodeType = MemberOr(node, "NodeType", LanguageNodeType::None),
         .Visibility = MemberOr(MemberOr(node, "Visibility", Json::object()), "Type", VisibilityType::Visible),
         .RepresentationContainer = RepresentationContainer::FromJson(node.at("RepresentationContainer")),
@@ -71,7 +74,8 @@ LanguageNodePtr SingleGameLanguageNodeEntity::FromSnapshot(const Json& node) {
         .SelectionPriority = MemberOr(node, "SelectionPriority", LastPriority)});
 }
 
-void SingleGameLearningAdaptivityScript::Construct(const LanguageNodesDatabaseScriptableObject& database, Named<std::string, "SessionSnapshot"> snapshot) {
+void SingleGameLearningAdaptivityScript::Construct(const LanguageNodesDatabaseScriptableObject& database,
+                                                   Named<std::string, "SessionSnapshot"> snapshot) {
     _database = &database;
     if (_sources.Snapshot.empty() && snapshot.Get()) {
         _sources.Snapshot = *snapshot;
@@ -100,7 +104,8 @@ LanguageConnectionsPtr SingleGameLearningAdaptivityScript::GetConnections() cons
     throw std::logic_error("Connections are not implemented in the single-game harness");
 }
 
-Task<LanguageNodePtr> SingleGameLearningAdaptivityScript::GetLanguageNodeByContentIdentifier(std::string contentIdentifier) {
+Task<LanguageNodePtr>
+SingleGameLearningAdaptivityScript::GetLanguageNodeByContentIdentifier(std::string contentIdentifier) {
     const LanguageNodeScriptableObject* asset = _database->Find(contentIdentifier);
     if (!asset) {
         throw std::out_of_range("There is no language node \"" + contentIdentifier + "\"");
@@ -116,7 +121,8 @@ SingleGameLearningAdaptivityScript::InputPtr SingleGameLearningAdaptivityScript:
         group->GroupIdentifier = source.at("GroupIdentifier");
         group->ExternalId = source.at("ExternalId");
         for (const Json& item : source.at(LearningDataItemsKey)) {
-            group->AddMiniGameInputLearningDataItem({SingleGameLanguageNodeEntity::FromSnapshot(item.at("LanguageNode"))});
+            group->AddMiniGameInputLearningDataItem(
+                {SingleGameLanguageNodeEntity::FromSnapshot(item.at("LanguageNode"))});
         }
         input->AddMiniGameInputLearningDataGroup(std::move(group));
     }
@@ -137,7 +143,8 @@ SingleGameLearningAdaptivityScript::InputPtr SingleGameLearningAdaptivityScript:
     return input;
 }
 
-void SingleGameLearningAdaptivityScript::ImitateProgression(MiniGameInputLearningInfo& sessionData, const Json& progressionSourceToken) const {
+void SingleGameLearningAdaptivityScript::ImitateProgression(MiniGameInputLearningInfo& sessionData,
+                                                            const Json& progressionSourceToken) const {
     for (const Json& step : progressionSourceToken.at(LearningDataGroupsKey)) {
         for (const InputGroupPtr& group : sessionData.InputLearningDataGroups) {
             if (group->GroupIdentifier == step.at("Identifier").get<std::string>()) {
@@ -147,10 +154,12 @@ void SingleGameLearningAdaptivityScript::ImitateProgression(MiniGameInputLearnin
     }
 }
 
-void SingleGameLearningAdaptivityScript::ReplaceOldestNodes(MiniGameInputLearningDataGroup& group, Identifiers candidates, int amount) const {
+void SingleGameLearningAdaptivityScript::ReplaceOldestNodes(MiniGameInputLearningDataGroup& group,
+                                                            Identifiers candidates, int amount) const {
     auto& items = group.LearningDataItems;
     for (const MiniGameInputLearningDataItem& item : items) {
-        if (const auto held = std::ranges::find(candidates, item.LanguageNode->ContentIdentifier); held != candidates.end()) {
+        if (const auto held = std::ranges::find(candidates, item.LanguageNode->ContentIdentifier);
+            held != candidates.end()) {
             candidates.erase(held);
         }
     }
@@ -167,7 +176,8 @@ void SingleGameLearningAdaptivityScript::ReplaceOldestNodes(MiniGameInputLearnin
 
 void SingleGameLearningAdaptivityScript::IncludeNodes(const std::vector<LanguageNodeRequest>& requests) const {
     const auto isRequested = [&](const MiniGameInputLearningDataItem& item) {
-        return std::ranges::count(requests, item.LanguageNode->ContentIdentifier, &LanguageNodeRequest::NodeIdentifier) > 0;
+        return std::ranges::count(requests, item.LanguageNode->ContentIdentifier,
+                                  &LanguageNodeRequest::NodeIdentifier) > 0;
     };
     for (const LanguageNodeRequest& request : requests) {
         const InputGroupPtr group = _currentLearningInfo->GetLearningDataGroupByIdentifier(request.GroupIdentifier);
@@ -182,10 +192,11 @@ void SingleGameLearningAdaptivityScript::IncludeNodes(const std::vector<Language
     }
 }
 
-void SingleGameLearningAdaptivityScript::AddNodeToGroup(MiniGameInputLearningDataGroup& group, std::string_view nodeName) const {
+void SingleGameLearningAdaptivityScript::AddNodeToGroup(MiniGameInputLearningDataGroup& group,
+                                                        std::string_view nodeName) const {
     if (const LanguageNodeScriptableObject* asset = _database->Find(nodeName)) {
         group.AddMiniGameInputLearningDataItem({asset->ToEntity()});
     }
 }
 
-}
+} // namespace Brindle

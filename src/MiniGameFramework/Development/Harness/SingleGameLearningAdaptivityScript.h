@@ -23,7 +23,7 @@ struct SingleGameLearningSources {
 namespace SingleGameLanguageNodeEntity {
 /// Rebuilds a node of a snapshot, without the database.
 LanguageNodePtr FromSnapshot(const Json& node);
-}
+} // namespace SingleGameLanguageNodeEntity
 
 /// Gives every node the same, fairly supportive prompt.
 class SingleGameLanguageNodePromptTypeProvider final : public ILanguageNodePromptTypeProvider {
@@ -34,14 +34,17 @@ public:
 };
 
 /// Stands in for the learning core: sessions come from JSON, and their outcomes go nowhere.
-class SingleGameLearningAdaptivityScript final : public Component, public IMiniGameLearningAdaptivity, public IGlobalMiniGameEventHandler {
+class SingleGameLearningAdaptivityScript final : public Component,
+                                                 public IMiniGameLearningAdaptivity,
+                                                 public IGlobalMiniGameEventHandler {
 public:
     static constexpr char SnapshotBindingId[] = "SessionSnapshot";
 
     explicit SingleGameLearningAdaptivityScript(SingleGameLearningSources sources) : _sources(std::move(sources)) {}
 
     /// The launcher's snapshot counts only when the sources have none.
-    void Construct(const LanguageNodesDatabaseScriptableObject& database, Named<std::string, "SessionSnapshot"> snapshot);
+    void Construct(const LanguageNodesDatabaseScriptableObject& database,
+                   Named<std::string, "SessionSnapshot"> snapshot);
 
     /// The task is done on return. It fails for a source that is malformed.
     Task<> RestartAdaptivitySession(std::vector<LanguageNodeRequest> includeNodes = {}) override;
@@ -62,7 +65,8 @@ private:
     InputPtr ParseSnapshot() const;
     InputPtr ParseSimplified() const;
     void ImitateProgression(MiniGameInputLearningInfo& sessionData, const Json& progressionSourceToken) const;
-    void ReplaceOldestNodes(MiniGameInputLearningDataGroup& group, std::vector<std::string> candidates, int amount) const;
+    void ReplaceOldestNodes(MiniGameInputLearningDataGroup& group, std::vector<std::string> candidates,
+                            int amount) const;
     void IncludeNodes(const std::vector<LanguageNodeRequest>& requests) const;
     void AddNodeToGroup(MiniGameInputLearningDataGroup& group, std::string_view nodeName) const;
 
@@ -71,4 +75,4 @@ private:
     InputPtr _currentLearningInfo;
 };
 
-}
+} // namespace Brindle

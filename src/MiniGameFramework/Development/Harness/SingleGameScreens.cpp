@@ -34,14 +34,15 @@ void Call(std::function<void()> callback) {
     }
 }
 
-}
+} // namespace
 
 void SingleGamePauseComponent::OnAttach() {
     constexpr Vec2 Gap{40, 36};
     auto& corners = Ui::AddSafeArea(Ui::AddCanvas(*this, "PauseButtons", OverlayOrder::TopButtons));
-    _pauseButtons = {
-        {PauseButtonPosition::Left, &Ui::AddIconButton(corners, "PauseLeft", Place::TopLeft(Gap, Ui::RoundButton), "pause")},
-        {PauseButtonPosition::Right, &Ui::AddIconButton(corners, "PauseRight", Place::TopRight(Gap, Ui::RoundButton), "pause")}};
+    _pauseButtons = {{PauseButtonPosition::Left,
+                      &Ui::AddIconButton(corners, "PauseLeft", Place::TopLeft(Gap, Ui::RoundButton), "pause")},
+                     {PauseButtonPosition::Right,
+                      &Ui::AddIconButton(corners, "PauseRight", Place::TopRight(Gap, Ui::RoundButton), "pause")}};
     for (const auto& [side, button] : _pauseButtons) {
         button->OnClick.Add(this, &SingleGamePauseComponent::Pause);
     }
@@ -49,8 +50,10 @@ void SingleGamePauseComponent::OnAttach() {
 
     const auto [root, panel] = AddPopup(Object(), "PausePopup", OverlayOrder::PausePanel, {1000, 480});
     _popup = &root;
-    Ui::AddIconButton(panel, "PauseHome", ActionPlace(-220), "home", Palette::Coral).OnClick.Add(this, &SingleGamePauseComponent::ForceExit);
-    Ui::AddIconButton(panel, "PauseResume", ActionPlace(220), "play", Palette::Leaf).OnClick.Add(this, &SingleGamePauseComponent::Resume);
+    Ui::AddIconButton(panel, "PauseHome", ActionPlace(-220), "home", Palette::Coral)
+        .OnClick.Add(this, &SingleGamePauseComponent::ForceExit);
+    Ui::AddIconButton(panel, "PauseResume", ActionPlace(220), "play", Palette::Leaf)
+        .OnClick.Add(this, &SingleGamePauseComponent::Resume);
 }
 
 void SingleGamePauseComponent::SetPauseButtonEnabled(bool isEnabled, PauseButtonPosition buttonPosition) {
@@ -99,7 +102,9 @@ void SingleGameEndGameComponent::OnAttach() {
     _starsCountText = &Ui::AddTitle(panel, "Stars", Place::Top({-400, Ui::PanelMargin}, {700, 150}));
     _coinsCountText = &Ui::AddTitle(panel, "Coins", Place::Top({400, Ui::PanelMargin}, {700, 150}));
     _customContentTransform = &Ui::AddBox(panel, "CustomContent", Place::Center({280, 70}, {1400, 600})).Object();
-    _clothesProvider = &Ui::AddBox(panel, "CharacterContent", Place::Center({-720, 70}, {520, 600})).Object().AddComponent<SingleGameClothesProviderComponent>();
+    _clothesProvider = &Ui::AddBox(panel, "CharacterContent", Place::Center({-720, 70}, {520, 600}))
+                            .Object()
+                            .AddComponent<SingleGameClothesProviderComponent>();
     _exitButton = &Ui::AddIconButton(panel, "EndHome", ActionPlace(-220), "home", Palette::Coral);
     _retryButton = &Ui::AddIconButton(panel, "EndRetry", ActionPlace(220), "retry", Palette::Leaf);
     _exitButton->OnClick.Add(this, [this] { Choose(OnExitButtonTapped); });
@@ -142,10 +147,14 @@ void SingleGameUniversalDialog::OnAttach() {
 
     const auto accept = [this] { Call(_current.OnAccept); };
     Ui::AddIconButton(*_alertActions, "DialogAccept", ActionPlace(0), "check", Palette::Leaf).OnClick.Add(this, accept);
-    Ui::AddIconButton(*_promptActions, "DialogAccept", ActionPlace(220), "check", Palette::Leaf).OnClick.Add(this, accept);
-    Ui::AddIconButton(*_promptActions, "DialogOption", ActionPlace(-220), "back").OnClick.Add(this, [this] { Call(_current.OnOption); });
+    Ui::AddIconButton(*_promptActions, "DialogAccept", ActionPlace(220), "check", Palette::Leaf)
+        .OnClick.Add(this, accept);
+    Ui::AddIconButton(*_promptActions, "DialogOption", ActionPlace(-220), "back").OnClick.Add(this, [this] {
+        Call(_current.OnOption);
+    });
 
-    auto& close = Ui::AddIconButton(panel, "DialogClose", Place::TopRight({50, 50}, Ui::SmallButton), "close", Palette::Coral);
+    auto& close =
+        Ui::AddIconButton(panel, "DialogClose", Place::TopRight({50, 50}, Ui::SmallButton), "close", Palette::Coral);
     _closeButton = &close.Object();
     close.OnClick.Add(this, [this] {
         Call(_current.OnClose);
@@ -183,4 +192,4 @@ void SingleGameUniversalDialog::Update() {
     }
 }
 
-}
+} // namespace Brindle

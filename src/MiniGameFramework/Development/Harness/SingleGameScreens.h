@@ -8,7 +8,8 @@
 
 #include <map>
 
-// The harness's plain stand-ins for the app's screens. Each builds itself on its object, and names its buttons as the real screen does, so that one script can drive both.
+// The harness's plain stand-ins for the app's screens. Each builds itself on its object, and names its buttons as the
+// real screen does, so that one script can drive both.
 namespace Brindle {
 
 class Button;
@@ -89,4 +90,4 @@ private:
     Lifetime _currentOwner;
 };
 
-}
+} // namespace Brindle

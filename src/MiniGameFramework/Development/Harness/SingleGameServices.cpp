@@ -22,9 +22,11 @@ Task<> SwitchLoop(AudioSource& source, AudioClip clip) {
     return CompletedTask();
 }
 
-}
+} // namespace
 
-void SingleGameGameplayControllerScript::Construct(IScenesNavigation& scenesNavigation, IEndGameComponent& endGameComponent, IPauseComponent& pauseScreenScript) {
+void SingleGameGameplayControllerScript::Construct(IScenesNavigation& scenesNavigation,
+                                                   IEndGameComponent& endGameComponent,
+                                                   IPauseComponent& pauseScreenScript) {
     _scenesNavigation = &scenesNavigation;
     Connect(pauseScreenScript, endGameComponent, _gamePlayIntervals);
 }
@@ -85,20 +87,24 @@ void SingleGameAudioManager::ResumeBackgroundMusic() {
     _backgroundMusicSource->Play();
 }
 
-void SingleGameSpeechRecognitionBridgeScript::Construct(IMicrophoneRecorder& recorder, const SpeechRecognitionConfigScriptableObject& speechRecognitionConfig) {
+void SingleGameSpeechRecognitionBridgeScript::Construct(
+    IMicrophoneRecorder& recorder, const SpeechRecognitionConfigScriptableObject& speechRecognitionConfig) {
     _recorder = &recorder;
     _speechRecognitionConfig = &speechRecognitionConfig;
 }
 
-void SingleGameSpeechRecognitionBridgeScript::Initialize(Lifetime owner, std::string_view locale, ErrorHandler errorHandler, ResultHandler resultHandler) {
-    SpeechRecognitionBridgeScript::Initialize(std::move(owner), locale, std::move(errorHandler), std::move(resultHandler));
+void SingleGameSpeechRecognitionBridgeScript::Initialize(Lifetime owner, std::string_view locale,
+                                                         ErrorHandler errorHandler, ResultHandler resultHandler) {
+    SpeechRecognitionBridgeScript::Initialize(std::move(owner), locale, std::move(errorHandler),
+                                              std::move(resultHandler));
     _recorder->SetupMicrophone(RecordingSampleRate());
 }
 
 void SingleGameSpeechRecognitionBridgeScript::StartRecording(std::vector<std::string> wordsList) {
     _wordsList = std::move(wordsList);
     _recording.Reset();
-    _recorder->OnDataChunkReceived.Add(_recording, [this](std::span<const float> samples) { OnRecord.Invoke(samples); });
+    _recorder->OnDataChunkReceived.Add(_recording,
+                                       [this](std::span<const float> samples) { OnRecord.Invoke(samples); });
     _recorder->StartRecording();
 }
 
@@ -132,4 +138,4 @@ void SingleGameWrapperScript::LoadWrapperScene() {
     Application::RequestQuit();
 }
 
-}
+} // namespace Brindle

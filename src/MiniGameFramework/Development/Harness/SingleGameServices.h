@@ -18,7 +18,8 @@ struct SpeechRecognitionConfigScriptableObject;
 /// Times a run but saves nothing, and leaves for the launcher.
 class SingleGameGameplayControllerScript final : public GameplayControllerBaseScript {
 public:
-    void Construct(IScenesNavigation& scenesNavigation, IEndGameComponent& endGameComponent, IPauseComponent& pauseScreenScript);
+    void Construct(IScenesNavigation& scenesNavigation, IEndGameComponent& endGameComponent,
+                   IPauseComponent& pauseScreenScript);
 
     void CompleteRun(std::function<void(float)> onTimeAggregated) override;
 
@@ -61,9 +62,11 @@ private:
 /// Records for real, but answers every recording with one of the expected words, picked at random.
 class SingleGameSpeechRecognitionBridgeScript final : public SpeechRecognitionBridgeScript {
 public:
-    void Construct(IMicrophoneRecorder& recorder, const SpeechRecognitionConfigScriptableObject& speechRecognitionConfig);
+    void Construct(IMicrophoneRecorder& recorder,
+                   const SpeechRecognitionConfigScriptableObject& speechRecognitionConfig);
 
-    void Initialize(Lifetime owner, std::string_view locale, ErrorHandler errorHandler, ResultHandler resultHandler) override;
+    void Initialize(Lifetime owner, std::string_view locale, ErrorHandler errorHandler,
+                    ResultHandler resultHandler) override;
     void StartRecording(std::vector<std::string> wordsList) override;
     AudioClip StopRecording() override;
     void SetLatestRecognitionRequestTimeout(int) override {}
@@ -101,4 +104,4 @@ public:
     bool IsMenuOnStartRequired(const std::string&) override { return true; }
 };
 
-}
+} // namespace Brindle

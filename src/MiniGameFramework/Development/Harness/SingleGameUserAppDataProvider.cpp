@@ -31,7 +31,7 @@ constexpr std::pair<std::string_view, UserAppDataPtr (*)(const Json&)> Readers[]
     {"SampleUserAppDataEntityTypeTwo", ReadRecord<SampleUserAppDataEntityTypeTwo>},
 };
 
-}
+} // namespace
 
 SingleGameUserAppDataProvider::SingleGameUserAppDataProvider(const Json& debugUserAppDataContainer) {
     for (const Json& entity : debugUserAppDataContainer.at("Entities")) {
@@ -44,4 +44,4 @@ SingleGameUserAppDataProvider::SingleGameUserAppDataProvider(const Json& debugUs
     }
 }
 
-}
+} // namespace Brindle

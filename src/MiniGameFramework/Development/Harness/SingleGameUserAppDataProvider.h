@@ -18,4 +18,4 @@ private:
     UserPtr _debugUser = std::make_shared<UserEntity>();
 };
 
-}
+} // namespace Brindle

@@ -19,7 +19,8 @@ namespace Brindle {
 namespace {
 
 std::string DescribeGroups(const MiniGameLearningInfoEntity& info) {
-    std::string text = fmt::format("Mini Game Identifier: {}\nLearning Data Groups Number({})\n", info.MiniGameIdentifier, info.LearningDataGroups.size());
+    std::string text = fmt::format("Mini Game Identifier: {}\nLearning Data Groups Number({})\n",
+                                   info.MiniGameIdentifier, info.LearningDataGroups.size());
     for (const MiniGameLearningDataGroup& group : info.LearningDataGroups) {
         text += fmt::format("Learning Data Group: {}\n", group.Identifier);
     }
@@ -28,8 +29,10 @@ std::string DescribeGroups(const MiniGameLearningInfoEntity& info) {
 
 std::string DescribeState(const LanguageNodeStateEntity& state) {
     const KnowledgeLevelEntity& levels = state.KnowledgeLevels;
-    return fmt::format("Language Node: {}\nListening KL:{:.2f}\nSpeaking KL:{:.2f}\nReading KL:{:.2f}\nWriting KL:{:.2f}\nUnderstanding KL:{:.2f}\n\n",
-        state.ContentIdentifier, levels.Listening, levels.Speaking, levels.Reading, levels.Writing, levels.Understanding);
+    return fmt::format("Language Node: {}\nListening KL:{:.2f}\nSpeaking KL:{:.2f}\nReading KL:{:.2f}\nWriting "
+                       "KL:{:.2f}\nUnderstanding KL:{:.2f}\n\n",
+                       state.ContentIdentifier, levels.Listening, levels.Speaking, levels.Reading, levels.Writing,
+                       levels.Understanding);
 }
 
 Label& AddScrollingText(Ui::ParentRef parent, const Place& place) {
@@ -40,9 +43,11 @@ Label& AddScrollingText(Ui::ParentRef parent, const Place& place) {
     return label;
 }
 
-}
+} // namespace
 
-void AdaptivityLaunchSceneScript::Construct(MainMenuScript& mainMenu, IScenesNavigation& scenesNavigation, LearningAdaptivityScript& learningAdaptivityScript, RunsHistoryDataScriptableObject& currentRun) {
+void AdaptivityLaunchSceneScript::Construct(MainMenuScript& mainMenu, IScenesNavigation& scenesNavigation,
+                                            LearningAdaptivityScript& learningAdaptivityScript,
+                                            RunsHistoryDataScriptableObject& currentRun) {
     _mainMenu = &mainMenu;
     _scenesNavigation = &scenesNavigation;
     _learningAdaptivityScript = &learningAdaptivityScript;
@@ -75,7 +80,8 @@ Task<> AdaptivityLaunchSceneScript::FillStatsText() {
 
 void AdaptivityLaunchSceneScript::OnLaunchButtonClick() {
     *_currentRun = {Time::UtcNow(), _miniGameIdentifier};
-    _scenesNavigation->PushSceneWithExtraBindings(_gamePlaySceneName, MakeLearningBindings(*_learningAdaptivityScript, _miniGameIdentifier));
+    _scenesNavigation->PushSceneWithExtraBindings(
+        _gamePlaySceneName, MakeLearningBindings(*_learningAdaptivityScript, _miniGameIdentifier));
 }
 
 void AdaptivityLaunchSceneScript::OnResetButtonClick() {
@@ -94,15 +100,19 @@ void BuildAdaptivityLaunchScene(Scene& scene, std::string miniGameIdentifier, st
     Ui::AddBackground(canvas, "ui/sky/starry");
     auto& panel = Ui::AddPanel(canvas, "Panel", Place::Center({2560, 1380}));
     auto& stats = AddScrollingText(panel, Place::LeftBand(1500, Ui::PanelMargin));
-    auto& script = scene.CreateScript<Script>("AdaptivityLaunch", std::move(miniGameIdentifier), std::move(gamePlaySceneName), stats);
+    auto& script = scene.CreateScript<Script>("AdaptivityLaunch", std::move(miniGameIdentifier),
+                                              std::move(gamePlaySceneName), stats);
 
     auto& actions = Ui::AddColumn(panel, "Actions", Place::RightBand(Ui::WideButton.x, Ui::PanelMargin));
     const Place button = Place::Sized(Ui::WideButton);
-    Ui::AddTextButton(actions, "Launch", button, "Launch", Palette::Leaf, "play").OnClick.Add(&script, &Script::OnLaunchButtonClick);
-    Ui::AddTextButton(actions, "Reset", button, "Reset", Palette::Coral).OnClick.Add(&script, &Script::OnResetButtonClick);
-    Ui::AddTextButton(actions, "TestNodes", button, "Test nodes", Palette::Sky).OnClick.Add(&script, &Script::TestLanguageNodes);
+    Ui::AddTextButton(actions, "Launch", button, "Launch", Palette::Leaf, "play")
+        .OnClick.Add(&script, &Script::OnLaunchButtonClick);
+    Ui::AddTextButton(actions, "Reset", button, "Reset", Palette::Coral)
+        .OnClick.Add(&script, &Script::OnResetButtonClick);
+    Ui::AddTextButton(actions, "TestNodes", button, "Test nodes", Palette::Sky)
+        .OnClick.Add(&script, &Script::TestLanguageNodes);
 
     scene.CreateScript<DevelopmentSignInScript>("SignIn").OnUserRetrieved.Add(&script, &Script::FillStatsText);
 }
 
-}
+} // namespace Brindle

@@ -16,9 +16,11 @@ struct RunsHistoryDataScriptableObject;
 class AdaptivityLaunchSceneScript final : public Component {
 public:
     AdaptivityLaunchSceneScript(std::string miniGameIdentifier, std::string gamePlaySceneName, Label& statsText)
-        : _miniGameIdentifier(std::move(miniGameIdentifier)), _gamePlaySceneName(std::move(gamePlaySceneName)), _statsText(statsText) {}
+        : _miniGameIdentifier(std::move(miniGameIdentifier)), _gamePlaySceneName(std::move(gamePlaySceneName)),
+          _statsText(statsText) {}
 
-    void Construct(MainMenuScript& mainMenu, IScenesNavigation& scenesNavigation, LearningAdaptivityScript& learningAdaptivityScript, RunsHistoryDataScriptableObject& currentRun);
+    void Construct(MainMenuScript& mainMenu, IScenesNavigation& scenesNavigation,
+                   LearningAdaptivityScript& learningAdaptivityScript, RunsHistoryDataScriptableObject& currentRun);
 
     Task<> FillStatsText();
     void OnLaunchButtonClick();
@@ -40,4 +42,4 @@ private:
 
 void BuildAdaptivityLaunchScene(Scene& scene, std::string miniGameIdentifier, std::string gamePlaySceneName);
 
-}
+} // namespace Brindle

@@ -23,39 +23,30 @@ Task<> RetrieveUser(Lifetime, std::string userId, IUserRepository* users, IShare
     Global<UserDataRetrieval>().RetrievingUserData = false;
 }
 
-}
+} // namespace
 
-void DevelopmentSignInScript::Construct(FirebaseAuthController& firebaseAuthController, ISharedDataService& sharedDataService, IUserRepository& userRepository) {
+void DevelopmentSignInScript::Construct(FirebaseAuthController& firebaseAuthController,
+                                        ISharedDataService& sharedDataService, IUserRepository& userRepository) {
     _firebaseAuthController = &firebaseAuthController;
     _sharedDataService = &sharedDataService;
     _userRepository = &userRepository;
 }
 
 void DevelopmentSignInScript::Start() {
-    EventBus::Listen(FirebaseAuthEvents::OnAuthenticationStatusChange, this, &DevelopmentSignInScript::OnAuthenticationStatusChange);
+    EventBus::Listen(FirebaseAuthEvents::OnAuthenticationStatusChange, this,
+                     &DevelopmentSignInScript::OnAuthenticationStatusChange);
     OnAuthenticationStatusChange();
 }
 
 void DevelopmentSignInScript::OnAuthenticationStatusChange() {
     switch (_firebaseAuthController->Status()) {
-    case AuthenticationStatus::IsAuthorizing:
-        CDebug::Log("IsAuthorizing");
-        break;
+    case AuthenticationStatus::IsAuthorizing: CDebug::Log("IsAuthorizing"); break;
     case AuthenticationStatus::RecentlyAuthorized:
-    case AuthenticationStatus::WasAlreadyAuthorized:
-        RetrieveUserData();
-        break;
-    case AuthenticationStatus::NotAuthorized:
-        Authorize();
-        break;
-    case AuthenticationStatus::AuthFailed:
-        CDebug::LogError("Auth failed, reload scene");
-        break;
-    case AuthenticationStatus::AuthCanceled:
-        CDebug::LogError("Auth canceled, reload scene");
-        break;
-    case AuthenticationStatus::None:
-        break;
+    case AuthenticationStatus::WasAlreadyAuthorized: RetrieveUserData(); break;
+    case AuthenticationStatus::NotAuthorized: Authorize(); break;
+    case AuthenticationStatus::AuthFailed: CDebug::LogError("Auth failed, reload scene"); break;
+    case AuthenticationStatus::AuthCanceled: CDebug::LogError("Auth canceled, reload scene"); break;
+    case AuthenticationStatus::None: break;
     case AuthenticationStatus::SignedOut:
         throw std::out_of_range("A launch scene cannot sign in again after a sign-out");
     }
@@ -66,8 +57,9 @@ void DevelopmentSignInScript::Authorize() {
 }
 
 Task<> DevelopmentSignInScript::RetrieveUserData() {
-    co_await RetrieveUser(AppLifetime(), _firebaseAuthController->CurrentUser()->UserId, _userRepository, _sharedDataService);
+    co_await RetrieveUser(AppLifetime(), _firebaseAuthController->CurrentUser()->UserId, _userRepository,
+                          _sharedDataService);
     OnUserRetrieved.Invoke();
 }
 
-}
+} // namespace Brindle

@@ -13,7 +13,8 @@ class IUserRepository;
 /// Does the hub's part for a launch scene: signs in, anonymously if need be, and makes the cloud user the current one.
 class DevelopmentSignInScript final : public Component {
 public:
-    void Construct(FirebaseAuthController& firebaseAuthController, ISharedDataService& sharedDataService, IUserRepository& userRepository);
+    void Construct(FirebaseAuthController& firebaseAuthController, ISharedDataService& sharedDataService,
+                   IUserRepository& userRepository);
 
     Event<> OnUserRetrieved;
 
@@ -28,4 +29,4 @@ private:
     IUserRepository* _userRepository = nullptr;
 };
 
-}
+} // namespace Brindle
