@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Foundation/Session/IAudioManager.h"
+
+#include <string>
+
+namespace Brindle {
+class Analytics;
+class ISettingsUserAppDataService;
+class ISharedDataService;
+class VolumeControllerScript;
+} // namespace Brindle
+
+namespace Brindle::Hub {
+
+class AudioSourceControllerScript;
+
+/// The app's audio service. The two switches belong to the user: without one they read true and ignore writes.
+class AudioManagerScript final : public Component, public IAudioManager {
+public:
+    void Construct(ISharedDataService& sharedDataService, ISettingsUserAppDataService& settings, Analytics& analytics);
+
+    bool BackgroundMusicEnabled() const override;
+    void SetBackgroundMusicEnabled(bool isEnabled) override;
+    bool SoundEffectsEnabled() const override;
+    void SetSoundEffectsEnabled(bool isEnabled) override;
+
+    Task<> SetBackgroundMusic(AudioClip clip) override;
+    Task<> SetAmbientSound(AudioClip clip) override;
+    void PlaySoundEffect(const AudioClip& clip) override;
+    void PauseBackgroundMusic() override;
+    void ResumeBackgroundMusic() override;
+    void PlayButtonClickSound() override;
+
+private:
+    void OnAttach() override;
+    void Update() override;
+    void ApplySwitches();
+    Task<> SaveSettings();
+    void LogSettingsChanged(const std::string& eventName, bool isOn);
+
+    VolumeControllerScript* _volumeController = nullptr;
+    AudioSourceControllerScript* _musicPlayer = nullptr;
+    AudioSourceControllerScript* _sfxPlayer = nullptr;
+    AudioSourceControllerScript* _ambientPlayer = nullptr;
+    AudioClip _buttonClickSound;
+    ISharedDataService* _sharedDataService = nullptr;
+    ISettingsUserAppDataService* _settings = nullptr;
+    Analytics* _analytics = nullptr;
+    /// Whose switches the mixer follows.
+    std::string _appliedUserId;
+};
+
+} // namespace Brindle::Hub

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+
+namespace Brindle::Hub {
+
+/// Reach it through `Global<UIElementsEvents>()`.
+struct UIElementsEvents {
+    /// A bus message.
+    static constexpr char SignInButtonPressed[] = "wrapper_sign_in_btn_pressed";
+
+    /// Shows or hides the dialog.
+    Event<bool> OnShowLockedLocationDialog;
+};
+
+/// Reach it through `Global<HubEconomyEvents>()`.
+struct HubEconomyEvents {
+    Event<> OnShowTotalCoins;
+    /// Shows or hides the dialog about too few coins.
+    Event<bool> OnFailedToSpendCoins;
+};
+
+} // namespace Brindle::Hub
