@@ -7,6 +7,7 @@
 #include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
+#include "Services/ServicesInstaller.h"
 
 namespace Brindle {
 
@@ -27,8 +28,11 @@ void ComposeApp(const PlatformOptions& platform, const Installer& devices) {
         InstallFoundation(app.Services());
         InstallLearning(app.Services());
         InstallData(app.Services());
+        InstallServices(app.Services());
         InstallCrashReporting(app);
         InstallDebugStats(app);
+        InstallLocalDialogs(app);
+        InstallServiceScripts(app);
         InstallDataScripts(app);
         InstallDebugConsole(app);
         InstallOverlays(app);

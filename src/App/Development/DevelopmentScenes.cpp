@@ -6,6 +6,7 @@
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Development/FoundationScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "Services/Development/ServicesScene.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@ namespace Brindle {
 void RegisterDevelopmentScenes() {
     Scenes().Register("ui_kit", BuildUiKitScene);
     RegisterFoundationScenes(Scenes());
+    Scenes().Register("services", BuildServicesScene);
     Scenes().Register("screens", BuildScreensScene);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/DateTime.h"
 
-#include <map>
+#include <nlohmann/ordered_map.hpp>
 #include <string>
 #include <variant>
 
@@ -16,7 +16,8 @@ constexpr AnalyticsType operator|(AnalyticsType left, AnalyticsType right) {
 }
 
 using AnalyticsAttribute = std::variant<std::string, DateTime, bool>;
-using AnalyticsAttributes = std::map<std::string, AnalyticsAttribute>;
+/// In the order in which they were first set.
+using AnalyticsAttributes = nlohmann::ordered_map<std::string, AnalyticsAttribute>;
 
 /// What the data layer needs of the analytics facade.
 class IAppAnalytics {

@@ -7,15 +7,16 @@ namespace Brindle {
 
 namespace {
 
-void AddReferralAttributes(const UserEntity& user, AnalyticsAttributes& attributes) {
-    if (!user.ReferralInfo) {
+void AddIdAndReferralAttributes(const UserEntity& user, AnalyticsAttributes& attributes) {
+    if (user.ReferralInfo) {
+        attributes["referees_number"] = std::to_string(user.ReferralInfo->ReferralRewardsApplied);
+    } else {
         // One line for each of the two attributes that are left out.
         Crashlytics::Log("newUser.ReferralInfo is null");
         Crashlytics::Log("newUser.ReferralInfo is null");
-        return;
     }
-    attributes["referees_number"] = std::to_string(user.ReferralInfo->ReferralRewardsApplied);
-    if (user.ReferralInfo->RefereeProcessed) {
+    attributes["user_id"] = user.Id;
+    if (user.ReferralInfo && user.ReferralInfo->RefereeProcessed) {
         attributes["is_invited"] = std::string("true");
     }
 }
@@ -29,14 +30,18 @@ void AddGeoAttributes(const UserGeoData& geo, AnalyticsAttributes& attributes) {
     }
 }
 
-AnalyticsAttributes AttributesOf(const UserEntity& user) {
-    AnalyticsAttributes attributes{{"sign_up_date", user.CreatedAt}, {"user_id", user.Id}};
+AnalyticsAttributes AttributesOf(const UserEntity& user, const std::optional<std::string>& name) {
+    AnalyticsAttributes attributes;
+    if (name) {
+        attributes["name"] = *name;
+    }
     for (const MarketingParam& parameter : user.InstallLinkParams) {
         if (parameter.ParamName == "utm_source" || parameter.ParamName == "utm_campaign") {
             attributes[parameter.ParamName] = parameter.Param;
         }
     }
-    AddReferralAttributes(user, attributes);
+    attributes["sign_up_date"] = user.CreatedAt;
+    AddIdAndReferralAttributes(user, attributes);
     if (const auto shared = user.GetUserAppData<SharedUserAppDataEntity>()) {
         attributes["coins"] = std::to_string(shared->Coins);
     }
@@ -71,10 +76,7 @@ void SharedDataServiceImpl::OnUserChange(UserPtr newUser) {
     _user = std::move(newUser);
     Crashlytics::SetCustomKey("FirebaseUserId", _user->Id);
 
-    AnalyticsAttributes attributes = AttributesOf(*_user);
-    if (const std::optional<std::string> name = UserName()) {
-        attributes["name"] = *name;
-    }
+    const AnalyticsAttributes attributes = AttributesOf(*_user, UserName());
     if (IAppAnalytics* analytics = _analytics.Get()) {
         analytics->SetAttributes(attributes);
     }

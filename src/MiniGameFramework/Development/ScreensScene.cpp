@@ -18,8 +18,6 @@
 #include "MiniGameFramework/Support/SupportScreenScript.h"
 #include "MiniGameFramework/TalkButton/SpeechInputUIControllerScript.h"
 #include "MiniGameFramework/Widgets/UIItem3dScript.h"
-#include "Services/Analytics/Analytics.h"
-#include "Services/Analytics/ApplicationStatesTracker.h"
 
 namespace Brindle {
 
@@ -51,8 +49,6 @@ void InstallSampleServices(Container& services) {
     services.Bind<IUserAppDataProvider, SampleUser>().As<ISharedDataService>();
     services.Bind<ISharedUserAppDataService, SharedUserAppDataServiceImpl>();
     services.Bind<IDressUpUserAppDataService, DressUpUserAppDataServiceImpl>();
-    services.Bind<Analytics>();
-    services.Bind<ApplicationStatesTracker>();
     services.BindValue(SpeechRecognitionConfigScriptableObject{0.5f, 16000, 3.5f});
 }
 

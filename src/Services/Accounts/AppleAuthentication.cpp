@@ -91,7 +91,7 @@ Task<std::optional<AppleAuthentication::PickedAccount>> AppleAuthentication::Pic
         const SignInPayload payload =
             co_await _appleAuth.SignIn(AppleLoginOptions::FullNameAndEmail, GenerateSHA256NonceFromRawNonce(rawNonce));
         co_return PickedAccount{{payload.IdToken, rawNonce}, {payload.Email, payload.Name}};
-    } catch (const std::exception&) {
+    } catch (...) {
         FailAndReport(onSignInFail);
         co_return std::nullopt;
     }
@@ -115,7 +115,7 @@ IAuthentication::Outcome AppleCustomAuthentication::AuthorizeAsync(FailureHandle
             AppleAuthentication::GenerateSHA256NonceFromRawNonce(Crypto::ToBase64(Crypto::RandomBytes(NonceLength)));
         payload = co_await _appleAuth.SignIn(AppleLoginOptions::FullNameAndEmail, nonce);
         token = co_await GetCustomAuthToken(payload.IdToken, nonce);
-    } catch (const std::exception&) {
+    } catch (...) {
         FailAndReport(onSignInFail);
         co_return std::nullopt;
     }

@@ -29,9 +29,11 @@ public:
     /// Does nothing within ten minutes of the last check. The task need not be kept.
     Task<> CheckExpiration();
 
+    /// Covers the screen until a later check finds the build valid.
+    void ShowMessage();
+
 private:
     void Start() override { CheckExpiration(); }
-    void ShowMessage();
     void OpenWebSite();
 
     SceneObject& _cover;

@@ -1,8 +1,9 @@
 #pragma once
 
-/// Where this layer's canvases lie. All are above the hub and the games, and the system's dialogs are above all.
+/// Where this layer's canvases lie, on the scale of OverlayOrder. The cover and the system's dialogs are above the
+/// loader.
 namespace Brindle::ServicesSortingOrder {
-inline constexpr int PermissionPopup = 800;
-inline constexpr int ExpiryCover = 9000;
-inline constexpr int SystemDialog = 9100;
+inline constexpr int PermissionPopup = 700;
+inline constexpr int ExpiryCover = 880;
+inline constexpr int SystemDialog = 885;
 } // namespace Brindle::ServicesSortingOrder

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Data/Contracts/AppServices.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Injection/Container.h"
 
 namespace Brindle {

@@ -1,0 +1,162 @@
+#include "Data/Configuration/ABTestingController.h"
+#include "Engine/Core/Text.h"
+#include "Engine/Ui/UiInspection.h"
+#include "Platform/Backend/Embedded/BackendControls.h"
+#include "Platform/Backend/Embedded/EmbeddedServices.h"
+#include "Platform/Device/NetworkSwitch.h"
+#include "Platform/Device/RecordedSystem.h"
+#include "Platform/Security/Crypto.h"
+#include "Services/Accounts/FirebaseAuthController.h"
+#include "Services/Device/Connectivity.h"
+#include "Services/Device/ExpirationCheckerScript.h"
+#include "Services/Links/MarketingLink.h"
+#include "Services/Links/ReferralLink.h"
+#include "ServicesTest.h"
+#include "Support/LoopbackServer.h"
+
+namespace Brindle {
+namespace {
+
+using testing::ElementsAre;
+
+using LinksTest = ServicesTest;
+
+TEST_F(LinksTest, TheFirstLinkIsParsedAndReportedWhateverItHolds) {
+    const std::pair<const char*, std::vector<LoggedEvent>> cases[] = {
+        {"/install?utm_source=x%20y&level=2",
+         {{4, {{"utm_source", "x%20y"}, {"level", "2"}}}, {3, {{"utm_source", "x%20y"}}}}},
+        {"/install?bare&&utm=1=2&utm=", {{4, {{"utm", "1"}, {"utm", ""}}}, {3, {{"utm", "1"}, {"utm", ""}}}}},
+        {"/install", {{4, {}}}},
+        {"/other?utm_source=x", {{4, {}}}},
+    };
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        StartApp();
+        Await(Get<EmbeddedLinks>().Receive(std::string("https://brindle.invalid") + path));
+        Await(Get<EmbeddedLinks>().Receive("https://brindle.invalid/install?utm=late"));
+        EXPECT_EQ(Logged("app_marketing_link_params"), expected);
+    }
+    EXPECT_FALSE(Get<IMarketingLink>().MarketingParams);
+    EXPECT_THAT(Logged("deeplink_params"),
+                ElementsAre(LoggedEvent{
+                    4, {{"raw_deeplink_payload", "https%3A%2F%2Fbrindle.invalid%2Fother%3Futm_source%3Dx"}}}));
+}
+
+TEST_F(LinksTest, OneReferralIsAcceptedAndRewarded) {
+    AppSettings.WebSite = "https://example.com";
+    StartApp();
+    auto& auth = Get<FirebaseAuthController>();
+    Await(auth.Authorize(AuthenticationOptions::Anonymous));
+    EXPECT_EQ(Get<EmbeddedLinks>().LastRequest.Link,
+              "https://example.com/referral/" + Crypto::Sha256Hex("brindlAnonymousAnonymous"));
+
+    for (const char* link :
+         {"", "https://example.com/install", "https://example.com/referral/ann", "https://example.com/referral/bob"}) {
+        Await(Get<EmbeddedLinks>().Receive(link));
+    }
+    EXPECT_EQ(auth.InvitedBy, "ann");
+    const auto save = [&] {
+        return Await(Get<IReferralLink>().SaveReferralRewards(auth.CurrentUser()->UserId, "ann"));
+    };
+    for (const CallOutcome outcome : {CallOutcome::Fail, CallOutcome::Cancel, CallOutcome::Succeed}) {
+        Get<BackendControls>()[BackendCall::Function].Outcome = outcome;
+        EXPECT_EQ(save(), outcome == CallOutcome::Succeed);
+    }
+}
+
+class RatePromptTest : public ServicesTest {
+protected:
+    RatePromptTest() { StartApp(); }
+
+    RateAppConfigData& Config() { return Get<ABTestingController>().GetConfig<RateAppConfigScriptableObject>().Data; }
+    bool Prompts(const std::string& event) {
+        const int before = Get<RecordedSystem>().ReviewsLaunched;
+        Get<Analytics>().LogEvent(event);
+        Step(4);
+        return Get<RecordedSystem>().ReviewsLaunched > before;
+    }
+};
+
+TEST_F(RatePromptTest, CountsRunsOnlyWhileEnabledAndKeepsTheCount) {
+    EXPECT_FALSE(Prompts("maze_run_finished"));
+    EXPECT_EQ(Config().CurrentCoolOffNumber, 0);
+    Config() = {.IsEnabled = true, .AnalyticsEvents = {"maze_run_finished"}, .CoolOffNumber = 3};
+    for (const bool expected : {false, false, false, true}) {
+        EXPECT_EQ(Prompts("maze_run_finished"), expected);
+    }
+    StartApp();
+    EXPECT_EQ(Config().CurrentCoolOffNumber, 1);
+}
+
+TEST_F(RatePromptTest, WaitsOutTheHours) {
+    using namespace std::chrono_literals;
+    const auto ago = [](auto span) { return FormatDateTime(Time::UtcNow() - span, "MM/dd/yyyy HH:mm:ss"); };
+    for (const auto& [stamp, expected] :
+         {std::pair{ago(23h + 30min), false}, {ago(24h), true}, {"xx/yy/zzzz 00:00:00", true}}) {
+        Config() = {.IsEnabled = true, .AnalyticsEvents = {"moment"}, .CoolOffTime = 24, .LastCallTimeStamp = stamp};
+        EXPECT_EQ(Prompts("moment"), expected) << stamp;
+        EXPECT_FALSE(Prompts("moment"));
+    }
+    Config().CoolOffTime = 0;
+    Get<RecordedSystem>().FailsReview = true;
+    Prompts("moment");
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "Failed to call rate app flow"));
+}
+
+class ExpiryTest : public ServicesTest {
+protected:
+    static bool IsCovered() {
+        return std::ranges::any_of(ListVisibleTexts(), [](const VisibleText& text) {
+            return text.Text == "Please download the new version. This build(1.0.0(1)) has expired.";
+        });
+    }
+    void CheckAfterTheWindow(int status) {
+        Server.AnswerWith(status);
+        Step(1, 601);
+        AwaitInRealTime(Get<ExpirationCheckerScript>().CheckExpiration());
+        Step();
+    }
+
+    LoopbackServer Server;
+};
+
+TEST_F(ExpiryTest, TheCoverFollowsTheLastClearAnswer) {
+    Server.AnswerWith(418);
+    AppSettings.BuildVersionAddress = Server.Address() + "/builds";
+    StartApp();
+    ASSERT_TRUE(StepInRealTimeUntil(IsCovered));
+    AwaitInRealTime(Get<ExpirationCheckerScript>().CheckExpiration());
+    ASSERT_EQ(Server.RequestCount(), 1u);
+    EXPECT_EQ(Server.Requests()[0].Method + Server.Requests()[0].Target, "GET/builds/a/1.0.0/1");
+    EXPECT_EQ(Logged("wrapper_build_expired").size(), 1u);
+
+    Server.AnswerWith(204);
+    StartApp();
+    EXPECT_TRUE(StepInRealTimeUntil(IsCovered));
+    Get<NetworkSwitch>().GoOffline();
+    CheckAfterTheWindow(200);
+    EXPECT_TRUE(IsCovered());
+    Get<NetworkSwitch>().GoOnline();
+    CheckAfterTheWindow(200);
+    EXPECT_FALSE(IsCovered());
+}
+
+TEST(ConnectivityTest, NamesTheNetwork) {
+    using enum Reachability;
+    const std::tuple<Reachability, std::optional<int>, const char*, bool> cases[] = {
+        {LocalNetwork, 1, "WIFI", true},  {NotReachable, 13, "None", false}, {CarrierData, {}, "Cellular", false},
+        {CarrierData, 0, "Error", false}, {CarrierData, 1, "2G", false},     {CarrierData, 13, "4G", true},
+        {CarrierData, 20, "5G", true},    {CarrierData, 21, "Error", false},
+    };
+    NetworkSwitch network;
+    const AndroidConnectivity connectivity(network);
+    for (const auto& [reachability, subtype, name, isFast] : cases) {
+        network.Set(reachability);
+        network.CarrierSubtype = subtype;
+        EXPECT_EQ(connectivity.GetConnectivityType(), name);
+        EXPECT_EQ(ConnectivityExtensions::Is3GOrBetter(connectivity), isFast);
+    }
+}
+
+} // namespace
+} // namespace Brindle
