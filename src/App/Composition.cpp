@@ -7,6 +7,7 @@
 #include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
+#include "MiniGameFramework/Speech/SpeechInstaller.h"
 #include "Services/ServicesInstaller.h"
 
 namespace Brindle {
@@ -40,6 +41,7 @@ void ComposeApp(const PlatformOptions& platform, const Installer& devices) {
         InstallScreenChecks(app);
         InstallGameSessions(app.Services());
         InstallAssetsDownloader(app.Services());
+        InstallSpeechRecognition(app.Services());
         devices(app.Services());
     });
 }

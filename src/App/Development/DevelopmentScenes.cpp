@@ -5,6 +5,7 @@
 #include "Engine/Development/UiKitScene.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Development/FoundationScenes.h"
+#include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
 #include "Services/Development/ServicesScene.h"
 
@@ -17,6 +18,7 @@ void RegisterDevelopmentScenes() {
     RegisterFoundationScenes(Scenes());
     Scenes().Register("services", BuildServicesScene);
     Scenes().Register("screens", BuildScreensScene);
+    RegisterGameLaunchScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {
