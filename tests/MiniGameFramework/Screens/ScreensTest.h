@@ -4,6 +4,8 @@
 #include "MiniGameFramework/Development/ScreensScene.h"
 #include "Platform/Device/SystemServices.h"
 #include "Platform/Storage/Settings.h"
+#include "Services/Analytics/Analytics.h"
+#include "Services/Analytics/ApplicationStatesTracker.h"
 #include "Support/TouchTest.h"
 
 namespace Brindle {
@@ -17,6 +19,9 @@ protected:
         LoadScene(BuildScreensScene, [this, settings](Container& services) {
             services.BindValue(settings);
             services.BindInstance<IUrlOpener>(*this);
+            // The app binds these app-wide; the screens report to them.
+            services.Bind<Analytics>();
+            services.Bind<ApplicationStatesTracker>();
         });
         Step();
     }
