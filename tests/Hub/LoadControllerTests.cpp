@@ -1,5 +1,5 @@
-#include "Data/Local/UserData.h"
 #include "Data/Runs/RunHistory.h"
+#include "Data/Users/UserAppDataServices.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ui/Image.h"
@@ -24,7 +24,7 @@ using ::testing::Not;
 
 class LoadControllerTest : public LaunchTest {
 protected:
-    LoadControllerTest() { Get<UserData>().CityWrapper.SetGender(CharacterTypes::Female); }
+    LoadControllerTest() { Get<ISharedUserAppDataService>().SetGender(CharacterTypes::Female); }
 
     MiniGameLoadController& Controller() { return Get<MiniGameLoadController>(); }
     CutsceneControllerScript& View() { return Get<CutsceneControllerScript>(); }

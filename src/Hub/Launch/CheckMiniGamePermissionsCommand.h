@@ -12,6 +12,7 @@ class RequestAccessUIScript;
 namespace Brindle::Hub {
 
 /// The data of "permission_request_shown": its keys in the order in which the servers expect them.
+/// It is emitted under `WrapperAnalyticsEvents::PermissionRequestProcessed`.
 using PermissionRequestData = std::vector<std::pair<std::string, std::string>>;
 
 /// Makes sure that a game may use the camera or the microphone before it opens. It completes when the game may open,
