@@ -160,8 +160,9 @@ void MiniGameLoadController::RecoverFromFailedLoad(const MiniGameIdSO& miniGameI
     }
     CurrentLoadingMiniGameId.reset();
     _isLoading = false;
-    EventBus::Emit(MapMessages::ShowIdleAnimation);
+    // The map hears of the failure before the ship parks, so that parking enables its buttons again.
     OnLoadFailed.Invoke();
+    EventBus::Emit(MapMessages::ShowIdleAnimation);
 }
 
 } // namespace Brindle::Hub

@@ -22,7 +22,7 @@ void WrapperMiniGamesOpenerScript::Construct(LaunchMiniGameCommand& launchMiniGa
                                              ISharedDataService& sharedDataService, IUserRepository& userRepository,
                                              ABTestingController& abTestingController,
                                              const MiniGameIdCatalogueSO& miniGameIdCatalogue,
-                                             WrapperCityControllerScript& wrapperCityController,
+                                             WrapperCityControllerScript* wrapperCityController,
                                              MiniGameLoadController& miniGameLoadController) {
     _launchMiniGameCommand = &launchMiniGameCommand;
     _analytics = &analytics;
@@ -30,7 +30,7 @@ void WrapperMiniGamesOpenerScript::Construct(LaunchMiniGameCommand& launchMiniGa
     _userRepository = &userRepository;
     _abTestingController = &abTestingController;
     _miniGameIdCatalogue = &miniGameIdCatalogue;
-    _wrapperCityController = &wrapperCityController;
+    _wrapperCityController = wrapperCityController;
     _miniGameLoadController = &miniGameLoadController;
 }
 
@@ -62,6 +62,11 @@ bool WrapperMiniGamesOpenerScript::IsThereAdditionalScreen(const std::string& mi
                                                            const std::string& gamePlaySceneName,
                                                            SceneObject& miniGameItem) {
     if (ShouldShowSignIn(miniGameIdentifier)) {
+        return false;
+    }
+    if (!_wrapperCityController) {
+        CDebug::LogWarning("{} opens without the sign-in that it needs, since this scene has no sign-in screen",
+                           miniGameIdentifier.Value);
         return false;
     }
     // The buttons stay disabled until the sign-in screen closes, which enables them.

@@ -25,7 +25,7 @@ public:
     void Construct(LaunchMiniGameCommand& launchMiniGameCommand, Analytics& analytics,
                    ISharedDataService& sharedDataService, IUserRepository& userRepository,
                    ABTestingController& abTestingController, const MiniGameIdCatalogueSO& miniGameIdCatalogue,
-                   WrapperCityControllerScript& wrapperCityController, MiniGameLoadController& miniGameLoadController);
+                   WrapperCityControllerScript* wrapperCityController, MiniGameLoadController& miniGameLoadController);
 
     /// `miniGameItem` is the tapped item on the map, which the ship flies to.
     void OpenMiniGame(const std::string& miniGameName, const MiniGameIdSO& miniGameIdentifier,

@@ -5,6 +5,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "Foundation/Games/MiniGamesDatabase.h"
 #include "Hub/HubWorld.h"
+#include "Hub/Launch/MiniGameItemPermissionStatesScript.h"
 #include "Hub/Map/Highlights.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MapItems.h"
@@ -80,6 +81,7 @@ SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand) {
     object.AddComponent<OnButtonClickControllerScript>(
         OnButtonClickControllerBaseScript::Parts{normal, inactive, &padlock.Object()});
     AddDownloadProgress(item);
+    AddPermissionBadges(item);
     object.AddComponent<CylinderControllerScript>(beam, hand);
     object.AddComponent<MiniGamesButtonsControllerScript>();
     object.AddComponent<MiniGameWrapperItemScript>();
