@@ -1,5 +1,6 @@
 #include "Learning/Development/InMemoryLearningData.h"
 #include "Learning/Session/MiniGameLearningAdaptivity.h"
+#include "MiniGames/Maze/Assets/MazeAssets.h"
 #include "MiniGames/Maze/VoiceOvers/MazeLearningDataGroups.h"
 #include "MiniGames/Maze/VoiceOvers/MazeVoiceOversScript.h"
 #include "Support/EngineTest.h"
@@ -214,6 +215,17 @@ TEST_F(MazeVoiceOversTest, FailsForAGroupThatTheSessionLacksOrThatIsEmpty) {
     Step();
     EXPECT_TRUE(confirmation.Error());
     EXPECT_TRUE(System.Made.empty());
+}
+
+TEST_F(MazeVoiceOversTest, ShowsAWordByTheTextOfItsNodeInTheSession) {
+    const SignObjectsDatabaseScriptableObject database =
+        SignObjectsDatabaseScriptableObject::Load([](const std::string&) { return ObjectTemplate(); });
+    ASSERT_GE(database.SignObjectItems().size(), 40u);
+    const BasicItemScriptableObject* dog = database.GetItem("dog");
+    ASSERT_TRUE(dog);
+    EXPECT_EQ(GetText(*dog, Session), "dog");
+    EXPECT_EQ(GetText(*database.GetItem("zebra"), Session), "") << "not among this session's words";
+    EXPECT_EQ(database.GetItem("Dog"), nullptr);
 }
 
 } // namespace

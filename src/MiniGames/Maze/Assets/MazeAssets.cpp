@@ -11,7 +11,8 @@ namespace Brindle::Maze {
 
 GoalsDatabaseScriptableObject GoalsDatabaseScriptableObject::Load() {
     GoalsDatabaseScriptableObject database;
-    for (const Json& goal : Assets::GetJson(File).at("Goals")) {
+    const Json json = Assets::GetJson(File);
+    for (const Json& goal : json.at("Goals")) {
         database.Goals.push_back(
             {.Name = goal.at("Name").get<std::string>(),
              .IntroductionDialoguePromptIdentifier = goal.at("IntroductionDialoguePromptIdentifier").get<std::string>(),
