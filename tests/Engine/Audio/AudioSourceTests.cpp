@@ -1,5 +1,6 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/SampleReader.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Platform/Headless/MixRecorder.h"
@@ -119,6 +120,34 @@ TEST_F(AudioSourceTest, VolumesMultiplyAndOnlyLooseSoundsOutliveTheScene) {
     EXPECT_NEAR(heard(), 0.01, 1e-4);
     SetGroupDecibels(AudioGroup::Effects, -80);
     EXPECT_EQ(heard(), 0);
+}
+
+using ::testing::FloatNear;
+using ::testing::Pointwise;
+using AudioClipTest = EngineTest;
+
+TEST_F(AudioClipTest, ALongClipIsReadPieceByPieceAsDecodingItWholeGivesIt) {
+    const AudioClip music = AudioClip::Load("hub/music");
+    const AudioClip click = AudioClip::Load("ui/click");
+    ASSERT_TRUE(music.IsStreamed());
+    ASSERT_FALSE(click.IsStreamed());
+    for (const AudioClip& clip : {music, click}) {
+        const std::span<const float> whole = clip.Samples();
+        const std::unique_ptr<ISampleReader> reader = clip.OpenReader();
+        const int frame = clip.SampleCount() * 2 / 3;
+        reader->Seek(frame);
+        std::vector<float> piece(3000);
+        for (std::span<float> rest = piece; !rest.empty();) {
+            const std::size_t count = reader->Read(rest);
+            ASSERT_GT(count, 0U) << clip.Name();
+            rest = rest.subspan(count);
+        }
+        const auto expected = whole.subspan(static_cast<std::size_t>(frame) * clip.Channels(), piece.size());
+        EXPECT_THAT(piece, Pointwise(FloatNear(1e-4f), expected)) << clip.Name();
+
+        reader->Seek(clip.SampleCount());
+        EXPECT_EQ(reader->Read(piece), 0U) << clip.Name();
+    }
 }
 
 } // namespace
