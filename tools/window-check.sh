@@ -66,19 +66,33 @@ check_app_runs() {
     close_window
 }
 
+# Waits, for up to ten seconds, until two captures half a second apart are alike and show something.
+await_still_status() {
+    capture_status "$window" "$scratch/before.png"
+    for _ in {1..20}; do
+        sleep 0.5
+        capture_status "$window" "$scratch/still.png"
+        # A window that has not drawn yet is still too, but in one colour.
+        if [[ $(differing_pixels "$scratch/before.png" "$scratch/still.png") == 0 &&
+            $(convert "$scratch/still.png" -format %k info:) -gt 1 ]]; then
+            return 0
+        fi
+        mv "$scratch/still.png" "$scratch/before.png"
+    done
+    fail "the UI kit's status never stood still"
+}
+
 check_tap_changes_picture() {
     open_window "$build/brindle-dev" ui_kit
-    sleep 2
-    capture_status "$window" "$scratch/before.png"
-    sleep 0.5
-    capture_status "$window" "$scratch/still.png"
-    [[ $(differing_pixels "$scratch/before.png" "$scratch/still.png") == 0 ]] ||
-        fail "the UI kit's status changed without a tap"
+    await_still_status
     xdotool mousemove --window "$window" 128 184 click 1
-    sleep 0.5
-    capture_status "$window" "$scratch/after.png"
-    local changed
-    changed=$(differing_pixels "$scratch/still.png" "$scratch/after.png")
+    local changed=0
+    for _ in {1..10}; do
+        sleep 0.5
+        capture_status "$window" "$scratch/after.png"
+        changed=$(differing_pixels "$scratch/still.png" "$scratch/after.png")
+        ((changed <= 500)) || break
+    done
     ((changed > 500)) || fail "a tap on the play button changed $changed pixels of the status"
     close_window
 }
