@@ -89,5 +89,23 @@ TEST_F(DesktopShellTest, AMinimisedOrHiddenWindowPausesAndDrawsNothing) {
     EXPECT_EQ(counter.Pauses, std::vector<bool>({true, false, true, false}));
 }
 
+TEST_F(DesktopShellTest, FocusAndClosingTheWindowReachTheApp) {
+    DesktopShell shell("Brindle");
+    std::vector<bool> focus;
+    Application::OnFocusChanged().Add(Scenes().Persistent(), [&](bool isFocused) { focus.push_back(isFocused); });
+    SendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    shell.RunFrame();
+    SendWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    shell.RunFrame();
+    EXPECT_EQ(focus, std::vector<bool>({false, true}));
+
+    bool hasQuit = false;
+    Application::OnQuit().Add(Scenes().Persistent(), [&] { hasQuit = true; });
+    SDL_Event quit{.type = SDL_QUIT};
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    shell.Run();
+    EXPECT_TRUE(hasQuit);
+}
+
 } // namespace
 } // namespace Brindle
