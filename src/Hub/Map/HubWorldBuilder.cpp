@@ -56,6 +56,7 @@ MiniGameDownloadProgressControllerScript& AddDownloadProgress(UiRect& item) {
 SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand) {
     UiRect& item = Ui::AddBox(parent, "MiniGame", Place::Center({600, 600}));
     Image& beam = Ui::AddImage(item, "Cylinder", Place::Bottom({0, 150}, {380, 900}), "WrapperCity/Sprites/beam");
+    beam.SetAlpha(0);
     beam.Object().SetActive(false);
     Button& normal = Ui::AddImageButton(item, "Button", Place::Fill(), {});
     Button& inactive = Ui::AddImageButton(item, "InactiveButton", Place::Fill(), {});

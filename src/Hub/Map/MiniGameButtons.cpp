@@ -3,6 +3,8 @@
 #include "Engine/Core/EventBus.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Controls/Button.h"
+#include "Foundation/Logging/CDebug.h"
+#include "Foundation/Navigation/IScenesNavigation.h"
 #include "Hub/Map/Highlights.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MapEvents.h"
@@ -102,6 +104,24 @@ void OnButtonClickControllerScript::OpenGame() {
     }
 }
 
+void OnMicroWrapperButtonClick::Construct(Analytics& analytics, LocationMapGeneratorScript* locationMapGenerator,
+                                          IScenesNavigation& scenesNavigation) {
+    OnButtonClickControllerBaseScript::Construct(analytics, locationMapGenerator);
+    _scenesNavigation = &scenesNavigation;
+}
+
+void OnMicroWrapperButtonClick::OpenGame() {
+    LogOnWrapperMiniGameTap();
+    // The menu needs no permission, and must not open while a game's launch is under way.
+    if (!BeginLaunch()) {
+        return;
+    }
+    EventBus::Emit(MapMessages::DisableMiniGamesButtons);
+    CDebug::Log("Load {} scene via assetbundles", _miniGameIdentifier.Value);
+    _scenesNavigation->PushSceneWithExtraBindingsPADAsync(_gamePlaySceneName, _miniGameIdentifier.Value, {},
+                                                          SceneActivation::OnLoad);
+}
+
 // The gate
 
 void MiniGamesButtonsControllerScript::Construct(ISharedDataService& sharedDataService,
@@ -157,7 +177,9 @@ void MiniGamesButtonsControllerScript::EnableButton() {
     }
     const auto hubData = HubAppData(_sharedDataService);
     const int tutorialStep = hubData ? hubData->TutorialStep : 0;
-    if (tutorialStep == 1) {
+    if (_tutorial == Tutorial::Ignores) {
+        _miniGameButtonScript->SetInteractable(true, DisabledReasons::Unhandled);
+    } else if (tutorialStep == 1) {
         _miniGameButtonScript->SetInteractable(true, DisabledReasons::Tutorial);
     } else {
         _miniGameButtonScript->SetInteractable(true, DisabledReasons::Unhandled);
