@@ -141,9 +141,8 @@ TEST_F(MapTest, ADoubleTapLaunchesOnceAndNothingReenablesTheMapDuringTheLaunch) 
     auto& map = ShowMap();
     Advance(2.1);
     std::vector<std::string> chosen;
-    map.OnMiniGameChosen.Add(this, [&](OnButtonClickControllerBaseScript& button) {
-        chosen.push_back(button.MiniGameIdentifier().Value);
-    });
+    map.OnMiniGameChosen.Add(
+        this, [&](OnButtonClickControllerBaseScript& button) { chosen.push_back(button.MiniGameIdentifier().Value); });
     Tap("MazeGame/Button");
     Tap("MazeGame/Button");
     Tap("RunnerGame/Button");
@@ -166,8 +165,9 @@ TEST_F(MapTest, ATapOnAnInactiveGameIsReportedWithTheReason) {
         reported.push_back(name + DumpJson(ParametersAsJson(parameters)));
     });
     Tap("DressUpGame/InactiveButton");
-    EXPECT_THAT(reported, ElementsAre(R"(wrapper_minigame_tap{"game_name":"dressup"})",
-                                      R"(wrapper_disabled_minigame_tapped{"game_name":"dressup","disabled_reason":"tutorial"})"));
+    EXPECT_THAT(reported,
+                ElementsAre(R"(wrapper_minigame_tap{"game_name":"dressup"})",
+                            R"(wrapper_disabled_minigame_tapped{"game_name":"dressup","disabled_reason":"tutorial"})"));
 }
 
 TEST_F(MapTest, BeamsPulseInStepFromTheNextWholeCycleOfTheApp) {

@@ -30,9 +30,8 @@ TEST_F(ShipTest, TheFirstArrivalLandsOnceAndThenParksAndEnablesTheGames) {
     auto& ship = LoadMap();
     EventBus::Listen(MapMessages::SpaceShipFlyIn, this, [&] { seen.push_back(ship.FlyIn() ? "flying in" : "?"); });
     EventBus::Listen(MapMessages::ShowIdleAnimation, this, [&] { seen.push_back("idle"); });
-    EventBus::Listen(MapMessages::EnableMiniGamesButtons, this, [&] {
-        seen.push_back(!ship.FlyIn() && ship.ToMiniGame() == 0 ? "parked, enabled" : "?");
-    });
+    EventBus::Listen(MapMessages::EnableMiniGamesButtons, this,
+                     [&] { seen.push_back(!ship.FlyIn() && ship.ToMiniGame() == 0 ? "parked, enabled" : "?"); });
     Advance(1.5);
     EXPECT_TRUE(ship.SpaceShip().IsActiveInHierarchy());
     EXPECT_THAT(seen, ElementsAre("flying in")) << "still in the air";

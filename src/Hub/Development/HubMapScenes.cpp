@@ -55,6 +55,9 @@ void BuildMapScene(Scene& scene, Visit visit) {
 void RegisterHubMapScenes(SceneLoader& scenes) {
     scenes.Register("hub_map", [](Scene& scene) { BuildMapScene(scene, Visit::Later); });
     scenes.Register("hub_map_first", [](Scene& scene) { BuildMapScene(scene, Visit::First); });
+    if (!scenes.IsRegistered("micro_games_scene")) {
+        RegisterMicroGamesMenu(scenes);
+    }
 }
 
 } // namespace Brindle::Hub

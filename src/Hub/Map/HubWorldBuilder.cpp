@@ -11,6 +11,7 @@
 #include "Hub/Map/MapObjects.h"
 #include "Hub/Map/MiniGameButtons.h"
 #include "Hub/Map/MiniGameDownloadProgressControllerScript.h"
+#include "Hub/MicroGames/MicroGamesEntry.h"
 #include "Hub/Ship/ShipBuilder.h"
 #include "Hub/Ship/SpaceShipAnimationControllerScript.h"
 
@@ -52,8 +53,10 @@ MiniGameDownloadProgressControllerScript& AddDownloadProgress(UiRect& item) {
         });
 }
 
+enum class ItemKind { MiniGame, MicroGamesEntry };
+
 /// The item of one game. Its landmark is its button; a beam shows when it can be played.
-SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand) {
+SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand, ItemKind kind = ItemKind::MiniGame) {
     UiRect& item = Ui::AddBox(parent, "MiniGame", Place::Center({600, 600}));
     Image& beam = Ui::AddImage(item, "Cylinder", Place::Bottom({0, 150}, {380, 900}), "WrapperCity/Sprites/beam");
     beam.SetAlpha(0);
@@ -78,12 +81,20 @@ SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand) {
 
     SceneObject& object = item.Object();
     object.AddComponent<SetMiniGameImageScript>(*normal.Background);
-    object.AddComponent<OnButtonClickControllerScript>(
-        OnButtonClickControllerBaseScript::Parts{normal, inactive, &padlock.Object()});
+    const OnButtonClickControllerBaseScript::Parts buttons{normal, inactive, &padlock.Object()};
+    if (kind == ItemKind::MiniGame) {
+        object.AddComponent<OnButtonClickControllerScript>(buttons);
+    } else {
+        object.AddComponent<OnMicroWrapperButtonClick>(buttons);
+    }
     AddDownloadProgress(item);
     object.AddComponent<CylinderControllerScript>(beam, hand);
-    object.AddComponent<MiniGamesButtonsControllerScript>();
-    object.AddComponent<MiniGameWrapperItemScript>();
+    object.AddComponent<MiniGamesButtonsControllerScript>(kind == ItemKind::MiniGame
+                                                              ? MiniGamesButtonsControllerScript::Tutorial::Follows
+                                                              : MiniGamesButtonsControllerScript::Tutorial::Ignores);
+    if (kind == ItemKind::MiniGame) {
+        object.AddComponent<MiniGameWrapperItemScript>();
+    }
     normal.SetInteractable(false);
     return object;
 }
@@ -102,6 +113,24 @@ Vec2 ParkingPosition() {
     return {0, 0};
 }
 
+/// The tent that opens the micro-games menu. It is there only while the remote switch allows it.
+void AddMicroGamesEntry(UiRect& city) {
+    const auto database = WrapperMiniGamesDatabaseScriptableObject::Load();
+    const MiniGameDataScriptableObject* entryData =
+        database.GetMiniGameById(MiniGameIdCatalogueSO().MicroGamesWrapper.Value);
+    if (!entryData) {
+        return;
+    }
+    UiRect& holder = Ui::AddBox(city, "MicroGamesWrapper");
+    SceneObject& entry = AddMiniGameItem(holder.Object(), false, ItemKind::MicroGamesEntry);
+    entry.SetName(entryData->Name + "Game");
+    SetupMapRect(entry, entryData->PositionX, entryData->PositionY, entryData->Width, entryData->Height,
+                 entryData->Scale);
+    entry.GetComponent<SetMiniGameImageScript>()->SetObjectImage(entryData->MiniGameImageName);
+    entry.AddComponent<MicroGamesWrapperButtonScript>(*entryData);
+    holder.Object().AddComponent<MicroGamesWrapperButtonAvailabilityScript>(entry);
+}
+
 } // namespace
 
 void AddHubWorld(Scene& hub) {
@@ -114,6 +143,7 @@ void AddHubWorld(Scene& hub) {
     UiRect& city = Ui::AddBox(canvas, "WrapperCity");
     UiRect& decorations = Ui::AddBox(city, "DecorationsWrapper");
     UiRect& games = Ui::AddBox(city, "MiniGamesWrapper");
+    AddMicroGamesEntry(city);
     city.Object().SetActive(false);
     // Beside the map rather than in it, so that it listens before the map is first shown.
     auto& ship = AddSpaceShip(canvas.Object(), ParkingPosition());

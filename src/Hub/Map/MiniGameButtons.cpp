@@ -105,15 +105,15 @@ void OnButtonClickControllerScript::OpenGame() {
 }
 
 void OnMicroWrapperButtonClick::Construct(Analytics& analytics, LocationMapGeneratorScript* locationMapGenerator,
-                                          IScenesNavigation& scenesNavigation) {
+                                          IScenesNavigation* scenesNavigation) {
     OnButtonClickControllerBaseScript::Construct(analytics, locationMapGenerator);
-    _scenesNavigation = &scenesNavigation;
+    _scenesNavigation = scenesNavigation;
 }
 
 void OnMicroWrapperButtonClick::OpenGame() {
     LogOnWrapperMiniGameTap();
     // The menu needs no permission, and must not open while a game's launch is under way.
-    if (!BeginLaunch()) {
+    if (!_scenesNavigation || !BeginLaunch()) {
         return;
     }
     EventBus::Emit(MapMessages::DisableMiniGamesButtons);

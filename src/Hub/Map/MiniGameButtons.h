@@ -97,7 +97,7 @@ public:
     using OnButtonClickControllerBaseScript::OnButtonClickControllerBaseScript;
 
     void Construct(Analytics& analytics, LocationMapGeneratorScript* locationMapGenerator,
-                   IScenesNavigation& scenesNavigation);
+                   IScenesNavigation* scenesNavigation);
 
     void OpenGame() override;
 

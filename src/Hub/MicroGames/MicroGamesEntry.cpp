@@ -7,13 +7,15 @@
 
 namespace Brindle::Hub {
 
-void MicroGamesWrapperButtonAvailabilityScript::Construct(ABTestingController& abTestingController) {
-    _abTestingController = &abTestingController;
-    if (abTestingController.WasConfigLoaded<MicroGamesAvailabilityConfigSO>()) {
-        _entry.SetActive(abTestingController.GetConfig<MicroGamesAvailabilityConfigSO>().Data.AreEnabled);
+void MicroGamesWrapperButtonAvailabilityScript::Construct(ABTestingController* abTestingController) {
+    _abTestingController = abTestingController;
+    if (!abTestingController) {
+        _entry.SetActive(false);
+    } else if (abTestingController->WasConfigLoaded<MicroGamesAvailabilityConfigSO>()) {
+        _entry.SetActive(abTestingController->GetConfig<MicroGamesAvailabilityConfigSO>().Data.AreEnabled);
     } else {
         _entry.SetActive(false);
-        abTestingController.OnConfigLoaded.Add(this, &MicroGamesWrapperButtonAvailabilityScript::OnConfigLoaded);
+        abTestingController->OnConfigLoaded.Add(this, &MicroGamesWrapperButtonAvailabilityScript::OnConfigLoaded);
     }
 }
 

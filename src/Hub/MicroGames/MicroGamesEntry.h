@@ -15,7 +15,7 @@ class MicroGamesWrapperButtonAvailabilityScript final : public Component {
 public:
     explicit MicroGamesWrapperButtonAvailabilityScript(SceneObject& entry) : _entry(entry) {}
 
-    void Construct(ABTestingController& abTestingController);
+    void Construct(ABTestingController* abTestingController);
 
 private:
     void OnConfigLoaded(IABConfig* config);

@@ -42,7 +42,8 @@ public:
         : _genericMenuComponentScript(genericMenuComponentScript), _scrollRect(scrollRect) {}
 
     void Construct(const MicroGamesDataSO& microGamesDataSO,
-                   ILearningAdaptivityDataProvider& learningAdaptivityDataProvider, IScenesNavigation& scenesNavigation);
+                   ILearningAdaptivityDataProvider& learningAdaptivityDataProvider,
+                   IScenesNavigation& scenesNavigation);
 
     Task<MenuItems> GenerateItemsData();
     static bool IsMicroGameEnabled(const std::string& name, const std::vector<MiniGameLearningInfoEntity>& infos);
