@@ -1,3 +1,4 @@
+#include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ui/Image.h"
@@ -6,6 +7,7 @@
 #include "Hub/Map/MapEvents.h"
 #include "Hub/Map/MapObjects.h"
 #include "Hub/Map/MiniGameButtons.h"
+#include "Hub/Ship/SpaceshipEvents.h"
 #include "HubFixture.h"
 
 namespace Brindle::Hub {
@@ -137,7 +139,7 @@ TEST_F(MapTest, ContentThatArrivesAfterALaunchBeganLeavesItsButtonAlone) {
     EXPECT_FALSE(ButtonOf("Maze").IsInteractable());
 }
 
-TEST_F(MapTest, ADoubleTapLaunchesOnceAndNothingReenablesTheMapDuringTheLaunch) {
+TEST_F(MapTest, ADoubleTapLaunchesOnceAndNothingReenablesTheMapWhileTheShipIsAway) {
     auto& map = ShowMap();
     Advance(2.1);
     std::vector<std::string> chosen;
@@ -146,14 +148,23 @@ TEST_F(MapTest, ADoubleTapLaunchesOnceAndNothingReenablesTheMapDuringTheLaunch) 
     Tap("MazeGame/Button");
     Tap("MazeGame/Button");
     Tap("RunnerGame/Button");
-    EventBus::Emit(MapMessages::EnableMiniGamesButtons);
     EXPECT_THAT(chosen, ElementsAre("maze"));
-    EXPECT_FALSE(ButtonOf("Runner").IsInteractable());
 
-    // A declined permission calls the launch off, and the map comes back to life.
+    // A declined permission shows the map again, and the games come back to life.
     ButtonOf("Maze").OnPermissionDenied();
     Advance(2.1);
     EXPECT_TRUE(ButtonOf("Runner").IsInteractable());
+
+    // Once the ship is off, neither a show of the map nor the message enables anything until it is parked again.
+    Tap("RunnerGame/Button");
+    Global<SpaceshipEvents>().OnShowFlyAnimationTowardsMiniGame.Invoke(*Scenes().Active()->Root().Find("RunnerGame"),
+                                                                       MiniGameIdSO{"runner"});
+    map.ShowMapWrapperAndGenerateMapObjects();
+    Advance(2.1);
+    EventBus::Emit(MapMessages::EnableMiniGamesButtons);
+    EXPECT_FALSE(ButtonOf("Maze").IsInteractable());
+    Tap("MazeGame/InactiveButton");
+    EXPECT_THAT(chosen, ElementsAre("maze", "runner"));
 }
 
 TEST_F(MapTest, ATapOnAnInactiveGameIsReportedWithTheReason) {

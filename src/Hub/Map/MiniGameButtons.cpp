@@ -70,13 +70,12 @@ void OnButtonClickControllerBaseScript::OnNormalButtonClick() {
     OpenGame();
 }
 
-bool OnButtonClickControllerBaseScript::BeginLaunch() {
-    return !_locationMapGenerator || _locationMapGenerator->BeginLaunch();
+bool OnButtonClickControllerBaseScript::IsLaunchUnderWay() const {
+    return _locationMapGenerator && _locationMapGenerator->IsLaunching();
 }
 
 void OnButtonClickControllerBaseScript::OnPermissionDenied() {
     if (_locationMapGenerator) {
-        _locationMapGenerator->EndLaunch();
         _locationMapGenerator->ShowMapWrapperAndGenerateMapObjects();
     }
 }
@@ -95,9 +94,10 @@ void OnButtonClickControllerBaseScript::LogTapOnInactiveMiniGame() {
 
 void OnButtonClickControllerScript::OpenGame() {
     LogOnWrapperMiniGameTap();
-    if (!BeginLaunch()) {
+    if (IsLaunchUnderWay()) {
         return;
     }
+    // Every button goes inactive at once, so that a second tap, here or on another game, starts nothing.
     EventBus::Emit(MapMessages::DisableMiniGamesButtons);
     if (_locationMapGenerator) {
         _locationMapGenerator->OnMiniGameChosen.Invoke(*this);
@@ -113,7 +113,7 @@ void OnMicroWrapperButtonClick::Construct(Analytics& analytics, LocationMapGener
 void OnMicroWrapperButtonClick::OpenGame() {
     LogOnWrapperMiniGameTap();
     // The menu needs no permission, and must not open while a game's launch is under way.
-    if (!_scenesNavigation || !BeginLaunch()) {
+    if (!_scenesNavigation || (_locationMapGenerator && !_locationMapGenerator->LeaveForScene())) {
         return;
     }
     EventBus::Emit(MapMessages::DisableMiniGamesButtons);

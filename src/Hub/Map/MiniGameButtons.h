@@ -65,8 +65,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Claims the map for one launch; false while another one runs, so that a double tap launches once.
-    bool BeginLaunch();
+    /// False while a launch is under way, when a tap must start nothing.
+    bool IsLaunchUnderWay() const;
 
     Analytics* _analytics = nullptr;
     LocationMapGeneratorScript* _locationMapGenerator = nullptr;

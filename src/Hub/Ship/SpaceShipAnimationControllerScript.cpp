@@ -55,6 +55,7 @@ void SpaceShipAnimationControllerScript::BackToParkingLot() {
     _animationSequence.Kill();
     EnableAnimator();
     _flyIn = false;
+    _isOnMission = false;
     _toMiniGame = SpaceShipAnimationIds::ParkngLotAnimationId;
     _parts.Animation.Play(ParkedState);
     Global<SpaceshipEvents>().OnShipLanded.Invoke();
@@ -76,6 +77,7 @@ void SpaceShipAnimationControllerScript::PlaySpaceshipAnimation(SceneObject& min
                                   {{WrapperAnalyticsEvents::GameNameParam, miniGameId.Value}});
     _parts.ShipFlyTowardsMiniGameSound.Play();
     _miniGameId = miniGameId;
+    _isOnMission = true;
     _parts.Animation.SetEnabled(false);
 
     SceneObject& ship = SpaceShip();
@@ -97,7 +99,10 @@ void SpaceShipAnimationControllerScript::PlaySpaceshipAnimation(SceneObject& min
 }
 
 void SpaceShipAnimationControllerScript::OnShowFlyAnimationBackwards() {
-    _animationSequence.Rewind();
+    if (_animationSequence.IsActive()) {
+        _animationSequence.Rewind();
+        _isOnMission = false;
+    }
 }
 
 void SpaceShipAnimationControllerScript::InitiateMiniGameLaunch() {

@@ -54,6 +54,8 @@ public:
     /// What the animator was last told: the arrival, and the target of the prepared animations.
     bool FlyIn() const { return _flyIn; }
     int ToMiniGame() const { return _toMiniGame; }
+    /// From a take-off until the ship is parked again.
+    bool IsOnMission() const { return _isOnMission; }
     /// The game of the present flight.
     const MiniGameIdSO& MiniGameId() const { return _miniGameId; }
 
@@ -78,6 +80,7 @@ private:
     Sequence _animationSequence;
     MiniGameIdSO _miniGameId;
     bool _flyIn = false;
+    bool _isOnMission = false;
     int _toMiniGame = SpaceShipAnimationIds::ParkngLotAnimationId;
 };
 
