@@ -115,6 +115,17 @@ TEST_F(MapTest, TheTutorialHoldsTheDressUpGameBackUntilTheFirstLaunch) {
     }
 }
 
+TEST_F(MapTest, TheTutorialsHandPointsAtTheDressUpGameOnceTheFirstGameWasLaunched) {
+    for (const auto& [step, isShown] : {std::pair{0, false}, {1, true}}) {
+        Users.HubData->TutorialFinished = false;
+        Users.HubData->TutorialStep = step;
+        ShowMap();
+        Advance(3);
+        EXPECT_EQ(Scenes().Active()->Root().Find("DressUpGame")->Find("Hand")->IsActiveInHierarchy(), isShown) << step;
+        EXPECT_EQ(Scenes().Active()->Root().Find("MazeGame")->Find("Hand"), nullptr);
+    }
+}
+
 TEST_F(MapTest, AGameWaitsForItsContentInWhateverOrderItsLabelsAreAnnounced) {
     const ContentLabels maze{"maze_gamescene", "voiceoverscache", "voiceovers_default"};
     Downloader.Downloaded.erase("maze_gamescene");

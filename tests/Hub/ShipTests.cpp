@@ -82,5 +82,16 @@ TEST_F(ShipTest, AFlightTurnedBackPutsTheShipWhereItBeganButAnArrivalCannotBeUnd
     EXPECT_EQ(body.LocalPosition(), arrived);
 }
 
+TEST_F(ShipTest, TheParkedShipAnswersATapButAFlyingOneDoesNot) {
+    LoadMap();
+    Advance(2.1);
+    Tap("SpaceShip/Hull");
+    EXPECT_EQ(std::ranges::count(BusEvents, "wrapper_spaceship_tapped"), 1);
+    Global<SpaceshipEvents>().OnShowFlyAnimationTowardsMiniGame.Invoke(Item("Cooking"), MiniGameIdSO{"cooking"});
+    Advance(0.5);
+    Tap("SpaceShip/Hull");
+    EXPECT_EQ(std::ranges::count(BusEvents, "wrapper_spaceship_tapped"), 1);
+}
+
 } // namespace
 } // namespace Brindle::Hub

@@ -11,6 +11,7 @@
 #include "Hub/Map/MapObjects.h"
 #include "Hub/Map/MiniGameButtons.h"
 #include "Hub/Map/MiniGameDownloadProgressControllerScript.h"
+#include "Hub/Map/Props.h"
 #include "Hub/MicroGames/MicroGamesEntry.h"
 #include "Hub/Ship/ShipBuilder.h"
 #include "Hub/Ship/SpaceShipAnimationControllerScript.h"
@@ -56,12 +57,15 @@ MiniGameDownloadProgressControllerScript& AddDownloadProgress(UiRect& item) {
 enum class ItemKind { MiniGame, MicroGamesEntry };
 
 /// The item of one game. Its landmark is its button; a beam shows when it can be played.
-SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand, ItemKind kind = ItemKind::MiniGame) {
+SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand, float phase, ItemKind kind = ItemKind::MiniGame) {
     UiRect& item = Ui::AddBox(parent, "MiniGame", Place::Center({600, 600}));
     Image& beam = Ui::AddImage(item, "Cylinder", Place::Bottom({0, 150}, {380, 900}), "WrapperCity/Sprites/beam");
     beam.SetAlpha(0);
     beam.Object().SetActive(false);
     Button& normal = Ui::AddImageButton(item, "Button", Place::Fill(), {});
+    // Islands in space drift a little, each to its own beat.
+    normal.Object().AddComponent<IdleMotionScript>(
+        IdleMotion{.Kind = MotionKind::Bob, .Amount = 12, .Period = 4.2f, .Phase = phase});
     Button& inactive = Ui::AddImageButton(item, "InactiveButton", Place::Fill(), {});
     inactive.PressSound.clear();
     Image& padlock = Ui::AddImage(inactive, "Padlock", Place::Center({0, -40}, {170, 170}), "ui/padlock");
@@ -122,7 +126,7 @@ void AddMicroGamesEntry(UiRect& city) {
         return;
     }
     UiRect& holder = Ui::AddBox(city, "MicroGamesWrapper");
-    SceneObject& entry = AddMiniGameItem(holder.Object(), false, ItemKind::MicroGamesEntry);
+    SceneObject& entry = AddMiniGameItem(holder.Object(), false, 0.5f, ItemKind::MicroGamesEntry);
     entry.SetName(entryData->Name + "Game");
     SetupMapRect(entry, entryData->PositionX, entryData->PositionY, entryData->Width, entryData->Height,
                  entryData->Scale);
@@ -160,7 +164,8 @@ void AddHubWorld(Scene& hub) {
                           .MiniGameItem = [catalogue](SceneObject& parent,
                                                       const MiniGameDataScriptableObject& game) -> SceneObject& {
                               // The tutorial's hand points only at the game that it holds back at first.
-                              return AddMiniGameItem(parent, game.MiniGameIdentifier == catalogue.Dressup);
+                              return AddMiniGameItem(parent, game.MiniGameIdentifier == catalogue.Dressup,
+                                                     std::fmod(std::abs(game.PositionX + game.PositionY) / 700, 1.0f));
                           },
                           .ParkingEffect = AddParkingEffect},
         });

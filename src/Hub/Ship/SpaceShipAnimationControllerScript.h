@@ -9,6 +9,7 @@ namespace Brindle {
 class Analytics;
 class Animator;
 class AudioSource;
+class Button;
 } // namespace Brindle
 
 namespace Brindle::Hub {
@@ -37,6 +38,10 @@ public:
         Animator& Animation;
         AudioSource& ShipLandingSound;
         AudioSource& ShipFlyTowardsMiniGameSound;
+        /// The ship answers a tap while it is parked.
+        Button& Hull;
+        /// Burns while the ship flies.
+        SceneObject& Flame;
     };
 
     explicit SpaceShipAnimationControllerScript(Parts parts) : _parts(parts) {}
@@ -74,6 +79,7 @@ private:
     void BackToParkingLot();
     void PlaySpaceshipAnimation(SceneObject& miniGameItem, const MiniGameIdSO& miniGameId);
     void InitiateMiniGameLaunch();
+    void OnHullTapped();
 
     Parts _parts;
     Analytics* _analytics = nullptr;
