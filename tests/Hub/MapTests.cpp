@@ -192,6 +192,15 @@ TEST_F(MapTest, ATapOnAnInactiveGameIsReportedWithTheReason) {
                             R"(wrapper_disabled_minigame_tapped{"game_name":"dressup","disabled_reason":"tutorial"})"));
 }
 
+TEST_F(MapTest, ATapOnADecorationIsReportedByItsName) {
+    ShowMap();
+    std::vector<std::string> tapped;
+    Global<WrapperCityEvents>().TapOnNonInteractiveObjectEvent.Add(
+        this, [&](const std::string& name) { tapped.push_back(name); });
+    Tap("West PebbleImage");
+    EXPECT_THAT(tapped, ElementsAre("West PebbleImage"));
+}
+
 TEST_F(MapTest, BeamsPulseInStepFromTheNextWholeCycleOfTheApp) {
     AdvanceUntil([] { return Time::GameTime() >= 4.0 - 1e-9; });
     ShowMap();

@@ -20,11 +20,20 @@ namespace Brindle::Hub {
 
 namespace {
 
+/// A decoration does nothing, but it wobbles when tapped, so that the map feels alive under a finger.
 SceneObject& AddDecoration(SceneObject& parent) {
     Image& image = Ui::AddImage(parent, "Decoration", Place::Center({100, 100}), {});
-    image.Object().AddComponent<SetMiniGameImageScript>(image);
-    image.Object().AddComponent<DecorationWrapperItemScript>();
-    return image.Object();
+    SceneObject& object = image.Object();
+    object.AddComponent<SetMiniGameImageScript>(image);
+    object.AddComponent<DecorationWrapperItemScript>();
+    auto& tap = object.AddComponent<TapOnNonInteractiveObjectScript>();
+    object.AddComponent<PointerArea>().OnClick.Add(tap, [&tap, &object] {
+        tap.DetectTapOnObject();
+        if (!Tweens::IsTweening(object)) {
+            Tweens::PunchScale(object, Vec3(0.06f, -0.05f, 0), 0.4f, 6);
+        }
+    });
+    return object;
 }
 
 /// A glow that breathes on the pad.

@@ -10,6 +10,7 @@
 #include "Foundation/UI/Menu/GenericMenuComponentScript.h"
 #include "Learning/Core/MiniGameLearningInfo.h"
 #include "Learning/Storage/ILearningAdaptivityDataProvider.h"
+#include "MiniGameFramework/Session/MainMenuScript.h"
 
 namespace Brindle::Hub {
 
@@ -122,9 +123,16 @@ void MicroGamesWrapperScript::Load(int index) {
                                                           SceneActivation::OnLoad);
 }
 
-void MicroGamesWrapperHomeScript::Construct(IScenesNavigation& scenesNavigation) {
+void MicroGamesWrapperHomeScript::Construct(IScenesNavigation& scenesNavigation, MainMenuScript* mainMenu) {
     _scenesNavigation = &scenesNavigation;
+    _mainMenu = mainMenu;
     _button.OnClick.Add(this, &MicroGamesWrapperHomeScript::BackToMainWrapper);
+}
+
+void MicroGamesWrapperHomeScript::OnEnable() {
+    if (_mainMenu) {
+        _mainMenu->HideBackButton();
+    }
 }
 
 void MicroGamesWrapperHomeScript::BackToMainWrapper() {

@@ -11,6 +11,7 @@ namespace Brindle {
 class Button;
 class GenericMenuComponentScript;
 class ILearningAdaptivityDataProvider;
+class MainMenuScript;
 class IScenesNavigation;
 class ScrollView;
 struct MiniGameLearningInfoEntity;
@@ -72,12 +73,17 @@ class MicroGamesWrapperHomeScript final : public Component {
 public:
     explicit MicroGamesWrapperHomeScript(Button& button) : _button(button) {}
 
-    void Construct(IScenesNavigation& scenesNavigation);
+    void Construct(IScenesNavigation& scenesNavigation, MainMenuScript* mainMenu);
     void BackToMainWrapper();
+
+protected:
+    /// The menu has a home button of its own; the app's back button, which a game may have shown, would be a second.
+    void OnEnable() override;
 
 private:
     Button& _button;
     IScenesNavigation* _scenesNavigation = nullptr;
+    MainMenuScript* _mainMenu = nullptr;
     bool _isLeaving = false;
 };
 
