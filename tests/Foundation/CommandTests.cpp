@@ -255,6 +255,20 @@ TEST_F(CommandTest, ATweenWaitsForItsCommandAndStopsWithIt) {
     EXPECT_EQ(Trace, "");
 }
 
+TEST_F(CommandTest, AKilledTweenCommandCompletesWhereItStands) {
+    SceneObject& object = LoadScene().CreateObject("Mover");
+    const auto command = std::make_shared<TweenCommand>(Tweens::MoveX(object, 1, 1));
+    command->OnComplete.Add(this, Note("complete"));
+    command->OnFail.Add(this, Note("failed"));
+    command->Start();
+    Advance(0.5);
+    command->Kill();
+    Advance(1);
+    EXPECT_NEAR(object.Position().x, 0.75f, 0.05f);
+    EXPECT_TRUE(command->IsComplete() && !command->IsFailed());
+    EXPECT_EQ(Trace, "complete");
+}
+
 TEST_F(CommandTest, AClipOnAPausedContainerWaitsForItsOwner) {
     auto& source = LoadScene().CreateScript<AudioSource>("Voice");
     const auto container = std::make_shared<AudioSourceContainer>(source, AudioSourceContainer::State::Paused);
