@@ -1,6 +1,8 @@
 #include "Hub/HubTest.h"
 
 #include "Data/DataInstaller.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Ui/UiInspection.h"
 #include "Foundation/FoundationInstaller.h"
 #include "Hub/HubShell.h"
 #include "Learning/LearningInstaller.h"
@@ -33,6 +35,15 @@ void HubTest::StartApp() {
 int HubTest::CountLogs(std::string_view part) const {
     return static_cast<int>(std::ranges::count_if(
         LogLines, [&](const LogLine& line) { return line.Text.find(part) != std::string::npos; }));
+}
+
+void HubTest::Tap(std::string_view tappable) {
+    const std::optional<Tappable> found = FindTappable(tappable);
+    ASSERT_TRUE(found) << "Nothing to tap is called " << tappable;
+    Input::FeedPointerDown(found->Point);
+    Step();
+    Input::FeedPointerUp(found->Point);
+    Step();
 }
 
 std::string HubTest::SignInAnonymously() {

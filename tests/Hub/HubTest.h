@@ -28,6 +28,9 @@ protected:
     BackendControls& Backend() { return Get<BackendControls>(); }
     UserPtr HeldUser() { return Get<ISharedDataService>().User(); }
 
+    /// Taps what FindTappable finds, through the hit test. Fails the test if there is no such thing.
+    void Tap(std::string_view tappable);
+
     /// Signs in anonymously, and gives the account's id.
     std::string SignInAnonymously();
 

@@ -48,6 +48,7 @@ void OnboardingGroupDisplayerScript::Construct(FirebaseAuthController& authContr
 }
 
 void OnboardingGroupDisplayerScript::Initialize() {
+    _isComplete = false;
     // Remote slides that do not parse, or have no pages, would never close: the built-in ones stand in for them.
     if (!SetUpRemoteSlides()) {
         Setup(Assets::GetText(DefaultSlides));
