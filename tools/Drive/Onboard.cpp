@@ -24,11 +24,11 @@ bool IsMapUsable() {
     });
 }
 
-void Onboard(Driver& driver, double limitSeconds) {
+void Onboard(Driver& driver, double limitSeconds, const std::function<bool()>& done) {
     const double end = Time::GameTime() + limitSeconds;
-    while (!driver.TryWaitUntil(IsMapUsable, LookSeconds)) {
+    while (!driver.TryWaitUntil(done, LookSeconds)) {
         if (Time::GameTime() > end) {
-            throw DriveError("The map did not become usable");
+            throw DriveError("The first run did not reach its end");
         }
         for (const std::string_view answer : Answers) {
             if (driver.CanTap(answer)) {

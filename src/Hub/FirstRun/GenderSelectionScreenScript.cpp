@@ -94,7 +94,8 @@ GenderSelectionScreenScript& AddAvatarScreen(SceneObject& parent) {
     Canvas& canvas = Ui::AddCanvas(parent, "AvatarScreen", HubOrder::AvatarScreen);
     UiRect& screen = Ui::AddBox(canvas, "Screen");
     AddNightSky(screen);
-    Ui::AddTitle(screen, "Title", Place::TopBand(200, {200, 70}))
+    Ui::AddTitle(screen, "Title", Place::TopBand(200, {300, 70}), {}, Palette::Paper)
+        .Outline(Palette::Night)
         .SetTextKey("Localization/wrapper.avatar-choice.title");
 
     std::vector<GenderSelectionScreenScript::Character> characters;
@@ -106,12 +107,14 @@ GenderSelectionScreenScript& AddAvatarScreen(SceneObject& parent) {
                                         gender == CharacterTypes::Female ? Palette::Sun : Palette::Sky);
         auto& tap = Ui::AddBox(stand, name).Object().AddComponent<Button>();
         tap.Motion = PressMotion::None;
-        const CharacterFigure figure = AddCharacterFigure(tap.Object(), gender, Place::Fill());
+        // The chosen one cannot be tapped again, and must not look switched off for that.
+        tap.SetDisabledTint(Palette::White);
+        const CharacterFigure figure = AddCharacterFigure(tap.Object(), gender, Place::Center(FigureSize));
         characters.push_back({gender, tap, figure.Face, spotlight.Object()});
     }
 
     Button& done = Ui::AddIconButton(screen, "Done", Place::Bottom({0, 90}, Ui::LargeButton), "check", Palette::Leaf);
-    PipScript& pip = AddPip(screen.Object(), Place::BottomLeft({60, 40}, {420, 420}));
+    PipScript& pip = AddPip(screen.Object(), Place::BottomRight({80, 60}, {420, 420}));
     auto& voice =
         canvas.Object().AddComponent<AudioSource>(AudioClip::Load("hub/firstrun/choose_avatar"), AudioGroup::Voice);
     return canvas.Object().AddComponent<GenderSelectionScreenScript>(
