@@ -1,12 +1,12 @@
 #include "Hub/Controller/AsyncOperationWatcher.h"
-#include "Hub/HubTest.h"
+#include "Hub/ShellTest.h"
 #include "MiniGameFramework/Overlays/NoInternetViewScript.h"
 #include "Platform/Device/NetworkSwitch.h"
 
 namespace Brindle::Hub {
 namespace {
 
-class WatcherTest : public HubTest {
+class WatcherTest : public ShellTest {
 protected:
     AsyncOperationWatcher& Watcher() { return Get<AsyncOperationWatcher>(); }
     NoInternetViewScript& View() { return Get<NoInternetViewScript>(); }

@@ -3,7 +3,7 @@
 #include "Engine/Ui/UiInspection.h"
 #include "Hub/FirstRun/GenderSelectionScreenScript.h"
 #include "Hub/FirstRun/OnboardingGroupDisplayerScript.h"
-#include "Hub/HubTest.h"
+#include "Hub/ShellTest.h"
 #include "Platform/Device/RecordedSystem.h"
 
 namespace Brindle::Hub {
@@ -11,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class FirstRunScreensTest : public HubTest {
+class FirstRunScreensTest : public ShellTest {
 protected:
     FirstRunScreensTest() { Open(); }
 

@@ -1,12 +1,12 @@
 #include "Hub/Controller/RemoteDataCacheController.h"
 #include "Hub/Controller/UserRetrieval.h"
-#include "Hub/HubTest.h"
+#include "Hub/ShellTest.h"
 #include "MiniGameFramework/Overlays/AsyncOperationViewControllerScript.h"
 
 namespace Brindle::Hub {
 namespace {
 
-class RemoteDataCacheTest : public HubTest {
+class RemoteDataCacheTest : public ShellTest {
 protected:
     RemoteDataCacheTest() { EXPECT_TRUE(Await(Get<UserRetrieval>().Retrieve(this, SignInAnonymously()))); }
 
@@ -35,7 +35,7 @@ TEST_F(RemoteDataCacheTest, ReadsTheCommonDataOncePerProcess) {
     EXPECT_EQ(Logged("wrapper_language_model_received").size(), 1u);
 }
 
-using RemoteDataCacheWithoutUserTest = HubTest;
+using RemoteDataCacheWithoutUserTest = ShellTest;
 
 TEST_F(RemoteDataCacheWithoutUserTest, AFailedReadIsReadAgainNextTime) {
     // Without a user the node states cannot be read.

@@ -1,7 +1,7 @@
 #include "Data/Users/UserAppDataServices.h"
 #include "Hub/Controller/UserRetrieval.h"
 #include "Hub/FirstRun/AvatarChoice.h"
-#include "Hub/HubTest.h"
+#include "Hub/ShellTest.h"
 
 namespace Brindle::Hub {
 namespace {
@@ -10,7 +10,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Pair;
 
-class UserRetrievalTest : public HubTest {
+class UserRetrievalTest : public ShellTest {
 protected:
     Task<bool> Retrieve(const std::string& userId) { return Get<UserRetrieval>().Retrieve(this, userId); }
 

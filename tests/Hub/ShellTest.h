@@ -10,11 +10,11 @@
 
 namespace Brindle::Hub {
 
-/// The layers below the hub and the hub's own services, composed as in the app, with RecordedSystem in place of the
+/// The layers below the hub and the shell's own services, composed as in the app, with RecordedSystem in place of the
 /// dialogs and no scene of the hub.
-class HubTest : public PlatformTest {
+class ShellTest : public PlatformTest {
 protected:
-    HubTest() { StartApp(); }
+    ShellTest() { StartApp(); }
 
     /// Starts the app anew on the same data, and waits for the end of start-up.
     void StartApp();

@@ -1,4 +1,4 @@
-#include "Hub/HubTest.h"
+#include "Hub/ShellTest.h"
 
 #include "Data/DataInstaller.h"
 #include "Engine/Input/Input.h"
@@ -11,7 +11,7 @@
 
 namespace Brindle::Hub {
 
-void HubTest::StartApp() {
+void ShellTest::StartApp() {
     Restart();
     _logged.clear();
     _listening.Reset();
@@ -32,12 +32,12 @@ void HubTest::StartApp() {
     Step(3);
 }
 
-int HubTest::CountLogs(std::string_view part) const {
+int ShellTest::CountLogs(std::string_view part) const {
     return static_cast<int>(std::ranges::count_if(
         LogLines, [&](const LogLine& line) { return line.Text.find(part) != std::string::npos; }));
 }
 
-void HubTest::Tap(std::string_view tappable) {
+void ShellTest::Tap(std::string_view tappable) {
     const std::optional<Tappable> found = FindTappable(tappable);
     ASSERT_TRUE(found) << "Nothing to tap is called " << tappable;
     Input::FeedPointerDown(found->Point);
@@ -46,7 +46,7 @@ void HubTest::Tap(std::string_view tappable) {
     Step();
 }
 
-std::string HubTest::SignInAnonymously() {
+std::string ShellTest::SignInAnonymously() {
     EXPECT_TRUE(Await(Auth().Authorize(AuthenticationOptions::Anonymous)));
     return Auth().CurrentUser()->UserId;
 }
