@@ -6,6 +6,7 @@
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Development/FoundationScenes.h"
 #include "Hub/Development/CutsceneScenes.h"
+#include "Hub/Development/FirstRunScenes.h"
 #include "Hub/Development/HubMapScenes.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
@@ -23,6 +24,7 @@ void RegisterDevelopmentScenes() {
     RegisterGameLaunchScenes(Scenes());
     Hub::RegisterHubMapScenes(Scenes());
     Hub::RegisterCutsceneScenes(Scenes());
+    Hub::RegisterFirstRunScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {

@@ -1,8 +1,11 @@
 #include "Hub/Development/HubMapScenes.h"
 
+#include "Engine/Core/Global.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Hub/HubWorld.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
+#include "Hub/Map/MiniGameButtons.h"
+#include "Hub/Ship/SpaceshipEvents.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Development/Launch/DevelopmentSignInScript.h"
 
@@ -23,7 +26,15 @@ public:
     }
 
 private:
-    void Awake() override { _signIn.OnUserRetrieved.Add(this, &MapStandInScript::Show); }
+    void Awake() override {
+        _signIn.OnUserRetrieved.Add(this, &MapStandInScript::Show);
+        // Where the app's opener would check permissions and sign-in first, this one sends the ship at once.
+        _map->OnMiniGameChosen.Add(this, [](OnButtonClickControllerBaseScript& button) {
+            auto& events = Global<SpaceshipEvents>();
+            events.OnShowFlyAnimationTowardsMiniGame.Invoke(button.Object(), button.MiniGameIdentifier());
+            events.OnShipFlyOff.Invoke();
+        });
+    }
 
     void Show() {
         const UserPtr user = _sharedDataService->User();
@@ -55,6 +66,9 @@ void BuildMapScene(Scene& scene, Visit visit) {
 void RegisterHubMapScenes(SceneLoader& scenes) {
     scenes.Register("hub_map", [](Scene& scene) { BuildMapScene(scene, Visit::Later); });
     scenes.Register("hub_map_first", [](Scene& scene) { BuildMapScene(scene, Visit::First); });
+    if (!scenes.IsRegistered("micro_games_scene")) {
+        RegisterMicroGamesMenu(scenes);
+    }
 }
 
 } // namespace Brindle::Hub

@@ -12,6 +12,8 @@
 #include "Hub/Map/MapObjects.h"
 #include "Hub/Map/MiniGameButtons.h"
 #include "Hub/Map/MiniGameDownloadProgressControllerScript.h"
+#include "Hub/Map/Props.h"
+#include "Hub/MicroGames/MicroGamesEntry.h"
 #include "Hub/Ship/ShipBuilder.h"
 #include "Hub/Ship/SpaceShipAnimationControllerScript.h"
 
@@ -19,11 +21,20 @@ namespace Brindle::Hub {
 
 namespace {
 
+/// A decoration does nothing, but it wobbles when tapped, so that the map feels alive under a finger.
 SceneObject& AddDecoration(SceneObject& parent) {
     Image& image = Ui::AddImage(parent, "Decoration", Place::Center({100, 100}), {});
-    image.Object().AddComponent<SetMiniGameImageScript>(image);
-    image.Object().AddComponent<DecorationWrapperItemScript>();
-    return image.Object();
+    SceneObject& object = image.Object();
+    object.AddComponent<SetMiniGameImageScript>(image);
+    object.AddComponent<DecorationWrapperItemScript>();
+    auto& tap = object.AddComponent<TapOnNonInteractiveObjectScript>();
+    object.AddComponent<PointerArea>().OnClick.Add(tap, [&tap, &object] {
+        tap.DetectTapOnObject();
+        if (!Tweens::IsTweening(object)) {
+            Tweens::PunchScale(object, Vec3(0.06f, -0.05f, 0), 0.4f, 6);
+        }
+    });
+    return object;
 }
 
 /// A glow that breathes on the pad.
@@ -53,12 +64,18 @@ MiniGameDownloadProgressControllerScript& AddDownloadProgress(UiRect& item) {
         });
 }
 
+enum class ItemKind { MiniGame, MicroGamesEntry };
+
 /// The item of one game. Its landmark is its button; a beam shows when it can be played.
-SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand) {
+SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand, float phase, ItemKind kind = ItemKind::MiniGame) {
     UiRect& item = Ui::AddBox(parent, "MiniGame", Place::Center({600, 600}));
     Image& beam = Ui::AddImage(item, "Cylinder", Place::Bottom({0, 150}, {380, 900}), "WrapperCity/Sprites/beam");
+    beam.SetAlpha(0);
     beam.Object().SetActive(false);
     Button& normal = Ui::AddImageButton(item, "Button", Place::Fill(), {});
+    // Islands in space drift a little, each to its own beat.
+    normal.Object().AddComponent<IdleMotionScript>(
+        IdleMotion{.Kind = MotionKind::Bob, .Amount = 12, .Period = 4.2f, .Phase = phase});
     Button& inactive = Ui::AddImageButton(item, "InactiveButton", Place::Fill(), {});
     inactive.PressSound.clear();
     Image& padlock = Ui::AddImage(inactive, "Padlock", Place::Center({0, -40}, {170, 170}), "ui/padlock");
@@ -78,13 +95,21 @@ SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand) {
 
     SceneObject& object = item.Object();
     object.AddComponent<SetMiniGameImageScript>(*normal.Background);
-    object.AddComponent<OnButtonClickControllerScript>(
-        OnButtonClickControllerBaseScript::Parts{normal, inactive, &padlock.Object()});
+    const OnButtonClickControllerBaseScript::Parts buttons{normal, inactive, &padlock.Object()};
+    if (kind == ItemKind::MiniGame) {
+        object.AddComponent<OnButtonClickControllerScript>(buttons);
+    } else {
+        object.AddComponent<OnMicroWrapperButtonClick>(buttons);
+    }
     AddDownloadProgress(item);
     AddPermissionBadges(item);
     object.AddComponent<CylinderControllerScript>(beam, hand);
-    object.AddComponent<MiniGamesButtonsControllerScript>();
-    object.AddComponent<MiniGameWrapperItemScript>();
+    object.AddComponent<MiniGamesButtonsControllerScript>(kind == ItemKind::MiniGame
+                                                              ? MiniGamesButtonsControllerScript::Tutorial::Follows
+                                                              : MiniGamesButtonsControllerScript::Tutorial::Ignores);
+    if (kind == ItemKind::MiniGame) {
+        object.AddComponent<MiniGameWrapperItemScript>();
+    }
     normal.SetInteractable(false);
     return object;
 }
@@ -103,6 +128,24 @@ Vec2 ParkingPosition() {
     return {0, 0};
 }
 
+/// The tent that opens the micro-games menu. It is there only while the remote switch allows it.
+void AddMicroGamesEntry(UiRect& city) {
+    const auto database = WrapperMiniGamesDatabaseScriptableObject::Load();
+    const MiniGameDataScriptableObject* entryData =
+        database.GetMiniGameById(MiniGameIdCatalogueSO().MicroGamesWrapper.Value);
+    if (!entryData) {
+        return;
+    }
+    UiRect& holder = Ui::AddBox(city, "MicroGamesWrapper");
+    SceneObject& entry = AddMiniGameItem(holder.Object(), false, 0.5f, ItemKind::MicroGamesEntry);
+    entry.SetName(entryData->Name + "Game");
+    SetupMapRect(entry, entryData->PositionX, entryData->PositionY, entryData->Width, entryData->Height,
+                 entryData->Scale);
+    entry.GetComponent<SetMiniGameImageScript>()->SetObjectImage(entryData->MiniGameImageName);
+    entry.AddComponent<MicroGamesWrapperButtonScript>(*entryData);
+    holder.Object().AddComponent<MicroGamesWrapperButtonAvailabilityScript>(entry);
+}
+
 } // namespace
 
 void AddHubWorld(Scene& hub) {
@@ -115,6 +158,7 @@ void AddHubWorld(Scene& hub) {
     UiRect& city = Ui::AddBox(canvas, "WrapperCity");
     UiRect& decorations = Ui::AddBox(city, "DecorationsWrapper");
     UiRect& games = Ui::AddBox(city, "MiniGamesWrapper");
+    AddMicroGamesEntry(city);
     city.Object().SetActive(false);
     // Beside the map rather than in it, so that it listens before the map is first shown.
     auto& ship = AddSpaceShip(canvas.Object(), ParkingPosition());
@@ -131,7 +175,8 @@ void AddHubWorld(Scene& hub) {
                           .MiniGameItem = [catalogue](SceneObject& parent,
                                                       const MiniGameDataScriptableObject& game) -> SceneObject& {
                               // The tutorial's hand points only at the game that it holds back at first.
-                              return AddMiniGameItem(parent, game.MiniGameIdentifier == catalogue.Dressup);
+                              return AddMiniGameItem(parent, game.MiniGameIdentifier == catalogue.Dressup,
+                                                     std::fmod(std::abs(game.PositionX + game.PositionY) / 700, 1.0f));
                           },
                           .ParkingEffect = AddParkingEffect},
         });

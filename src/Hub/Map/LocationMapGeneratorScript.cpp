@@ -11,6 +11,7 @@
 #include "Hub/Map/MapEvents.h"
 #include "Hub/Map/MapItems.h"
 #include "Hub/Map/MapObjects.h"
+#include "Hub/Ship/SpaceShipAnimationControllerScript.h"
 #include "Learning/Entities/UserServices.h"
 #include "Learning/Storage/Repositories.h"
 #include "Services/Analytics/WrapperAnalyticsEvents.h"
@@ -19,7 +20,8 @@ namespace Brindle::Hub {
 
 void LocationMapGeneratorScript::Construct(const WrapperMiniGamesDatabaseScriptableObject& miniGamesData,
                                            ISharedDataService& sharedDataService, IUserRepository& userRepository,
-                                           IAudioManager* audioManager) {
+                                           IAudioManager* audioManager, SpaceShipAnimationControllerScript* ship) {
+    _ship = ship;
     _miniGamesData = &miniGamesData;
     _sharedDataService = &sharedDataService;
     _userRepository = &userRepository;
@@ -31,8 +33,16 @@ void LocationMapGeneratorScript::Awake() {
     _wrapperSceneAmbient = AudioClip::Load("hub/ambient");
 }
 
-bool LocationMapGeneratorScript::BeginLaunch() {
-    return !std::exchange(_isLaunching, true);
+bool LocationMapGeneratorScript::IsLaunching() const {
+    return _isLeaving || (_ship && _ship->IsOnMission());
+}
+
+bool LocationMapGeneratorScript::LeaveForScene() {
+    if (IsLaunching()) {
+        return false;
+    }
+    _isLeaving = true;
+    return true;
 }
 
 Task<> LocationMapGeneratorScript::ShowMapWrapperAndGenerateMapObjects() {
@@ -43,6 +53,10 @@ Task<> LocationMapGeneratorScript::ShowMapWrapperAndGenerateMapObjects() {
     _parts.WrapperCity.SetActive(true);
     if (!_miniGamesObjectAreCreated) {
         CreateObjectsOnMap();
+    }
+    if (IsLaunching()) {
+        // Parking the ship now would wake the games under a launch that goes on; whoever calls the launch off parks it.
+        co_return;
     }
 
     const UserPtr user = _sharedDataService->User();

@@ -19,6 +19,7 @@ namespace Brindle::Hub {
 struct MapObjectDataClass;
 class MapObjectsInitializerScript;
 class OnButtonClickControllerBaseScript;
+class SpaceShipAnimationControllerScript;
 
 /// Shows the map: its music, its decorations and games, and the ship, which arrives or is already parked.
 class LocationMapGeneratorScript final : public Component {
@@ -42,16 +43,18 @@ public:
     explicit LocationMapGeneratorScript(Parts parts) : _parts(std::move(parts)) {}
 
     void Construct(const WrapperMiniGamesDatabaseScriptableObject& miniGamesData, ISharedDataService& sharedDataService,
-                   IUserRepository& userRepository, IAudioManager* audioManager);
+                   IUserRepository& userRepository, IAudioManager* audioManager,
+                   SpaceShipAnimationControllerScript* ship);
 
     /// Needs a user. It may be called again at any time; the objects are made only once.
     Task<> ShowMapWrapperAndGenerateMapObjects();
 
-    /// Claims the map for one launch. False while another one runs, so that a second tap launches nothing.
-    bool BeginLaunch();
-    /// Calls the launch off, so that the next show enables the buttons again.
-    void EndLaunch() { _isLaunching = false; }
-    bool IsLaunching() const { return _isLaunching; }
+    /// From the ship's take-off until the game's scene takes over or the ship is parked again, and from a tap that
+    /// leaves for another scene on. Nothing may start a launch or enable the games meanwhile, or a second scene would
+    /// be pushed.
+    bool IsLaunching() const;
+    /// Leaves the hub for a scene of its own, such as the micro-games menu. False while a launch is under way.
+    bool LeaveForScene();
 
     /// A game's button was tapped and its launch has begun.
     Event<OnButtonClickControllerBaseScript&> OnMiniGameChosen;
@@ -74,11 +77,12 @@ private:
     ISharedDataService* _sharedDataService = nullptr;
     IUserRepository* _userRepository = nullptr;
     IAudioManager* _audioManager = nullptr;
+    SpaceShipAnimationControllerScript* _ship = nullptr;
 
     AudioClip _wrapperSceneMusic;
     AudioClip _wrapperSceneAmbient;
     bool _miniGamesObjectAreCreated = false;
-    bool _isLaunching = false;
+    bool _isLeaving = false;
 };
 
 } // namespace Brindle::Hub

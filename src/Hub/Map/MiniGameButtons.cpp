@@ -3,6 +3,8 @@
 #include "Engine/Core/EventBus.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Controls/Button.h"
+#include "Foundation/Logging/CDebug.h"
+#include "Foundation/Navigation/IScenesNavigation.h"
 #include "Hub/Map/Highlights.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MapEvents.h"
@@ -68,13 +70,12 @@ void OnButtonClickControllerBaseScript::OnNormalButtonClick() {
     OpenGame();
 }
 
-bool OnButtonClickControllerBaseScript::BeginLaunch() {
-    return !_locationMapGenerator || _locationMapGenerator->BeginLaunch();
+bool OnButtonClickControllerBaseScript::IsLaunchUnderWay() const {
+    return _locationMapGenerator && _locationMapGenerator->IsLaunching();
 }
 
 void OnButtonClickControllerBaseScript::OnPermissionDenied() {
     if (_locationMapGenerator) {
-        _locationMapGenerator->EndLaunch();
         _locationMapGenerator->ShowMapWrapperAndGenerateMapObjects();
     }
 }
@@ -93,13 +94,32 @@ void OnButtonClickControllerBaseScript::LogTapOnInactiveMiniGame() {
 
 void OnButtonClickControllerScript::OpenGame() {
     LogOnWrapperMiniGameTap();
-    if (!BeginLaunch()) {
+    if (IsLaunchUnderWay()) {
         return;
     }
+    // Every button goes inactive at once, so that a second tap, here or on another game, starts nothing.
     EventBus::Emit(MapMessages::DisableMiniGamesButtons);
     if (_locationMapGenerator) {
         _locationMapGenerator->OnMiniGameChosen.Invoke(*this);
     }
+}
+
+void OnMicroWrapperButtonClick::Construct(Analytics& analytics, LocationMapGeneratorScript* locationMapGenerator,
+                                          IScenesNavigation* scenesNavigation) {
+    OnButtonClickControllerBaseScript::Construct(analytics, locationMapGenerator);
+    _scenesNavigation = scenesNavigation;
+}
+
+void OnMicroWrapperButtonClick::OpenGame() {
+    LogOnWrapperMiniGameTap();
+    // The menu needs no permission, and must not open while a game's launch is under way.
+    if (!_scenesNavigation || (_locationMapGenerator && !_locationMapGenerator->LeaveForScene())) {
+        return;
+    }
+    EventBus::Emit(MapMessages::DisableMiniGamesButtons);
+    CDebug::Log("Load {} scene via assetbundles", _miniGameIdentifier.Value);
+    _scenesNavigation->PushSceneWithExtraBindingsPADAsync(_gamePlaySceneName, _miniGameIdentifier.Value, {},
+                                                          SceneActivation::OnLoad);
 }
 
 // The gate
@@ -157,7 +177,9 @@ void MiniGamesButtonsControllerScript::EnableButton() {
     }
     const auto hubData = HubAppData(_sharedDataService);
     const int tutorialStep = hubData ? hubData->TutorialStep : 0;
-    if (tutorialStep == 1) {
+    if (_tutorial == Tutorial::Ignores) {
+        _miniGameButtonScript->SetInteractable(true, DisabledReasons::Unhandled);
+    } else if (tutorialStep == 1) {
         _miniGameButtonScript->SetInteractable(true, DisabledReasons::Tutorial);
     } else {
         _miniGameButtonScript->SetInteractable(true, DisabledReasons::Unhandled);

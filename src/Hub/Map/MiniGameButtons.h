@@ -9,6 +9,7 @@
 namespace Brindle {
 class Analytics;
 class Button;
+class IScenesNavigation;
 class ISharedDataService;
 } // namespace Brindle
 
@@ -65,8 +66,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Claims the map for one launch; false while another one runs, so that a double tap launches once.
-    bool BeginLaunch();
+    /// False while a launch is under way, when a tap must start nothing.
+    bool IsLaunchUnderWay() const;
 
     Analytics* _analytics = nullptr;
     LocationMapGeneratorScript* _locationMapGenerator = nullptr;
@@ -91,10 +92,29 @@ public:
     void OpenGame() override;
 };
 
+/// The micro-games entry on the map: it opens the menu's scene at once, without the ship.
+class OnMicroWrapperButtonClick final : public OnButtonClickControllerBaseScript {
+public:
+    using OnButtonClickControllerBaseScript::OnButtonClickControllerBaseScript;
+
+    void Construct(Analytics& analytics, LocationMapGeneratorScript* locationMapGenerator,
+                   IScenesNavigation* scenesNavigation);
+
+    void OpenGame() override;
+
+private:
+    IScenesNavigation* _scenesNavigation = nullptr;
+};
+
 /// The gate of a game's button: it holds the button back until the game's content is there, and follows the bus
 /// messages that switch all the games on and off.
 class MiniGamesButtonsControllerScript final : public Component {
 public:
+    /// The micro-games entry knows nothing of the hub's tutorial.
+    enum class Tutorial { Follows, Ignores };
+
+    explicit MiniGamesButtonsControllerScript(Tutorial tutorial = Tutorial::Follows) : _tutorial(tutorial) {}
+
     void Construct(ISharedDataService& sharedDataService, IAssetsDownloader& assetsDownloader,
                    const MiniGameIdCatalogueSO& miniGameIds, LocationMapGeneratorScript* locationMapGenerator);
 
@@ -117,6 +137,7 @@ private:
     void Listen();
     void OnContentDownloaded(const ContentLabels& assetLabels);
 
+    Tutorial _tutorial;
     ISharedDataService* _sharedDataService = nullptr;
     IAssetsDownloader* _assetsDownloader = nullptr;
     const MiniGameIdCatalogueSO* _miniGameIds = nullptr;

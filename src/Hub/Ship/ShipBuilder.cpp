@@ -69,7 +69,8 @@ SpaceShipAnimationControllerScript& AddSpaceShip(SceneObject& parent, Vec2 parki
     SceneObject& ship = shipBox.Object();
     Image& flame = Ui::AddImage(ship, "Flame", Place::Bottom({0, -150}, {110, 190}).WithPivot({0.5f, 1}), "hub/flame");
     Tweens::ScaleY(flame.Object(), 0.8f, 0.12f).SetLoops(Tween::Forever, LoopType::Yoyo);
-    Ui::AddImage(ship, "Hull", Place::Fill(), "hub/ship");
+    Button& hull = Ui::AddImageButton(ship, "Hull", Place::Fill(), "hub/ship");
+    hull.PressSound = "hub/beep";
     ship.SetActive(false);
 
     auto& animator = ship.AddComponent<Animator>();
@@ -79,7 +80,7 @@ SpaceShipAnimationControllerScript& AddSpaceShip(SceneObject& parent, Vec2 parki
     auto& takeOff = holder.Object().AddComponent<AudioSource>(AudioClip::Load("hub/take_off"));
     holder.Object().AddComponent<ShipEffectsControllerScript>(sparkles);
     return holder.Object().AddComponent<SpaceShipAnimationControllerScript>(
-        SpaceShipAnimationControllerScript::Parts{animator, landing, takeOff});
+        SpaceShipAnimationControllerScript::Parts{animator, landing, takeOff, hull, flame.Object()});
 }
 
 } // namespace Brindle::Hub

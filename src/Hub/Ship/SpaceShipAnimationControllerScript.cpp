@@ -6,6 +6,7 @@
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/Controls/Button.h"
 #include "Hub/Map/MapEvents.h"
 #include "Hub/Ship/SpaceshipEvents.h"
 #include "Services/Analytics/Analytics.h"
@@ -26,6 +27,7 @@ void SpaceShipAnimationControllerScript::EnableAnimator() {
 void SpaceShipAnimationControllerScript::Start() {
     EventBus::Listen(MapMessages::SpaceShipFlyIn, this, &SpaceShipAnimationControllerScript::OnFlyIn);
     EventBus::Listen(MapMessages::ShowIdleAnimation, this, &SpaceShipAnimationControllerScript::BackToParkingLot);
+    _parts.Hull.OnClick.Add(this, &SpaceShipAnimationControllerScript::OnHullTapped);
     _parts.Animation.OnEvent.Add(this, [this](const std::string& name) {
         if (name == LandedEvent) {
             SpaceShip().GetOrAddComponent<SpaceShipLandedControllerScript>().SpaceShipLanded();
@@ -39,6 +41,14 @@ void SpaceShipAnimationControllerScript::OnEnable() {
                                                  &SpaceShipAnimationControllerScript::PlaySpaceshipAnimation);
     events.OnShowFlyAnimationBackwards.Add(WhileEnabled(), this,
                                            &SpaceShipAnimationControllerScript::OnShowFlyAnimationBackwards);
+}
+
+void SpaceShipAnimationControllerScript::OnHullTapped() {
+    if (_flyIn || _isOnMission) {
+        return;
+    }
+    EventBus::Emit(WrapperAnalyticsEvents::TapOnTheSpaceship);
+    Tweens::PunchScale(SpaceShip(), Vec3(0.12f, 0.18f, 0), 0.45f, 8);
 }
 
 void SpaceShipAnimationControllerScript::OnFlyIn() {
@@ -55,6 +65,7 @@ void SpaceShipAnimationControllerScript::BackToParkingLot() {
     _animationSequence.Kill();
     EnableAnimator();
     _flyIn = false;
+    _isOnMission = false;
     _toMiniGame = SpaceShipAnimationIds::ParkngLotAnimationId;
     _parts.Animation.Play(ParkedState);
     Global<SpaceshipEvents>().OnShipLanded.Invoke();
@@ -76,6 +87,7 @@ void SpaceShipAnimationControllerScript::PlaySpaceshipAnimation(SceneObject& min
                                   {{WrapperAnalyticsEvents::GameNameParam, miniGameId.Value}});
     _parts.ShipFlyTowardsMiniGameSound.Play();
     _miniGameId = miniGameId;
+    _isOnMission = true;
     _parts.Animation.SetEnabled(false);
 
     SceneObject& ship = SpaceShip();
@@ -86,6 +98,8 @@ void SpaceShipAnimationControllerScript::PlaySpaceshipAnimation(SceneObject& min
     const Vec3 target = miniGameItem.LocalPosition();
 
     _animationSequence.Kill();
+    // The animator, which lit the flame for the arrival, is off now; its flicker goes on across.
+    Tweens::ScaleX(_parts.Flame, 1, 0.25f);
     _animationSequence = Sequence(ship);
     _animationSequence.Append(Tweens::LocalMove(ship, AscendPosition, 1))
         .Join(Tweens::Scale(ship, ShipScaleUpFactor, 1))
@@ -97,7 +111,10 @@ void SpaceShipAnimationControllerScript::PlaySpaceshipAnimation(SceneObject& min
 }
 
 void SpaceShipAnimationControllerScript::OnShowFlyAnimationBackwards() {
-    _animationSequence.Rewind();
+    if (_animationSequence.IsActive()) {
+        _animationSequence.Rewind();
+        _isOnMission = false;
+    }
 }
 
 void SpaceShipAnimationControllerScript::InitiateMiniGameLaunch() {

@@ -9,6 +9,7 @@ namespace Brindle {
 class Analytics;
 class Animator;
 class AudioSource;
+class Button;
 } // namespace Brindle
 
 namespace Brindle::Hub {
@@ -37,6 +38,10 @@ public:
         Animator& Animation;
         AudioSource& ShipLandingSound;
         AudioSource& ShipFlyTowardsMiniGameSound;
+        /// The ship answers a tap while it is parked.
+        Button& Hull;
+        /// Burns while the ship flies.
+        SceneObject& Flame;
     };
 
     explicit SpaceShipAnimationControllerScript(Parts parts) : _parts(parts) {}
@@ -54,6 +59,8 @@ public:
     /// What the animator was last told: the arrival, and the target of the prepared animations.
     bool FlyIn() const { return _flyIn; }
     int ToMiniGame() const { return _toMiniGame; }
+    /// From a take-off until the ship is parked again.
+    bool IsOnMission() const { return _isOnMission; }
     /// The game of the present flight.
     const MiniGameIdSO& MiniGameId() const { return _miniGameId; }
 
@@ -72,12 +79,14 @@ private:
     void BackToParkingLot();
     void PlaySpaceshipAnimation(SceneObject& miniGameItem, const MiniGameIdSO& miniGameId);
     void InitiateMiniGameLaunch();
+    void OnHullTapped();
 
     Parts _parts;
     Analytics* _analytics = nullptr;
     Sequence _animationSequence;
     MiniGameIdSO _miniGameId;
     bool _flyIn = false;
+    bool _isOnMission = false;
     int _toMiniGame = SpaceShipAnimationIds::ParkngLotAnimationId;
 };
 
