@@ -10,15 +10,16 @@
 namespace Brindle::Hub {
 
 void MiniGameItemPermissionStatesScript::Construct(const MiniGameIdCatalogueSO& miniGameIdCatalogue,
-                                                   ABTestingController& abTestingController,
-                                                   IAssetsDownloader& assetsDownloader,
-                                                   FirebaseAuthController& firebaseAuthController,
-                                                   Permissions& permissions) {
+                                                   ABTestingController* abTestingController,
+                                                   IAssetsDownloader* assetsDownloader,
+                                                   FirebaseAuthController* firebaseAuthController,
+                                                   Permissions* permissions) {
     _miniGameIdCatalogue = &miniGameIdCatalogue;
-    _abTestingController = &abTestingController;
-    _assetsDownloader = &assetsDownloader;
-    _firebaseAuthController = &firebaseAuthController;
-    _permissions = &permissions;
+    _abTestingController = abTestingController;
+    _assetsDownloader = assetsDownloader;
+    _firebaseAuthController = firebaseAuthController;
+    _permissions = permissions;
+    _doDownloadChecking = _abTestingController && _assetsDownloader && _firebaseAuthController && _permissions;
 }
 
 void MiniGameItemPermissionStatesScript::Init(MiniGameIdSO miniGameId, std::vector<std::string> miniGameDependencies) {
@@ -27,6 +28,9 @@ void MiniGameItemPermissionStatesScript::Init(MiniGameIdSO miniGameId, std::vect
 }
 
 void MiniGameItemPermissionStatesScript::OnEnable() {
+    if (!_firebaseAuthController) {
+        return;
+    }
     _firebaseAuthController->OnAccountLinked.Add(WhileEnabled(), [this] {
         if (!_doDownloadChecking) {
             UpdateStates();
@@ -47,6 +51,9 @@ bool MiniGameItemPermissionStatesScript::WasAccountLinked() const {
 }
 
 void MiniGameItemPermissionStatesScript::UpdateStates() {
+    if (!_permissions || !_abTestingController) {
+        return;
+    }
     if (_miniGameId == _miniGameIdCatalogue->ARPhoto) {
         _badges.CameraPermissionScenenode.SetActive(!_permissions->IsGranted(PermissionType::Camera));
     } else if (_miniGameId == _miniGameIdCatalogue->Maze) {

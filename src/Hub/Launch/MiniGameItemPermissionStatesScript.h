@@ -28,9 +28,10 @@ public:
 
     explicit MiniGameItemPermissionStatesScript(Badges badges) : _badges(badges) {}
 
-    void Construct(const MiniGameIdCatalogueSO& miniGameIdCatalogue, ABTestingController& abTestingController,
-                   IAssetsDownloader& assetsDownloader, FirebaseAuthController& firebaseAuthController,
-                   Permissions& permissions);
+    /// A map without these services, as in a test of the map alone, shows no badges.
+    void Construct(const MiniGameIdCatalogueSO& miniGameIdCatalogue, ABTestingController* abTestingController,
+                   IAssetsDownloader* assetsDownloader, FirebaseAuthController* firebaseAuthController,
+                   Permissions* permissions);
 
     void Init(MiniGameIdSO miniGameId, std::vector<std::string> miniGameDependencies);
     void UpdateStates();

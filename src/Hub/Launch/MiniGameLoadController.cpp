@@ -160,8 +160,8 @@ void MiniGameLoadController::RecoverFromFailedLoad(const MiniGameIdSO& miniGameI
     }
     CurrentLoadingMiniGameId.reset();
     _isLoading = false;
-    // The map hears of the failure before the ship parks, so that parking enables its buttons again.
     OnLoadFailed.Invoke();
+    // Parking the ship ends the launch on the map, and enables its buttons again.
     EventBus::Emit(MapMessages::ShowIdleAnimation);
 }
 

@@ -37,8 +37,6 @@ void MiniGameOpeningScript::OnEnable() {
     auto& ship = Global<SpaceshipEvents>();
     ship.OnShowFlyAnimationTowardsMiniGame.Add(WhileEnabled(), this, &MiniGameOpeningScript::LoadCutscene);
     ship.OnArrivedAtMiniGame.Add(WhileEnabled(), this, &MiniGameOpeningScript::LoadMiniGame);
-    // The map's claim on this launch ends with it, so that the buttons come back when the ship parks.
-    _miniGameLoadController->OnLoadFailed.Add(WhileEnabled(), _map, &LocationMapGeneratorScript::EndLaunch);
 }
 
 void MiniGameOpeningScript::CheckPermissionsAndOpen(OnButtonClickControllerBaseScript& button) {
