@@ -2,7 +2,7 @@
 
 #include "Engine/Async/Waits.h"
 #include "Engine/Core/Global.h"
-#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Commands/WrapperCommands.h"
 #include "Foundation/Logging/CDebug.h"
 #include "Hub/Cutscenes/CutsceneLoadCommands.h"
@@ -80,6 +80,11 @@ Task<> MiniGameOpeningScript::LoadMiniGame(MiniGameIdSO miniGameId) {
 }
 
 void AddGameOpening(Scene& hub) {
+    if (!Scenes().Persistent().Services().HasBinding<MiniGameLoadController>()) {
+        // As in a development scene of the map alone, before the app's own hub.
+        CDebug::LogWarning("The hub's games cannot be opened, since the app installs no game launching");
+        return;
+    }
     hub.Services().BindInstance(hub.CreateScript<WrapperMiniGamesOpenerScript>("MiniGamesOpener"));
     hub.CreateScript<MiniGameOpeningScript>("MiniGameOpening");
 }

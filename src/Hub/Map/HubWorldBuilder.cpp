@@ -6,6 +6,7 @@
 #include "Foundation/Games/MiniGamesDatabase.h"
 #include "Hub/HubWorld.h"
 #include "Hub/Launch/MiniGameItemPermissionStatesScript.h"
+#include "Hub/Launch/MiniGameOpeningScript.h"
 #include "Hub/Map/Highlights.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MapItems.h"
@@ -182,6 +183,7 @@ void AddHubWorld(Scene& hub) {
         });
     hub.Services().BindInstance(map);
     hub.Services().BindInstance(ship);
+    AddGameOpening(hub);
 }
 
 } // namespace Brindle::Hub
