@@ -93,8 +93,16 @@ TEST_F(LaunchChainTest, ATapOnTheLandmarkAsksForTheCameraFliesPlaysTheCutSceneAn
     TapWhenShown("Grant");
     const double granted = Time::RealTime();
     EXPECT_TRUE(Get<Permissions>().IsGranted(PermissionType::Camera));
-    // The flight, then the cut scene over the map.
+    // The flight, then the cut scene over the map. The back key changes nothing meanwhile.
+    Advance(1);
+    PressKey(Key::Escape);
     ASSERT_TRUE(AdvanceUntil([&] { return Get<CutsceneControllerScript>().IsShown(); }, 4));
+    for (double second : {0.5, 4.0, 8.5}) {
+        AdvanceUntil([&] { return Time::RealTime() - granted > 2.5 + second; });
+        PressKey(Key::Escape);
+        EXPECT_TRUE(IsActive(WorldScene)) << second;
+    }
+    EXPECT_FALSE(HasLogged("DressupOnBackButtonPress"));
     EXPECT_THAT(BusEvents, Contains(WrapperAnalyticsEvents::PermissionRequestProcessed));
     ASSERT_TRUE(AdvanceUntil([&] { return IsActive(PhotoScene); }, 12));
     // A flight of 2.5 s, and three frames held 3 s each on a first launch.

@@ -12,6 +12,7 @@
 #include "Hub/Launch/MiniGameLaunchCommands.h"
 #include "Hub/Map/MapEvents.h"
 #include "MiniGameFramework/Overlays/AsyncOperationViewControllerScript.h"
+#include "MiniGameFramework/Session/MainMenuScript.h"
 #include "Services/Analytics/Analytics.h"
 #include "Services/Analytics/WrapperAnalyticsEvents.h"
 
@@ -49,13 +50,26 @@ void MiniGameLoadController::Construct(IMiniGameDataCache& miniGameDataCache,
                                        AsyncOperationViewControllerScript& asyncOperationViewController,
                                        CutscenePlayerScript& cutscenePlayer,
                                        LaunchMiniGameCommand& launchMiniGameCommand, Analytics& analytics,
-                                       CutsceneControllerScript& cutsceneController) {
+                                       CutsceneControllerScript& cutsceneController, MainMenuScript& mainMenu) {
     _miniGameDataCache = &miniGameDataCache;
     _asyncOperationViewController = &asyncOperationViewController;
     _cutscenePlayer = &cutscenePlayer;
     _launchMiniGameCommand = &launchMiniGameCommand;
     _analytics = &analytics;
     _cutsceneController = &cutsceneController;
+    _mainMenu = &mainMenu;
+}
+
+void MiniGameLoadController::BeginLaunch() {
+    _isLaunching = true;
+    // The back key would pop the hub, or the held game, from under the launch.
+    _mainMenu->SetCustomBackButtonBehaviour();
+}
+
+void MiniGameLoadController::EndLaunch() {
+    if (std::exchange(_isLaunching, false)) {
+        _mainMenu->SetNativeBackButtonBehaviour();
+    }
 }
 
 std::shared_ptr<AsyncCommand>
@@ -122,6 +136,8 @@ Task<> MiniGameLoadController::FinishLoad(MiniGameIdSO miniGameId, MiniGameLaunc
     co_await _asyncOperationViewController->LockWith(
         EndLoadingMiniGameData(), AsyncOperationViewTransparencyState::SolidBackground, "EndLoadingMiniGameData");
     const SceneLoad operation = launch->Operation();
+    // The game's own back key works from its first frame; until then the scene loader holds the key back.
+    EndLaunch();
     operation->AllowSceneActivation = true;
     co_await WaitUntil(this, [operation] { return operation->IsDone(); });
     if (_showCutSceneCommand) {
@@ -160,6 +176,7 @@ void MiniGameLoadController::RecoverFromFailedLoad(const MiniGameIdSO& miniGameI
     }
     CurrentLoadingMiniGameId.reset();
     _isLoading = false;
+    EndLaunch();
     OnLoadFailed.Invoke();
     // Parking the ship ends the launch on the map, and enables its buttons again.
     EventBus::Emit(MapMessages::ShowIdleAnimation);
