@@ -4,8 +4,8 @@
 #include "Data/Local/UserData.h"
 #include "Engine/Scene/Scene.h"
 #include "Foundation/FoundationInstaller.h"
-#include "Hub/Audio/AudioManagerScript.h"
 #include "Hub/SignIn/AccountScreens.h"
+#include "Hub/Ui/HubUi.h"
 #include "Learning/Entities/UserServices.h"
 #include "Learning/LearningInstaller.h"
 #include "Learning/Storage/Repositories.h"
@@ -32,10 +32,20 @@ void HubTest::StartApp() {
         InstallServiceScripts(app);
         InstallOverlays(app);
         InstallGameScreens(app);
-        InstallAudioManager(app);
+        InstallDebugConsole(app);
+        InstallHubUiServices(app);
     });
     ASSERT_TRUE(AdvanceUntil([&] { return !Logged("app_cold_start").empty(); }));
-    LoadScene([](Scene& hub) { AddAccountScreens(hub); });
+    LoadHub();
+}
+
+void HubTest::LoadHub(Installer extraBindings) {
+    LoadScene(
+        [](Scene& hub) {
+            AddHubUi(hub);
+            AddAccountScreens(hub);
+        },
+        std::move(extraBindings));
     Step(2);
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Development/UiKitScene.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Development/FoundationScenes.h"
+#include "Hub/Development/HubScreensScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
 #include "Services/Development/ServicesScene.h"
@@ -19,6 +20,7 @@ void RegisterDevelopmentScenes() {
     Scenes().Register("services", BuildServicesScene);
     Scenes().Register("screens", BuildScreensScene);
     RegisterGameLaunchScenes(Scenes());
+    Hub::RegisterHubScreensScene(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {
