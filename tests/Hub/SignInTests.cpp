@@ -180,12 +180,18 @@ TEST_F(SignInScreenTest, ClosingWithoutAnAccountSignsInAnonymously) {
     EXPECT_EQ(Saved().CityWrapper.Email(), "Anonymous");
 }
 
-TEST_F(SignInScreenTest, ANewShowForgetsTheAddressOfTheLastOne) {
+TEST_F(SignInScreenTest, ANewShowOrASignOutForgetsTheAddressOfTheLastOne) {
     Show();
     TypeEmail("first@mail.com");
     Screen().CloseSignInScreen();
     Show();
     EXPECT_FALSE(IsShown("first@mail.com"));
+
+    TypeEmail("second@mail.com");
+    Show("maze");
+    EXPECT_TRUE(IsShown("second@mail.com")) << "Shown again while open, it keeps what is typed";
+    Show("SignedOut");
+    EXPECT_FALSE(IsShown("second@mail.com"));
 }
 
 } // namespace

@@ -37,17 +37,27 @@ public:
 private:
     void Start() override {
         EventBus::Listen(FirebaseAuthEvents::OnAuthenticationStatusChange, this, &DevelopmentAccountFlow::OnStatus);
-        if (_auth->CurrentUser()) {
-            _loading = LoadUser();
-        } else {
+        if (!_auth->CurrentUser()) {
             _auth->Authorize(AuthenticationOptions::Anonymous);
+        }
+    }
+
+    /// Whoever signs in, in whatever way, becomes the current user.
+    void Update() override {
+        const auto& account = _auth->CurrentUser();
+        const UserPtr user = _sharedData->User();
+        if (account && (!user || user->Id != account->UserId) && _loading.IsDone()) {
+            _loading = LoadUser();
         }
     }
 
     void OnStatus() {
         switch (_auth->Status()) {
         case AuthenticationStatus::RecentlyAuthorized:
-        case AuthenticationStatus::WasAlreadyAuthorized: _loading = LoadUser(); break;
+        case AuthenticationStatus::WasAlreadyAuthorized:
+            // A link keeps the user, so no load follows that would close the screen.
+            _signIn->CloseSignInScreen();
+            break;
         case AuthenticationStatus::SignedOut:
             _buttons->HideMainUIElements();
             _signIn->ShowSignInScreen({}, "SignedOut");

@@ -93,11 +93,11 @@ DeleteUserAndSignOutScript& AddQaPanel(SceneObject& parent) {
     Canvas& canvas = Ui::AddCanvas(parent, "QaPanel", HubOrder::QaPanel);
     UiRect& panel = Ui::AddBox(canvas, "QaPanelView");
     Ui::AddDimmer(panel);
-    Image& sheet = Ui::AddPanel(panel, "QaSheet", Place::Center({1500, 1150}));
+    Image& sheet = Ui::AddPanel(panel, "QaSheet", Place::Center({1600, 1150}));
     Ui::AddTitle(sheet, "QaTitle", Place::TopBand(150, {Ui::PanelMargin, 70}), "QA");
     StackLayout& column = Ui::AddColumn(sheet, "QaActions", Place::Fill({Ui::PanelMargin, 250, Ui::PanelMargin, 90}));
     auto& script = canvas.Object().AddComponent<DeleteUserAndSignOutScript>(panel.Object());
-    const Vec2 size{1000, 170};
+    const Vec2 size{1150, 170};
     Ui::AddTextButton(column, "QaDeleteAndSignOut", Place::Sized(size), "Delete account and sign out", Palette::Coral,
                       "trash")
         .OnClick.Add(&script, &DeleteUserAndSignOutScript::StartDeleteAndSignOutProcess);

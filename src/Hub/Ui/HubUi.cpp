@@ -131,8 +131,8 @@ void AddNotEnoughCoinsDialog(SceneObject& parent) {
     Ui::AddDimmer(dialog);
     Image& panel = Ui::AddPanel(dialog, "NotEnoughCoinsPanel", Place::Center({1700, 1000}));
     PopupAnimation::AddTo(panel.Object(), 0.3f).Play(PopupAnimation::Open);
-    AddPip(panel.Object(), Place::Left({110, 20}, {460, 560}), PipMood::Sad);
-    Image& coin = Ui::AddImage(panel, "Coin", Place::Left({430, 300}, {200, 200}), "ui/coin");
+    AddPip(panel.Object(), Place::Left({110, -60}, {460, 560}), PipMood::Sad);
+    Image& coin = Ui::AddImage(panel, "Coin", Place::Left({240, 300}, {200, 200}), "ui/coin");
     Tweens::Rotate(coin.Object(), Vec3(0, 360, 0), 2.4f).SetLoops(Tween::Forever).SetEase(Ease::Linear);
     UiRect& words = Ui::AddBox(panel, "Words", Place::RightBand(900, {110, 110}));
     Ui::AddTitle(words, "NotEnoughTitle", Place::TopBand(140), Text("Localization/wrapper.coins.title"));
@@ -158,7 +158,7 @@ void AddHubUi(Scene& hub) {
     SceneObject& root = hub.Root();
     Canvas& canvas = Ui::AddCanvas(root, "HubUi", HubOrder::MainButtons);
     WrapperUIScript& buttons = AddMainButtons(canvas);
-    Ui::AddTouchArea(canvas, "ConsoleTapArea", Place::BottomLeft({0, 0}, {200, 200}))
+    Ui::AddTouchArea(canvas, "ConsoleTapArea", Place::Top({0, 0}, {240, 200}))
         .Object()
         .AddComponent<EnableDebugConsoleButtonScript>();
     AddLockedLocationDialog(root);
