@@ -38,11 +38,15 @@ function(brindle_static_library name)
 endfunction()
 
 # Makes two libraries of the current folder: `name`, and `nameDevelopment` from its Development folder, which the
-# shipped app never links. Files called *Main.cpp are left for executables.
+# shipped app never links. Files called *Main.cpp are left for executables, and the folders named after EXCLUDE for
+# libraries of their own.
 function(brindle_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "ON;PACKAGES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "ON;PACKAGES;EXCLUDE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
     list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
+    foreach(folder IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
     set(development ${sources})
     list(FILTER sources EXCLUDE REGEX "^Development/")
     list(FILTER development INCLUDE REGEX "^Development/")

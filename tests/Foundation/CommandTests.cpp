@@ -227,6 +227,19 @@ TEST_F(CommandTest, CancelledWaitsDoNothingMore) {
     EXPECT_EQ(Trace, "");
 }
 
+TEST_F(CommandTest, ATickThatThrowsFailsItsCommandAndHoldsUpNoOther) {
+    const auto throwing = Tickable(this, [] { throw std::runtime_error("bad tick"); }, [] { return false; });
+    throwing->OnFail.Add(this, Note("failed"));
+    throwing->Start();
+    const auto delay = Commands::Delay(0.1f);
+    delay->OnComplete.Add(this, Note("waited"));
+    delay->Start();
+    Advance(0.5);
+    EXPECT_FALSE(throwing->IsRunning());
+    EXPECT_EQ(Trace, "failed waited");
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre("bad tick"));
+}
+
 TEST_F(CommandTest, AResumedTimerRunsAtOnceAndCountsFromThere) {
     const auto timer = Timer(this, Note("ring"), 1);
     timer->Start();
@@ -253,6 +266,20 @@ TEST_F(CommandTest, ATweenWaitsForItsCommandAndStopsWithIt) {
     EXPECT_NEAR(object.Position().x, 0.75f, 0.05f);
     EXPECT_EQ(FramesToComplete(std::make_shared<TweenCommand>(Tweens::MoveX(object, 2, 0.25f))), 3);
     EXPECT_EQ(Trace, "");
+}
+
+TEST_F(CommandTest, AKilledTweenCommandCompletesWhereItStands) {
+    SceneObject& object = LoadScene().CreateObject("Mover");
+    const auto command = std::make_shared<TweenCommand>(Tweens::MoveX(object, 1, 1));
+    command->OnComplete.Add(this, Note("complete"));
+    command->OnFail.Add(this, Note("failed"));
+    command->Start();
+    Advance(0.5);
+    command->Kill();
+    Advance(1);
+    EXPECT_NEAR(object.Position().x, 0.75f, 0.05f);
+    EXPECT_TRUE(command->IsComplete() && !command->IsFailed());
+    EXPECT_EQ(Trace, "complete");
 }
 
 TEST_F(CommandTest, AClipOnAPausedContainerWaitsForItsOwner) {

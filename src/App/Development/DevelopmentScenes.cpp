@@ -5,6 +5,8 @@
 #include "Engine/Development/UiKitScene.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Development/FoundationScenes.h"
+#include "Hub/Development/FirstRunScenes.h"
+#include "Hub/Development/HubMapScenes.h"
 #include "Hub/Development/HubScreensScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
@@ -20,6 +22,8 @@ void RegisterDevelopmentScenes() {
     Scenes().Register("services", BuildServicesScene);
     Scenes().Register("screens", BuildScreensScene);
     RegisterGameLaunchScenes(Scenes());
+    Hub::RegisterHubMapScenes(Scenes());
+    Hub::RegisterFirstRunScenes(Scenes());
     Hub::RegisterHubScreensScene(Scenes());
 }
 

@@ -19,7 +19,9 @@ namespace Brindle {
 
 namespace {
 
-constexpr std::array SampleWords{"apple", "banana", "ice_cream", "carrot", "grapes", "strawberry"};
+/// One for each item of the sample menu that has a picture, so that no two items share a label.
+constexpr std::array SampleWords{"apple",    "banana", "ice_cream",  "carrot",    "grapes", "strawberry", "pear",
+                                 "cherries", "lemon",  "watermelon", "pineapple", "peach",  "tomato",     "broccoli"};
 
 Sprite SamplePicture(size_t index) {
     return Assets::GetSprite(fmt::format("foundation/samples/{}", SampleWords[index % SampleWords.size()]));

@@ -12,6 +12,7 @@ inline constexpr char EnableMiniGamesButtons[] = "enable_mini-games_buttons";
 inline constexpr char DisableMiniGamesButtons[] = "disable_mini-games_buttons";
 inline constexpr char SpaceShipFlyIn[] = "space_ship_fly_in";
 inline constexpr char ShowIdleAnimation[] = "show_idle_animation";
+inline constexpr char WrapperLaunched[] = "wrapper_launched";
 } // namespace MapMessages
 
 /// Reach it through `Global<WrapperCityEvents>()`.

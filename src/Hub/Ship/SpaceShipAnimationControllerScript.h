@@ -9,32 +9,44 @@ namespace Brindle {
 class Analytics;
 class Animator;
 class AudioSource;
+class Button;
 } // namespace Brindle
 
 namespace Brindle::Hub {
 
-class CutsceneLoadCommand;
-class CutscenesDataProvider;
-class MiniGameLoadController;
+/// The targets of the ship's prepared animations. Only the parking place is used.
+namespace SpaceShipAnimationIds {
+inline constexpr int ParkngLotAnimationId = 0;
+inline constexpr int RunnerGameAnimationId = 1;
+inline constexpr int DressUpGameAnimationId = 2;
+inline constexpr int ARGameAnimationId = 3;
+inline constexpr int CookingGameAnimationId = 4;
+inline constexpr int MazeGameAnimationId = 5;
+} // namespace SpaceShipAnimationIds
 
-/// The child's ship. It flies in on the first visit, waits on its pad, and flies to a game, where it starts the load.
+/// The child's ship. It flies in on the first visit, waits on its pad, and flies to a game.
 /// The script sits above the ship, so that it listens while the ship is hidden.
 class SpaceShipAnimationControllerScript final : public Component {
 public:
+    /// The animator's states: parked at the pad, and the arrival, whose "landed" event marks the touch-down.
     static constexpr char ParkedState[] = "parked";
     static constexpr char FlyInState[] = "fly_in";
+    static constexpr char LandedEvent[] = "landed";
 
     struct Parts {
         /// Its object is the ship, whose parent shares the coordinates of the map's items.
         Animator& Animation;
         AudioSource& ShipLandingSound;
         AudioSource& ShipFlyTowardsMiniGameSound;
+        /// The ship answers a tap while it is parked.
+        Button& Hull;
+        /// Burns while the ship flies.
+        SceneObject& Flame;
     };
 
     explicit SpaceShipAnimationControllerScript(Parts parts) : _parts(parts) {}
 
-    void Construct(MiniGameLoadController& miniGameLoadController, CutscenesDataProvider& cutscenesDataProvider,
-                   Analytics& analytics);
+    void Construct(Analytics& analytics) { _analytics = &analytics; }
 
     void EnableAnimator();
 
@@ -43,22 +55,59 @@ public:
     float ShipScaleUpFactor = 1.3f;
     float ShipScaleDownFactor = 0.8f;
 
+    SceneObject& SpaceShip() const;
+    /// What the animator was last told: the arrival, and the target of the prepared animations.
+    bool FlyIn() const { return _flyIn; }
+    int ToMiniGame() const { return _toMiniGame; }
+    /// From a take-off until the ship is parked again.
+    bool IsOnMission() const { return _isOnMission; }
+    /// The game of the present flight.
+    const MiniGameIdSO& MiniGameId() const { return _miniGameId; }
+
+    /// Turns a flight back to where it began, while it is still under way.
+    void OnShowFlyAnimationBackwards();
+
+    /// The angle in the plane of the screen that points the ship's nose at the target.
+    float GetRotationTowardObject(const SceneObject& targetObject) const;
+
 protected:
+    void Start() override;
     void OnEnable() override;
 
 private:
-    SceneObject& SpaceShip() const;
-    void FlyIn();
+    void OnFlyIn();
     void BackToParkingLot();
-    void PlaySpaceshipAnimation(const SceneObject& miniGameItem, const MiniGameIdSO& miniGameId);
-    Sequence CreateFlight(Vec2 target);
-    Task<> InitiateMiniGameLaunch(MiniGameIdSO miniGameId, std::shared_ptr<CutsceneLoadCommand> cutsceneLoad);
+    void PlaySpaceshipAnimation(SceneObject& miniGameItem, const MiniGameIdSO& miniGameId);
+    void InitiateMiniGameLaunch();
+    void OnHullTapped();
 
     Parts _parts;
-    MiniGameLoadController* _miniGameLoadController = nullptr;
-    CutscenesDataProvider* _cutscenesDataProvider = nullptr;
     Analytics* _analytics = nullptr;
     Sequence _animationSequence;
+    MiniGameIdSO _miniGameId;
+    bool _flyIn = false;
+    bool _isOnMission = false;
+    int _toMiniGame = SpaceShipAnimationIds::ParkngLotAnimationId;
+};
+
+/// Receives the touch-down from the arrival animation.
+class SpaceShipLandedControllerScript final : public Component {
+public:
+    void SpaceShipLanded();
+};
+
+/// The sparkles round the parked ship.
+class ShipEffectsControllerScript final : public Component {
+public:
+    explicit ShipEffectsControllerScript(SceneObject& particlesWrapper) : ParticlesWrapper(particlesWrapper) {}
+
+    void ShowParticles();
+    void HideParticles();
+
+    SceneObject& ParticlesWrapper;
+
+protected:
+    void OnEnable() override;
 };
 
 } // namespace Brindle::Hub

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Engine/Assets/Sprite.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Scene/Component.h"
+#include "Foundation/Games/MiniGamesDatabase.h"
+#include "Foundation/UI/Menu/MenuItemData.h"
+#include "Foundation/Utils/CustomKeyValuePair.h"
+
+namespace Brindle {
+class Button;
+class GenericMenuComponentScript;
+class ILearningAdaptivityDataProvider;
+class MainMenuScript;
+class IScenesNavigation;
+class ScrollView;
+struct MiniGameLearningInfoEntity;
+} // namespace Brindle
+
+namespace Brindle::Hub {
+
+/// The micro games that the menu may offer, in its order, with their tile pictures.
+struct MicroGamesDataSO {
+    using StringMiniGameDataPair = CustomKeyValuePair<std::string, MiniGameDataScriptableObject>;
+    using MicroGameSpriteInfo = CustomKeyValuePair<std::string, Sprite>;
+
+    std::vector<StringMiniGameDataPair> MiniGamesData;
+    std::vector<MicroGameSpriteInfo> Sprites;
+
+    /// Reads `content/microgames/menu.json`, and takes each game's data from the games' database by its name.
+    static MicroGamesDataSO Load(const WrapperMiniGamesDatabaseScriptableObject& database);
+
+    const MiniGameDataScriptableObject* GetGameData(std::string_view name) const;
+    Sprite GetGameSprite(std::string_view name) const;
+};
+
+/// The grid of the menu: a tile for each micro game that the learning data shows, padded with placeholders.
+class MicroGamesWrapperScript final : public Component {
+public:
+    static constexpr int ColumnCount = 3;
+
+    MicroGamesWrapperScript(GenericMenuComponentScript& genericMenuComponentScript, ScrollView& scrollRect)
+        : _genericMenuComponentScript(genericMenuComponentScript), _scrollRect(scrollRect) {}
+
+    void Construct(const MicroGamesDataSO& microGamesDataSO,
+                   ILearningAdaptivityDataProvider& learningAdaptivityDataProvider,
+                   IScenesNavigation& scenesNavigation);
+
+    Task<MenuItems> GenerateItemsData();
+    static bool IsMicroGameEnabled(const std::string& name, const std::vector<MiniGameLearningInfoEntity>& infos);
+
+    /// The games that the tiles show, from the first tile on.
+    const std::vector<MiniGameDataScriptableObject>& ShownGames() const { return _shownGames; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    Task<> Fill();
+    void Load(int index);
+
+    GenericMenuComponentScript& _genericMenuComponentScript;
+    ScrollView& _scrollRect;
+    const MicroGamesDataSO* _microGamesDataSO = nullptr;
+    ILearningAdaptivityDataProvider* _learningAdaptivityDataProvider = nullptr;
+    IScenesNavigation* _scenesNavigation = nullptr;
+    std::vector<MiniGameDataScriptableObject> _shownGames;
+    bool _isLoading = false;
+};
+
+/// Goes back to the hub.
+class MicroGamesWrapperHomeScript final : public Component {
+public:
+    explicit MicroGamesWrapperHomeScript(Button& button) : _button(button) {}
+
+    void Construct(IScenesNavigation& scenesNavigation, MainMenuScript* mainMenu);
+    void BackToMainWrapper();
+
+protected:
+    /// The menu has a home button of its own; the app's back button, which a game may have shown, would be a second.
+    void OnEnable() override;
+
+private:
+    Button& _button;
+    IScenesNavigation* _scenesNavigation = nullptr;
+    MainMenuScript* _mainMenu = nullptr;
+    bool _isLeaving = false;
+};
+
+} // namespace Brindle::Hub
