@@ -4,12 +4,14 @@
 #include "Data/Local/UserData.h"
 #include "Engine/Scene/Scene.h"
 #include "Foundation/FoundationInstaller.h"
+#include "Hub/Audio/AudioManagerScript.h"
 #include "Hub/SignIn/AccountScreens.h"
 #include "Hub/Ui/HubUi.h"
 #include "Learning/Entities/UserServices.h"
 #include "Learning/LearningInstaller.h"
 #include "Learning/Storage/Repositories.h"
 #include "MiniGameFramework/ScreensInstaller.h"
+#include "MiniGameFramework/SessionInstaller.h"
 #include "Services/Accounts/FirebaseAuthController.h"
 #include "Services/ServicesInstaller.h"
 
@@ -33,6 +35,8 @@ void HubTest::StartApp() {
         InstallOverlays(app);
         InstallGameScreens(app);
         InstallDebugConsole(app);
+        InstallAssetsDownloader(app.Services());
+        InstallAudioManager(app);
         InstallHubUiServices(app);
     });
     ASSERT_TRUE(AdvanceUntil([&] { return !Logged("app_cold_start").empty(); }));

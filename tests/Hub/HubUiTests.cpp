@@ -4,9 +4,12 @@
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
 #include "Foundation/Session/IAudioManager.h"
+#include "Hub/HubWorld.h"
+#include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Support/DebugConsoleSettings.h"
 #include "Hub/Support/DeleteUserAndSignOutScript.h"
 #include "Hub/Support/SupportScripts.h"
+#include "Hub/Ui/HubUi.h"
 #include "Hub/Ui/PrefstoreX.h"
 #include "Hub/Ui/UIElementsEvents.h"
 #include "Hub/Ui/WrapperUIScript.h"
@@ -276,6 +279,25 @@ TEST_F(HubUiTest, PrefstoreBooleansAreOneAndZeroAndMissingKeysTakeTheDefault) {
     EXPECT_FALSE(PrefstoreX::GetBool(preferences, "flag"));
     EXPECT_TRUE(CompareValuesIgnoreCase::CompareValues("Maze", "mAZE"));
     EXPECT_FALSE(CompareValuesIgnoreCase::CompareValues("maze", "mazes"));
+}
+
+} // namespace
+} // namespace Brindle::Hub
+
+namespace Brindle::Hub {
+namespace {
+
+TEST_F(HubUiTest, TheButtonsShowWhenTheMapIsShownAgain) {
+    LoadScene([](Scene& hub) {
+        AddHubWorld(hub);
+        AddHubUi(hub);
+    });
+    Step(2);
+    SignInAnonymously();
+    EXPECT_FALSE(Buttons().AreMainUIElementsShown());
+    GetInHub<LocationMapGeneratorScript>().OnLaterEntryShown.Invoke();
+    Step(2);
+    EXPECT_TRUE(Buttons().AreMainUIElementsShown());
 }
 
 } // namespace

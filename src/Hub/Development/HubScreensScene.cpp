@@ -9,8 +9,10 @@
 #include "Foundation/Games/SharedEvents.h"
 #include "Foundation/Session/IAudioManager.h"
 #include "Foundation/UI/NightSky.h"
+#include "Hub/Audio/AudioManagerScript.h"
 #include "Hub/SignIn/AccountScreens.h"
 #include "Hub/SignIn/SignInScreenScript.h"
+#include "Hub/Support/DebugConsoleSettings.h"
 #include "Hub/Ui/HubUi.h"
 #include "Hub/Ui/UIElementsEvents.h"
 #include "Hub/Ui/WrapperUIScript.h"
@@ -111,7 +113,12 @@ void AddDevelopmentMenu(Scene& scene) {
 }
 
 void BuildHubScreensScene(Scene& scene) {
-    if (!Scenes().Persistent().Services().HasBinding<IAudioManager>()) {
+    // Until the app installs them, the scene brings its own.
+    Container& app = Scenes().Persistent().Services();
+    if (!app.HasBinding<IAudioManager>()) {
+        InstallAudioManager(scene);
+    }
+    if (!app.HasBinding<DebugConsoleSettingsScript>()) {
         InstallHubUiServices(scene);
     }
     Canvas& sky = Ui::AddCanvas(scene.Root(), "Sky", -10);

@@ -6,7 +6,6 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Localization.h"
 #include "Engine/Ui/UiKit.h"
-#include "Hub/Audio/AudioManagerScript.h"
 #include "Hub/Support/DebugConsoleSettings.h"
 #include "Hub/Support/DeleteUserAndSignOutScript.h"
 #include "Hub/Support/DeleteUserButton.h"
@@ -147,7 +146,6 @@ void AddNotEnoughCoinsDialog(SceneObject& parent) {
 } // namespace
 
 void InstallHubUiServices(Scene& app) {
-    InstallAudioManager(app);
     app.CreateScript<EconomyEventsProcessorScript>("EconomyEventsProcessor");
     app.Services().BindInstance(app.CreateScript<DebugConsoleSettingsScript>("DebugConsoleSettings"));
     // Asked for by nothing, so never made: the save store's failures reach crash reporting through its own log.

@@ -6,13 +6,13 @@ class Scene;
 
 namespace Brindle::Hub {
 
-/// Adds to the app-wide scene what serves every scene: the audio manager (bound as `IAudioManager`), the processing of
-/// earned coins and the saved switch of the QA console.
+/// Adds to the app-wide scene what serves every scene beside the audio manager (`InstallAudioManager`): the processing
+/// of earned coins and the saved switch of the QA console.
 void InstallHubUiServices(Scene& app);
 
-/// Adds the buttons round the map (hidden until `WrapperUIScript::ShowMainUIElements`), the settings they open, the
-/// dialogs about the locked location and too few coins, the QA panel, the console's hidden tap area and the device id.
-/// Binds `WrapperUIScript`.
+/// Adds the buttons round the map, the settings they open, the dialogs about the locked location and too few coins, the
+/// QA panel, the console's hidden tap area and the device id. Binds `WrapperUIScript`. The buttons stay hidden until
+/// the map is shown to a child who has seen it before, or until `WrapperUIScript::ShowMainUIElements`.
 void AddHubUi(Scene& hub);
 
 } // namespace Brindle::Hub

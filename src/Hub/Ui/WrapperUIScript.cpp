@@ -3,21 +3,27 @@
 #include "Engine/Async/Waits.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Controls/Button.h"
+#include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Learning/Entities/UserServices.h"
 #include "Services/Analytics/Analytics.h"
 #include "Services/Analytics/WrapperAnalyticsEvents.h"
 
 namespace Brindle::Hub {
 
-void WrapperUIScript::Construct(Analytics& analytics, ISharedDataService& sharedDataService) {
+void WrapperUIScript::Construct(Analytics& analytics, ISharedDataService& sharedDataService,
+                                LocationMapGeneratorScript* map) {
     _analytics = &analytics;
     _sharedDataService = &sharedDataService;
+    _map = map;
 }
 
 void WrapperUIScript::Start() {
     _buttons.Settings.OnClick.Add(this, &WrapperUIScript::ShowSettings);
     _buttons.Coins.OnClick.Add(this, &WrapperUIScript::ShowShop);
     _buttons.NextLocation.OnClick.Add(this, &WrapperUIScript::GoToNextLocation);
+    if (_map) {
+        _map->OnLaterEntryShown.Add(this, &WrapperUIScript::ShowMainUIElements);
+    }
 }
 
 void WrapperUIScript::ShowMainUIElements() {

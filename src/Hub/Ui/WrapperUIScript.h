@@ -10,6 +10,8 @@ class ISharedDataService;
 
 namespace Brindle::Hub {
 
+class LocationMapGeneratorScript;
+
 /// The buttons round the map: the settings, the coins and the next location. They start hidden, and show only for a
 /// user.
 class WrapperUIScript final : public Component {
@@ -24,7 +26,8 @@ public:
     };
 
     WrapperUIScript(Buttons buttons, PopupTemplate settingsPopup) : _buttons(buttons), _settingsPopup(settingsPopup) {}
-    void Construct(Analytics& analytics, ISharedDataService& sharedDataService);
+    /// The map, when there is one, says when the buttons may show.
+    void Construct(Analytics& analytics, ISharedDataService& sharedDataService, LocationMapGeneratorScript* map);
 
     /// Waits for a user if there is none yet.
     void ShowMainUIElements();
@@ -42,6 +45,7 @@ private:
     PopupTemplate _settingsPopup;
     Analytics* _analytics = nullptr;
     ISharedDataService* _sharedDataService = nullptr;
+    LocationMapGeneratorScript* _map = nullptr;
     Scope _showing{this};
 };
 
