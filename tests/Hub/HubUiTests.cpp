@@ -4,6 +4,7 @@
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
 #include "Foundation/Session/IAudioManager.h"
+#include "Hub/Development/LanguageNodeUploaderScript.h"
 #include "Hub/HubWorld.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Support/DebugConsoleSettings.h"
@@ -14,6 +15,7 @@
 #include "Hub/Ui/UIElementsEvents.h"
 #include "Hub/Ui/WrapperUIScript.h"
 #include "HubTest.h"
+#include "Learning/Content/LearningAssets.h"
 #include "MiniGameFramework/Support/SupportScreenScript.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Platform/Backend/Embedded/DocumentTable.h"
@@ -298,6 +300,28 @@ TEST_F(HubUiTest, TheButtonsShowWhenTheMapIsShownAgain) {
     GetInHub<LocationMapGeneratorScript>().OnLaterEntryShown.Invoke();
     Step(2);
     EXPECT_TRUE(Buttons().AreMainUIElementsShown());
+}
+
+} // namespace
+} // namespace Brindle::Hub
+
+namespace Brindle::Hub {
+namespace {
+
+TEST_F(HubTest, TheUploaderWritesEveryBuiltInLanguageNode) {
+    auto& documents = Get<DocumentTable>();
+    for (const DocumentSnapshot& node : documents.GetAll("LanguageNodes")) {
+        documents.Delete("LanguageNodes/" + node.Id);
+    }
+    ASSERT_TRUE(documents.GetAll("LanguageNodes").empty());
+    LoadScene([](Scene& scene) { scene.CreateScript<LanguageNodeUploaderScript>("Uploader"); });
+    ASSERT_TRUE(AdvanceUntil([] { return Scenes().Active()->Root().Find("Uploader") != nullptr; }));
+    const auto& uploader = *Find("Uploader")->GetComponent<LanguageNodeUploaderScript>();
+    ASSERT_TRUE(AdvanceUntil([&] { return uploader.Upload().IsDone(); }));
+    uploader.Upload().Result();
+    EXPECT_EQ(Get<DocumentTable>().GetAll("LanguageNodes").size(),
+              Get<LanguageNodesDatabaseScriptableObject>().LanguageNodes.size());
+    EXPECT_TRUE(HasLogged("Synchronizing language nodes is done!"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Foundation/Session/IAudioManager.h"
 #include "Foundation/UI/NightSky.h"
 #include "Hub/Audio/AudioManagerScript.h"
+#include "Hub/Development/LanguageNodeUploaderScript.h"
 #include "Hub/SignIn/AccountScreens.h"
 #include "Hub/SignIn/SignInScreenScript.h"
 #include "Hub/Support/DebugConsoleSettings.h"
@@ -133,6 +134,7 @@ void BuildHubScreensScene(Scene& scene) {
 
 void RegisterHubScreensScene(SceneLoader& scenes) {
     scenes.Register("hub_screens", BuildHubScreensScene);
+    RegisterLanguageNodeUploadScene(scenes);
 }
 
 } // namespace Brindle::Hub
