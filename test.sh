@@ -10,3 +10,4 @@ for preset in release sanitize; do
     cmake --build --preset "$preset"
 done
 ctest --preset sanitize --parallel "$(nproc)"
+tools/window-check.sh

@@ -4,6 +4,7 @@
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/DevTools/DebugStats.h"
 #include "Foundation/FoundationInstaller.h"
+#include "Hub/HubShell.h"
 #include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
@@ -37,6 +38,7 @@ void ComposeApp(const PlatformOptions& platform, const Installer& devices) {
         InstallDataScripts(app);
         InstallDebugConsole(app);
         InstallOverlays(app);
+        Hub::BindHubShellServices(app.Services());
         InstallGameScreens(app);
         InstallScreenChecks(app);
         InstallGameSessions(app.Services());

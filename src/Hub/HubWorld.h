@@ -8,7 +8,7 @@ class SceneLoader;
 namespace Brindle::Hub {
 
 /// Adds what outlives the hub to the app-wide scene, and binds it: the cut-scene view with its player and data, the
-/// launcher, and the load controller.
+/// launcher, the launch commands and the load controller. It needs an `IAudioManager` and an `IMiniGameDataCache`.
 void InstallGameLaunching(Scene& app);
 
 /// Adds the map, its games, the micro-games entry and the ship to the hub scene, and binds

@@ -227,6 +227,19 @@ TEST_F(CommandTest, CancelledWaitsDoNothingMore) {
     EXPECT_EQ(Trace, "");
 }
 
+TEST_F(CommandTest, ATickThatThrowsFailsItsCommandAndHoldsUpNoOther) {
+    const auto throwing = Tickable(this, [] { throw std::runtime_error("bad tick"); }, [] { return false; });
+    throwing->OnFail.Add(this, Note("failed"));
+    throwing->Start();
+    const auto delay = Commands::Delay(0.1f);
+    delay->OnComplete.Add(this, Note("waited"));
+    delay->Start();
+    Advance(0.5);
+    EXPECT_FALSE(throwing->IsRunning());
+    EXPECT_EQ(Trace, "failed waited");
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre("bad tick"));
+}
+
 TEST_F(CommandTest, AResumedTimerRunsAtOnceAndCountsFromThere) {
     const auto timer = Timer(this, Note("ring"), 1);
     timer->Start();

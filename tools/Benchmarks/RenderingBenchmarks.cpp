@@ -89,6 +89,13 @@ void MeasureIdleFrames(benchmark::State& state, Runtime& runtime, Renderer& rend
     for (int warmUp = 0; warmUp < 200; ++warmUp) {
         runFrame();
     }
+    // A count of nothing means something only if the counter sees an allocation.
+    const size_t beforeProbe = AllocationCount();
+    benchmark::DoNotOptimize(std::make_unique<int>(1));
+    if (AllocationCount() == beforeProbe) {
+        state.SkipWithError("The allocation counter is not in use");
+        return;
+    }
 
     const size_t before = AllocationCount();
     for (auto _ : state) {

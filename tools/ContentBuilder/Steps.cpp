@@ -1,6 +1,7 @@
 #include "Steps.h"
 
 #include "Curriculum/LearningStep.h"
+#include "Maze/MazeStep.h"
 #include "Pictures/PictureStep.h"
 #include "Sound/SoundSteps.h"
 #include "Speech/SpeechModelStep.h"
@@ -24,6 +25,7 @@ std::vector<std::string> BuildContent(BuildFolders folders) {
     AddScores(build);
     AddSpokenClips(build);
     AddLearning(build);
+    AddMaze(build);
 
     // These two come last: other steps ask for pictures, and take sources that are not to be copied.
     AddPictures(build);

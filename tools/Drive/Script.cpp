@@ -2,6 +2,7 @@
 
 #include "Drive/Driver.h"
 #include "Drive/Monkey.h"
+#include "Drive/Onboard.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Text.h"
@@ -135,6 +136,7 @@ constexpr ScriptCommand Commands[] = {
     {"doc", "PATH", 1, 1,
      [](Driver& driver, const Arguments& given) { driver.Report({{"doc", driver.Document(given.Text)}}); }},
     {"scene", "NAME", 1, 1, [](Driver& driver, const Arguments& given) { driver.OpenScene(given.Text); }},
+    {"onboard", "", 0, 0, [](Driver& driver, const Arguments&) { Onboard(driver); }},
     {"monkey", "SECONDS", 1, 1, [](Driver& driver, const Arguments& given) { RunMonkey(driver, given.Seconds(0)); }},
 };
 

@@ -5,6 +5,7 @@
 #include "Engine/Development/UiKitScene.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Development/FoundationScenes.h"
+#include "Hub/Development/FirstRunScenes.h"
 #include "Hub/Development/HubMapScenes.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
@@ -21,6 +22,7 @@ void RegisterDevelopmentScenes() {
     Scenes().Register("screens", BuildScreensScene);
     RegisterGameLaunchScenes(Scenes());
     Hub::RegisterHubMapScenes(Scenes());
+    Hub::RegisterFirstRunScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {

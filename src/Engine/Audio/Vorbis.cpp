@@ -52,7 +52,11 @@ public:
         }
         const int channels = ov_info(&_decoder, -1)->channels;
         float** planes = nullptr;
-        const long frames = ov_read_float(&_decoder, &planes, static_cast<int>(samples.size()) / channels, nullptr);
+        long frames = OV_HOLE;
+        // A hole is a gap in damaged data. The stream goes on after it, and each read moves past one.
+        while (frames == OV_HOLE) {
+            frames = ov_read_float(&_decoder, &planes, static_cast<int>(samples.size()) / channels, nullptr);
+        }
         std::size_t count = 0;
         for (long frame = 0; frame < frames; ++frame) {
             for (int channel = 0; channel < channels; ++channel) {

@@ -20,7 +20,13 @@ void SceneTickingCommand::HandleStart() {
 
 void SceneTickingCommand::Tick() {
     const auto self = weak_from_this().lock();
-    HandleTick();
+    try {
+        HandleTick();
+    } catch (...) {
+        // Left running, it would throw on every frame and hold up every tick after its own.
+        Fail(std::current_exception());
+        throw;
+    }
 }
 
 void DelayCommand::HandleTick() {

@@ -9,6 +9,7 @@ namespace Brindle {
 class Analytics;
 class ISettingsUserAppDataService;
 class ISharedDataService;
+class Scene;
 class VolumeControllerScript;
 } // namespace Brindle
 
@@ -16,9 +17,14 @@ namespace Brindle::Hub {
 
 class AudioSourceControllerScript;
 
-/// The app's audio service. The two switches belong to the user: without one they read true and ignore writes.
+/// The app's audio service, which lives as long as the app. The two switches belong to the user: without one they read
+/// true and ignore writes.
 class AudioManagerScript final : public Component, public IAudioManager {
 public:
+    static constexpr float ClipFadeSeconds = 0.5f;
+    static constexpr float PauseFadeSeconds = 0.25f;
+    static constexpr float MusicOffFadeSeconds = 0.5f;
+
     void Construct(ISharedDataService& sharedDataService, ISettingsUserAppDataService& settings, Analytics& analytics);
 
     bool BackgroundMusicEnabled() const override;
@@ -33,11 +39,16 @@ public:
     void ResumeBackgroundMusic() override;
     void PlayButtonClickSound() override;
 
+    AudioSourceControllerScript& MusicPlayer() const { return *_musicPlayer; }
+    AudioSourceControllerScript& AmbientPlayer() const { return *_ambientPlayer; }
+
 private:
     void OnAttach() override;
+    /// Follows the switches of whoever is signed in, once their settings arrive.
     void Update() override;
     void ApplySwitches();
-    Task<> SaveSettings();
+    bool HasSettings() const;
+    void SaveSettings();
     void LogSettingsChanged(const std::string& eventName, bool isOn);
 
     VolumeControllerScript* _volumeController = nullptr;
@@ -51,5 +62,8 @@ private:
     /// Whose switches the mixer follows.
     std::string _appliedUserId;
 };
+
+/// Adds the audio manager to the app-wide scene, and binds it as `IAudioManager` and as itself.
+AudioManagerScript& InstallAudioManager(Scene& app);
 
 } // namespace Brindle::Hub

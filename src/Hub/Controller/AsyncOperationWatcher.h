@@ -47,7 +47,7 @@ private:
     template <class T>
     Task<T> Repeat(Lifetime, std::function<Task<T>()> operation) {
         while (true) {
-            const Task<T> attempt = operation();
+            const Task<T> attempt = StartAttempt(operation);
             co_await attempt.Settled();
             if (attempt.IsSucceeded()) {
                 co_return attempt.Result();
@@ -63,6 +63,15 @@ private:
             co_await Delay(RetrySeconds);
         }
         co_return expectedResult;
+    }
+
+    template <class T>
+    static Task<T> StartAttempt(const std::function<Task<T>()>& operation) {
+        try {
+            return operation();
+        } catch (...) {
+            return FailedTask<T>(std::current_exception());
+        }
     }
 
     Task<> StartTimeoutTracking(Task<> task);

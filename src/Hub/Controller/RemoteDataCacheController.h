@@ -18,7 +18,7 @@ public:
                               Analytics& analytics)
         : _learningAdaptivity(learningAdaptivity), _loader(loader), _analytics(analytics) {}
 
-    /// Needs a user. Once it has begun, later calls do nothing, unless it failed.
+    /// Needs a user. Once it has begun, later calls do nothing, unless it failed: then the next call reads again.
     Task<> CacheCommonData();
     /// For when the user has signed out: the next one's data is yet to be read.
     void ForgetCommonData() { _isCached = false; }
@@ -26,8 +26,10 @@ public:
     Task<> CacheMiniGameData(MiniGameIdSO miniGameId);
 
 private:
+    Task<> ReadCommonData();
     Task<> LoadMiniGameLearningInfos();
     Task<> LoadAllLanguageNodes();
+    /// The time during which the loader was shown while `read` ran, in seconds.
     Task<double> CalculateLoadingScreenTime(Task<> read);
 
     LearningAdaptivity& _learningAdaptivity;

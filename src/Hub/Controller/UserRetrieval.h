@@ -8,7 +8,6 @@ class ABTestingController;
 class Analytics;
 class FirebaseAuthController;
 class IAppVersionService;
-class IAttribution;
 class IDeviceInformation;
 class IGeoDataService;
 class IMarketingLink;
@@ -34,14 +33,17 @@ public:
                   IUserRepository& userRepository, AvatarChoice& avatarChoice, AsyncOperationWatcher& watcher,
                   ABTestingController& abTesting, IReferralLink& referralLink, IMarketingLink& marketingLink,
                   IAppVersionService& appVersionService, IGeoDataService& geoDataService, IDeviceInformation& device,
-                  IAttribution& attribution, Analytics& analytics)
+                  Analytics& analytics)
         : _userData(userData), _auth(auth), _sharedDataService(sharedDataService), _userRepository(userRepository),
           _avatarChoice(avatarChoice), _watcher(watcher), _abTesting(abTesting), _referralLink(referralLink),
           _marketingLink(marketingLink), _appVersionService(appVersionService), _geoDataService(geoDataService),
-          _device(device), _attribution(attribution), _analytics(analytics) {}
+          _device(device), _analytics(analytics) {}
 
     /// Repeats whatever fails, for as long as the sign-in lasts. False when the document never appeared.
     Task<bool> Retrieve(Lifetime signIn, std::string userId);
+
+    /// How often the document is asked for while it is missing.
+    static constexpr double PollSeconds = 0.25;
 
 private:
     enum class UserKind { New, Returning };
@@ -66,7 +68,6 @@ private:
     IAppVersionService& _appVersionService;
     IGeoDataService& _geoDataService;
     IDeviceInformation& _device;
-    IAttribution& _attribution;
     Analytics& _analytics;
 };
 

@@ -9,6 +9,7 @@
 namespace Brindle {
 class Analytics;
 class ApplicationStatesTracker;
+struct BusMessage;
 } // namespace Brindle
 
 namespace Brindle::Hub {
@@ -22,13 +23,19 @@ private:
     void OnEnable() override;
     void Start() override { StartTimer(); }
     void StartTimer();
-    void OnWrapperLaunched();
-    void OnSignInPageShown(const std::string& context);
+    void ClearCulprits();
+    void OnSceneRequested();
+    void OnCulprit(const BusMessage& message);
+    void OnLaunched();
+    void OnSignInPageShown(const BusMessage& message);
+    void OnMenuSettingsInitialized(const BusMessage& message);
+    void OnPermissionRequestShown(const BusMessage& message);
 
     Analytics* _analytics = nullptr;
     ApplicationStatesTracker* _applicationStatesTracker = nullptr;
     std::vector<std::string> _loaderCulprits;
-    std::optional<double> _wrapperSceneRequestedAt;
+    /// Real time. Zero until the component starts, and empty once a launch has been logged.
+    std::optional<double> _wrapperSceneRequestedAt = 0.0;
 };
 
 } // namespace Brindle::Hub

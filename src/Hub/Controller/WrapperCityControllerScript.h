@@ -20,6 +20,7 @@ class AsyncOperationWatcher;
 class AvatarChoice;
 class FirstRunChain;
 class LocationMapGeneratorScript;
+class OnboardingGroupDisplayerScript;
 class RemoteDataCacheController;
 class SignInScreenScript;
 class UserRetrieval;
@@ -28,29 +29,41 @@ class UserRetrieval;
 /// the sign-in screen, the first run or the map.
 class WrapperCityControllerScript final : public Component {
 public:
+    static constexpr char SignedOutContext[] = "SignedOut";
+    static constexpr char NotAuthorizedContext[] = "ProcessNotAuthorizedState";
+    static constexpr char RetrievalHold[] = "RetrieveUserData";
+    static constexpr char CommonDataHold[] = "LoadCommonData";
+
     void Construct(FirebaseAuthController& auth, ISharedDataService& sharedDataService, UserRetrieval& userRetrieval,
                    AvatarChoice& avatarChoice, ABTestingController& abTesting, AsyncOperationWatcher& watcher,
                    RemoteDataCacheController& remoteDataCache, AsyncOperationViewControllerScript& loader,
                    ExpirationCheckerScript& expirationChecker, FirstRunChain& firstRun,
-                   SignInScreenScript& signInScreen, LocationMapGeneratorScript& map);
+                   SignInScreenScript& signInScreen, LocationMapGeneratorScript& map,
+                   OnboardingGroupDisplayerScript& slides);
 
     /// The callback may be empty. What it refers to must last as long as the hub scene.
     void ShowSignInScreen(std::function<void()> onSuccessfulSignIn, std::string context);
+    void CloseSignInScreen();
+    static void EnableMiniGameButtons();
 
 private:
+    void OnEnable() override;
     void Start() override;
 
     void OnAuthenticationStatusChange();
     void OnSignedOut();
-    void OnSignInClosed();
+    void OnAuthFailed();
+    void OnAuthCanceled();
     void ProcessNotAuthorizedState();
-    void PlayUnauthorized();
-    void SignInAnonymously();
+    void StartRetrieval();
 
     Task<> RetrieveUserData(Lifetime signIn, Task<> earlierRetrieval);
     Task<> Play(Lifetime signIn);
+    Task<> PlayUnauthorized(Lifetime signIn);
     void StartFirstRun();
-    Task<> CacheCommonData();
+    /// Repeats the read until it succeeds.
+    Task<> CacheCommonData(Lifetime signIn);
+    bool WasAccountLinked() const;
 
     FirebaseAuthController* _auth = nullptr;
     ISharedDataService* _sharedDataService = nullptr;
@@ -64,11 +77,12 @@ private:
     FirstRunChain* _firstRun = nullptr;
     SignInScreenScript* _signInScreen = nullptr;
     LocationMapGeneratorScript* _map = nullptr;
+    OnboardingGroupDisplayerScript* _slides = nullptr;
 
-    /// Ends when the account signs out.
+    /// Ends when the account signs out, and with it whatever was done for that account.
     Scope _signIn{this};
+    /// Retrievals run one after another, so that a user is never set up twice at once.
     Task<> _retrieval;
-    Task<> _anonymousSignIn;
     /// The first run began before there was an account, and the user is being set up behind it.
     bool _userWasUnauthorized = false;
 };

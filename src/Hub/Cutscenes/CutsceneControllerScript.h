@@ -1,23 +1,35 @@
 #pragma once
 
-#include "Engine/Assets/Sprite.h"
-#include "Engine/Audio/AudioClip.h"
-#include "Hub/Map/Props.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Scene/Component.h"
 
 namespace Brindle {
-class AudioSource;
-class CanvasGroup;
 class Image;
-class PointerArea;
+class UiRect;
 } // namespace Brindle
 
 namespace Brindle::Hub {
 
-/// The app-wide view of the cut scenes: a frame with its props and its spoken line, the overlay through which frames
-/// change, and the skip button.
+class FastForwardButtonScript;
+
+/// The app-wide view of the cut scenes: a frame, the black overlay through which frames change, and the skip button.
 class CutsceneControllerScript final : public Component {
 public:
-    static constexpr float FadeSeconds = 0.1f;
+    static constexpr float HideSeconds = 1;
+
+    struct Parts {
+        /// Stops touches while a cut scene is up.
+        UiRect& CutScenesWrapper;
+        Image& CutSceneImage;
+        Image& BlackOverlay;
+        FastForwardButtonScript& FastForwardButton;
+    };
+
+    explicit CutsceneControllerScript(Parts parts) : _parts(parts) {}
+
+    Image& CutSceneImage() const { return _parts.CutSceneImage; }
+    Image& BlackOverlay() const { return _parts.BlackOverlay; }
+    bool IsShown() const;
 
     void ShowCutScenesWrapper();
     /// Lets touches through at once, and fades away.
@@ -25,25 +37,22 @@ public:
     void ShowFastForwardButton();
     void HideFastForwardButton();
 
-    /// Fades it in from the overlay.
-    void ShowFrame(Sprite picture, const std::vector<Prop>& props);
-    /// Says nothing while the last line is still being spoken, as happens in a shortened show.
-    void Say(const AudioClip& line);
-    void FadeToBlack();
-    /// Also stops the line.
-    void ClearFrame();
-
-protected:
-    void OnAttach() override;
-
 private:
-    CanvasGroup* _cutScenesWrapper = nullptr;
-    CanvasGroup* _frame = nullptr;
-    Image* _cutSceneImage = nullptr;
-    CanvasGroup* _blackOverlay = nullptr;
-    SceneObject* _fastForwardButton = nullptr;
-    AudioSource* _voice = nullptr;
+    Task<> Hide();
+
+    Parts _parts;
     Scope _hiding{this};
 };
+
+/// Adds the hidden view to the app-wide scene, above the hub's screens and below the sign-in screen.
+CutsceneControllerScript& AddCutscenesView(SceneObject& parent);
+
+/// Fades an image in from nothing, or out to nothing, in a tenth of a second.
+namespace FadeInUtils {
+void FadeIn(Image& image);
+}
+namespace FadeOutUtils {
+void FadeOut(Image& image);
+}
 
 } // namespace Brindle::Hub

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "Hub/Map/Props.h"
+#include "Engine/Core/Fields.h"
 #include "Learning/Entities/UserAppData.h"
 
+#include <string>
+#include <vector>
+
 namespace Brindle {
+class AssetBundlesConfig;
 class ISharedUserAppDataService;
 class UserData;
-struct AssetBundlesConfig;
 } // namespace Brindle
 
 namespace Brindle::Hub {
@@ -14,49 +17,42 @@ namespace Brindle::Hub {
 /// Any other cut scene goes by the id of its game.
 namespace CutSceneIds {
 inline constexpr char Intro[] = "Intro";
+inline constexpr char Maze[] = "maze";
+inline constexpr char Runner[] = "runner";
+inline constexpr char Cooking[] = "cooking";
+inline constexpr char ARPhoto[] = "arphoto";
 } // namespace CutSceneIds
 
-/// What happens in front of one frame's picture.
-struct CutsceneAction {
-    /// The name of a spoken clip in the cut scene's bundle, if any.
-    std::string Line;
-    std::vector<Prop> Props;
-
-    static constexpr auto Fields() {
-        return std::tuple{Field{"Line", &CutsceneAction::Line}, Field{"Props", &CutsceneAction::Props}};
-    }
-};
-
-/// The girl's or the boy's version of a cut scene. All names are of assets in its bundle.
+/// The girl's or the boy's version of a cut scene. The names are of assets in its bundle.
 struct CutsceneScriptableObject {
     std::string CutsceneName;
     std::string CutsceneAudioClipRef;
     std::vector<std::string> CutsceneSpriteRefs;
-    /// A list of one CutsceneAction a frame. Both versions share it.
-    std::string ActionsRef;
-    /// Stands for "{avatar}" in the pictures of the actions.
-    std::string Avatar;
 
     static constexpr auto Fields() {
         using Self = CutsceneScriptableObject;
         return std::tuple{Field{"CutsceneName", &Self::CutsceneName},
                           Field{"CutsceneAudioClipRef", &Self::CutsceneAudioClipRef},
-                          Field{"CutsceneSpriteRefs", &Self::CutsceneSpriteRefs},
-                          Field{"ActionsRef", &Self::ActionsRef}, Field{"Avatar", &Self::Avatar}};
+                          Field{"CutsceneSpriteRefs", &Self::CutsceneSpriteRefs}};
     }
 };
 
 /// Knows which cut scenes there are, and whose version to show.
 class CutscenesDataProvider {
 public:
+    /// Marks the descriptions among a bundle's assets.
+    static constexpr char DescriptionMark[] = "so_";
+
     void Construct(ISharedUserAppDataService& sharedUserAppDataService, UserData& userData,
                    const AssetBundlesConfig& assetBundlesConfig);
 
     static std::string GetCutsceneBundleName(std::string_view selectedCutscene);
-    /// The description for that gender among a bundle's assets; empty when there is none. A lone one serves both.
-    static std::string ChooseDescription(std::vector<std::string> assetNames, CharacterTypes gender);
+    /// The description for that gender among a bundle's assets: the first when it is that gender's, else the second,
+    /// else a lone one. Empty when there is none.
+    static std::string ChooseDescription(const std::vector<std::string>& assetNames, CharacterTypes gender);
 
     bool CheckBundleAvailability(std::string_view selectedCutscene) const;
+    /// The cloud's once the user's data is there, else the one saved on this device.
     CharacterTypes GetGender() const;
 
 private:

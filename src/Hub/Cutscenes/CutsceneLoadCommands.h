@@ -17,6 +17,7 @@ public:
     CutsceneLoadCommand(std::string miniGameId, const CutscenesDataProvider& cutscenesDataProvider)
         : _miniGameId(std::move(miniGameId)), _cutscenesDataProvider(cutscenesDataProvider) {}
 
+    bool IsBundleAvailable() const { return _isBundleAvailable; }
     const std::optional<CutsceneScriptableObject>& CutsceneData() const { return _cutsceneData; }
 
 protected:
@@ -27,10 +28,12 @@ private:
 
     std::string _miniGameId;
     const CutscenesDataProvider& _cutscenesDataProvider;
+    bool _isBundleAvailable = false;
     std::optional<CutsceneScriptableObject> _cutsceneData;
 };
 
-/// Loads a cut scene and plays it, as the intro is. The view stays up until somebody hides it.
+/// Loads a cut scene and plays it, as the intro is. The view stays up until somebody hides it. It completes at once
+/// when there is nothing to play.
 class CutsceneLoadAndPlayCommand final : public Command {
 public:
     CutsceneLoadAndPlayCommand(std::string miniGameId, const CutscenesDataProvider& cutscenesDataProvider,

@@ -15,17 +15,20 @@ class CutsceneControllerScript;
 class CutscenePlayCommand;
 class MiniGameLoadController;
 
-/// Plays one cut scene at a time, for the whole app. A game's is shown at leisure until it has been launched once.
+/// Plays one cut scene at a time, for the whole app.
 class CutscenePlayerScript final : public Component {
 public:
+    /// A frame's hold until its game has been launched once.
+    float FrameDurationInSeconds = 3;
+
     void Construct(Analytics& analytics, MiniGameLoadController& miniGameLoadController, IAudioManager& audioManager,
                    CutsceneControllerScript& cutsceneController, Preferences& preferences);
 
     /// Cancels the one before. The command is not started yet.
     std::shared_ptr<CutscenePlayCommand> PlayCutscene(CutsceneScriptableObject cutsceneData,
                                                       const std::string& selectedScreen);
+    /// Skips the current one, if it runs.
     void FastForward();
-    void Stop();
 
 protected:
     void OnDestroy() override;

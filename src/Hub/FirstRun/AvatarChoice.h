@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Async/Task.h"
+#include "Engine/Async/Waits.h"
 #include "Learning/Entities/UserAppData.h"
 
 namespace Brindle {

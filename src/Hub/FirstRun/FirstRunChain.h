@@ -26,6 +26,11 @@ class SpaceShipAnimationControllerScript;
 /// A new child's way to the map: the slides, the choice of the avatar, the intro, and the wait for the user.
 class FirstRunChain final : public Owner {
 public:
+    static constexpr char IntroCutsceneId[] = "Intro";
+    static constexpr char UserCreationHold[] = "AwaitForUserCreation";
+    /// Between the end of the wait for the user and the map.
+    static constexpr double MapDelaySeconds = 1;
+
     FirstRunChain(OnboardingGroupDisplayerScript& slides, GenderSelectionScreenScript& avatarScreen,
                   AvatarChoice& avatarChoice, CutscenesDataProvider& cutscenes, CutscenePlayerScript& cutscenePlayer,
                   CutsceneControllerScript& cutsceneView, SpaceShipAnimationControllerScript& ship,
@@ -38,6 +43,9 @@ public:
           _signInScreen(signInScreen), _expirationChecker(expirationChecker), _loader(loader), _watcher(watcher),
           _sharedDataService(sharedDataService), _userData(userData), _analytics(analytics) {}
 
+    FirstRunChain(const FirstRunChain&) = delete;
+    ~FirstRunChain() override;
+
     /// Ignored while it runs.
     void Start();
     bool IsRunning() const { return _isRunning; }
@@ -46,8 +54,10 @@ private:
     Task<> Run();
     Task<> ShowSlides();
     Task<> ChooseAvatar();
+    Task<> PlayIntro();
     Task<> AwaitUserCreation();
-    void PutAwayCutscene();
+    void ShowMap();
+    bool HasUser() const;
 
     OnboardingGroupDisplayerScript& _slides;
     GenderSelectionScreenScript& _avatarScreen;
@@ -65,6 +75,7 @@ private:
     UserData& _userData;
     Analytics& _analytics;
     bool _isRunning = false;
+    bool _isAwaitingUser = false;
 };
 
 } // namespace Brindle::Hub

@@ -19,20 +19,13 @@ namespace Brindle::Hub {
 
 class AvatarChoice;
 
-/// The screen on which the child picks the girl or the boy. It builds itself, hidden, on an object of a canvas.
+/// The screen on which the child picks the girl or the boy. The girl is chosen until the child taps the boy, and the
+/// Done button confirms whichever is chosen.
 class GenderSelectionScreenScript final : public Component {
 public:
     static constexpr float SelectedCharacterSize = 1.3f;
     static constexpr float UnselectedCharacterSize = 1;
 
-    void Construct(AvatarChoice& avatarChoice, ABTestingController& abTestingController);
-
-    void Show();
-    void Hide();
-
-    Event<> OnDoneButtonClick;
-
-private:
     struct Character {
         CharacterTypes Gender;
         Button& Tap;
@@ -40,20 +33,37 @@ private:
         SceneObject& Spotlight;
     };
 
-    void OnAttach() override;
-    void Update() override;
-    void AddCharacter(CharacterTypes gender, std::string name, float x);
+    struct Parts {
+        /// Holds all the rest, and is hidden until Show.
+        SceneObject& Screen;
+        std::vector<Character> Characters;
+        Button& Done;
+        PipScript& Pip;
+        AudioSource& Voice;
+    };
+
+    explicit GenderSelectionScreenScript(Parts parts);
+
+    void Construct(AvatarChoice& avatarChoice, ABTestingController& abTestingController);
+
+    void Show();
+    void Hide();
+    bool IsShown() const;
+
+    Event<> OnDoneButtonClick;
+
+private:
     Task<> Offer(Lifetime shown);
     void Select(CharacterTypes gender);
     void Confirm();
 
+    Parts _parts;
     AvatarChoice* _avatarChoice = nullptr;
     ABTestingController* _abTestingController = nullptr;
-    std::vector<Character> _characters;
-    Button* _doneButton = nullptr;
-    PipScript* _pip = nullptr;
-    AudioSource* _voice = nullptr;
     Scope _offer{this};
 };
+
+/// Adds the screen, hidden, on a canvas of its own.
+GenderSelectionScreenScript& AddAvatarScreen(SceneObject& parent);
 
 } // namespace Brindle::Hub

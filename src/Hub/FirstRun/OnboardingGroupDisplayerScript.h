@@ -17,15 +17,21 @@ namespace Brindle::Hub {
 /// The slides of the first start, which end with the question about notifications. A remote value can replace them.
 class OnboardingGroupDisplayerScript final : public ConfigurableGroupDisplayerScript {
 public:
+    static constexpr char DefaultSlides[] = "hub/firstrun/slides.json";
+
     explicit OnboardingGroupDisplayerScript(AnimationPairScript& animation) : _animation(animation) {}
 
     void Construct(FirebaseAuthController& authController, UserData& userData, ABTestingController& abTestingController,
                    Analytics& analytics, ISettingsPage& settingsPage);
 
+    /// Builds the slides and shows the first.
     void Initialize();
+    void Hide();
+    bool IsShown() const;
     void NextSlide() override;
     void Close() override;
 
+    /// Once, when the slides close.
     Event<> OnOnboardingComplete;
 
 private:
@@ -42,6 +48,7 @@ private:
     ABTestingController* _abTestingController = nullptr;
     Analytics* _analytics = nullptr;
     ISettingsPage* _settingsPage = nullptr;
+    bool _isComplete = false;
 };
 
 /// Adds the slides, hidden, on a canvas of their own.

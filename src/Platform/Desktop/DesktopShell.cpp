@@ -75,7 +75,10 @@ void DesktopShell::RunFrame() {
         Dispatch(event);
     }
     if (Application::IsPaused()) {
-        SDL_WaitEventTimeout(nullptr, MinimisedWaitMilliseconds);
+        // The event that brings the window back is handled at once, so that the next frame draws.
+        if (SDL_Event event; SDL_WaitEventTimeout(&event, MinimisedWaitMilliseconds) == 1) {
+            Dispatch(event);
+        }
         // Only the wall clock counts the time spent minimised.
         _lastFrame = Clock::now();
         return;
@@ -113,9 +116,13 @@ void DesktopShell::Dispatch(const SDL_Event& event) {
 void DesktopShell::DispatchWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: FollowWindowSize(); break;
-    case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
+    // Without a window manager, or when it moves the window to another desktop, the window is only hidden; some
+    // managers bring a minimised window back only by showing it.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: Application::SetPaused(true); break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: Application::SetPaused(false); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: Application::SetPaused(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         Input::FeedFocusLost();

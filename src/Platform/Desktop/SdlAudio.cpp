@@ -5,6 +5,7 @@
 #include "Platform/Headless/VirtualMicrophone.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <optional>
@@ -16,12 +17,30 @@ constexpr Uint16 BlockFrames = 1024;
 
 enum class Direction { Output, Capture };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints a screenful of its own when there is no card, and the one warning below says all that matters. SDL
+/// loads the library itself, so this takes the same copy and leaves it loaded.
+void QuietenAlsa() {
+    static const bool once = [] {
+        if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+                setHandler(&IgnoreAlsaError);
+            }
+        }
+        return true;
+    }();
+    static_cast<void>(once);
+}
+
 /// An SDL device that passes blocks of float samples to a function on SDL's thread, from Start until it is destroyed.
 class SdlDevice {
 public:
     using BlockHandler = std::function<void(std::span<float>)>;
 
     SdlDevice(Direction direction, int frequency, Uint8 channels) {
+        QuietenAlsa();
         _hasSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         const SDL_AudioSpec wanted{.freq = frequency,
                                    .format = AUDIO_F32SYS,

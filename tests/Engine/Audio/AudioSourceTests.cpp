@@ -1,5 +1,7 @@
+#include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/SampleReader.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Platform/Headless/MixRecorder.h"
@@ -119,6 +121,65 @@ TEST_F(AudioSourceTest, VolumesMultiplyAndOnlyLooseSoundsOutliveTheScene) {
     EXPECT_NEAR(heard(), 0.01, 1e-4);
     SetGroupDecibels(AudioGroup::Effects, -80);
     EXPECT_EQ(heard(), 0);
+}
+
+using ::testing::FloatNear;
+using ::testing::Pointwise;
+using AudioClipTest = EngineTest;
+
+TEST_F(AudioClipTest, ALongClipIsReadPieceByPieceAsDecodingItWholeGivesIt) {
+    const AudioClip music = AudioClip::Load("hub/music");
+    const AudioClip click = AudioClip::Load("ui/click");
+    ASSERT_TRUE(music.IsStreamed());
+    ASSERT_FALSE(click.IsStreamed());
+    for (const AudioClip& clip : {music, click}) {
+        const std::span<const float> whole = clip.Samples();
+        const std::unique_ptr<ISampleReader> reader = clip.OpenReader();
+        const int frame = clip.SampleCount() * 2 / 3;
+        reader->Seek(frame);
+        std::vector<float> piece(3000);
+        for (std::span<float> rest = piece; !rest.empty();) {
+            const std::size_t count = reader->Read(rest);
+            ASSERT_GT(count, 0U) << clip.Name();
+            rest = rest.subspan(count);
+        }
+        const auto expected = whole.subspan(static_cast<std::size_t>(frame) * clip.Channels(), piece.size());
+        EXPECT_THAT(piece, Pointwise(FloatNear(1e-4f), expected)) << clip.Name();
+
+        reader->Seek(clip.SampleCount());
+        EXPECT_EQ(reader->Read(piece), 0U) << clip.Name();
+    }
+}
+
+/// The Ogg page that begins at or after `from`, as an offset and a size.
+std::pair<std::size_t, std::size_t> PageAfter(const Bytes& file, std::size_t from) {
+    const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
+    const std::size_t start = text.find("OggS", from);
+    const std::size_t segments = file.at(start + 26);
+    std::size_t size = 27 + segments;
+    for (std::size_t index = 0; index < segments; ++index) {
+        size += file.at(start + 27 + index);
+    }
+    return {start, size};
+}
+
+TEST_F(AudioClipTest, AGapInALongClipIsSkippedAndTheRestStillPlays) {
+    Bytes file = Assets::GetBytes("hub/music.ogg");
+    const auto [start, size] = PageAfter(file, file.size() / 2);
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(start),
+               file.begin() + static_cast<std::ptrdiff_t>(start + size));
+    const AudioClip clip = AudioClip::FromVorbis("gapped", std::move(file));
+    ASSERT_TRUE(clip.IsStreamed());
+
+    const std::unique_ptr<ISampleReader> reader = clip.OpenReader();
+    std::vector<float> block(4096);
+    std::size_t total = 0;
+    while (const std::size_t count = reader->Read(block)) {
+        total += count;
+    }
+    const auto whole = static_cast<std::size_t>(clip.SampleCount()) * clip.Channels();
+    EXPECT_GT(total, whole * 9 / 10);
+    EXPECT_LE(total, whole);
 }
 
 } // namespace

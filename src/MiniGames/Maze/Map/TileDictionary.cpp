@@ -62,7 +62,7 @@ TileDictionaryScriptableObject TileDictionaryScriptableObject::FromJson(const Js
 }
 
 TileDictionaryScriptableObject TileDictionaryScriptableObject::Load() {
-    return FromJson(Assets::GetJson("maze/tiles.json"));
+    return FromJson(Assets::GetJson(File));
 }
 
 } // namespace Brindle::Maze

@@ -42,6 +42,8 @@ struct TileDictionaryScriptableObject {
     static TileDictionaryScriptableObject FromJson(const Json& json);
     /// The one that the game ships with.
     static TileDictionaryScriptableObject Load();
+
+    static constexpr char File[] = "maze/tiles.json";
 };
 
 } // namespace Brindle::Maze
