@@ -10,7 +10,8 @@
 
 #include <set>
 
-namespace Brindle::Hub {
+/// Apart from the shell's fixtures, which share the test program.
+namespace Brindle::Hub::WorldTesting {
 
 /// One signed-in child whose hub data the test sets, and a cloud whose writes can be made to fail.
 struct FakeUsers final : IUserRepository, ISharedDataService {
@@ -127,9 +128,9 @@ struct RecordingNavigation final : IScenesNavigation {
 };
 
 /// The hub's services, with the games of the built content all downloaded.
-class HubTest : public TouchTest {
+class WorldTest : public TouchTest {
 protected:
-    HubTest() {
+    WorldTest() {
         Services().BindInstance<IUserRepository>(Users);
         Services().BindInstance<ISharedDataService>(Users);
         Services().BindInstance<IAssetsDownloader>(Downloader);
@@ -144,7 +145,7 @@ protected:
             AnalyticsEvents.push_back(name);
         });
     }
-    ~HubTest() override { StopEngine(); }
+    ~WorldTest() override { StopEngine(); }
 
     FakeUsers Users;
     FakeDownloader Downloader;
@@ -152,4 +153,4 @@ protected:
     std::vector<std::string> AnalyticsEvents;
 };
 
-} // namespace Brindle::Hub
+} // namespace Brindle::Hub::WorldTesting

@@ -16,7 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class MapTest : public HubTest {
+class MapTest : public WorldTesting::WorldTest {
 protected:
     LocationMapGeneratorScript& ShowMap() {
         Scene& hub = LoadScene([](Scene& scene) { AddHubWorld(scene); });

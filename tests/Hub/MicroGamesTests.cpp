@@ -9,10 +9,9 @@
 namespace Brindle::Hub {
 namespace {
 
-using ::testing::_;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::Return;
+using WorldTesting::RecordingNavigation;
 
 struct LearningInfos final : ILearningAdaptivityDataProvider {
     Task<> InitDatabase() override { return {}; }

@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ShipTest : public HubTest {
+class ShipTest : public WorldTesting::WorldTest {
 protected:
     SpaceShipAnimationControllerScript& LoadMap() {
         Scene& hub = LoadScene([](Scene& scene) { AddHubWorld(scene); });
