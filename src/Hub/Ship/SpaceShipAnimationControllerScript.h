@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Tween.h"
+#include "Engine/Async/Task.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Foundation/Games/MiniGameId.h"
@@ -8,11 +9,17 @@
 namespace Brindle {
 class Analytics;
 class Animator;
+class AsyncCommand;
 class AudioSource;
 class Button;
+class Preferences;
 } // namespace Brindle
 
 namespace Brindle::Hub {
+
+class CutsceneLoadCommand;
+class CutscenesDataProvider;
+class MiniGameLoadController;
 
 /// The targets of the ship's prepared animations. Only the parking place is used.
 namespace SpaceShipAnimationIds {
@@ -46,7 +53,9 @@ public:
 
     explicit SpaceShipAnimationControllerScript(Parts parts) : _parts(parts) {}
 
-    void Construct(Analytics& analytics) { _analytics = &analytics; }
+    /// Without a load controller the ship flies, but nothing is loaded at its arrival.
+    void Construct(Analytics& analytics, MiniGameLoadController* miniGameLoadController,
+                   CutscenesDataProvider* cutscenesDataProvider, Preferences* preferences);
 
     void EnableAnimator();
 
@@ -79,11 +88,22 @@ private:
     void BackToParkingLot();
     void PlaySpaceshipAnimation(SceneObject& miniGameItem, const MiniGameIdSO& miniGameId);
     void InitiateMiniGameLaunch();
+    void PlayCutscene();
+    Task<> OnCutsceneLoadCommandComplete();
+    Task<> PlayCutsceneOrLoadMiniGame(MiniGameIdSO miniGameId);
+    void OnCutsceneComplete(const MiniGameIdSO& miniGameId);
     void OnHullTapped();
 
     Parts _parts;
     Analytics* _analytics = nullptr;
+    MiniGameLoadController* _miniGameLoadController = nullptr;
+    CutscenesDataProvider* _cutscenesDataProvider = nullptr;
+    Preferences* _preferences = nullptr;
     Sequence _animationSequence;
+    /// The early load of the present flight's cut scene, when its game has one.
+    std::shared_ptr<CutsceneLoadCommand> _cutsceneLoadCommand;
+    /// Held from the start of the game's load until it ends.
+    std::shared_ptr<AsyncCommand> _loadMiniGameCommand;
     MiniGameIdSO _miniGameId;
     bool _flyIn = false;
     bool _isOnMission = false;
