@@ -9,7 +9,9 @@
 namespace Brindle {
 class Analytics;
 class Button;
+class IPermissionService;
 class IScenesNavigation;
+class RequestAccessUIScript;
 class ISharedDataService;
 } // namespace Brindle
 
@@ -88,7 +90,16 @@ class OnButtonClickControllerScript final : public OnButtonClickControllerBaseSc
 public:
     using OnButtonClickControllerBaseScript::OnButtonClickControllerBaseScript;
 
+    void Construct(Analytics& analytics, LocationMapGeneratorScript* locationMapGenerator,
+                   IPermissionService& permissionService, const MiniGameIdCatalogueSO& miniGameIdCatalogue,
+                   RequestAccessUIScript& permissionUI);
+
     void OpenGame() override;
+
+private:
+    IPermissionService* _permissionService = nullptr;
+    const MiniGameIdCatalogueSO* _miniGameIdCatalogue = nullptr;
+    RequestAccessUIScript* _permissionUI = nullptr;
 };
 
 /// The micro-games entry on the map: it opens the menu's scene at once, without the ship.
