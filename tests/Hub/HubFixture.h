@@ -1,15 +1,11 @@
 #pragma once
 
-#include "Data/Device/IPermissionService.h"
-#include "Foundation/Commands/ActionCommands.h"
 #include "Foundation/Games/MiniGamesDatabase.h"
 #include "Foundation/Navigation/IScenesNavigation.h"
 #include "Learning/Entities/UserServices.h"
 #include "Learning/Storage/Repositories.h"
 #include "MiniGameFramework/Downloads/IAssetsDownloader.h"
-#include "Platform/Device/SystemServices.h"
 #include "Services/Analytics/Analytics.h"
-#include "Services/Permissions/RequestAccessUIScript.h"
 #include "Support/TouchTest.h"
 
 #include <set>
@@ -131,17 +127,6 @@ struct RecordingNavigation final : IScenesNavigation {
     int Pops = 0;
 };
 
-/// Every permission is given already, so that no game asks.
-struct GrantedPermissions final : IPermissionService, ISettingsPage {
-    std::shared_ptr<AsyncActionCommand<bool>> RequestPermission(PermissionType) override {
-        throw std::logic_error("nothing is asked for while every permission is given");
-    }
-    bool IsPermissionGranted(PermissionType) const override { return true; }
-    bool IsPermissionShouldNeverAsk(PermissionType) const override { return false; }
-    Task<> OpenSettings() override { return CompletedTask(); }
-    bool AreNotificationsAllowed() const override { return true; }
-};
-
 /// The hub's services, with the games of the built content all downloaded.
 class WorldTest : public TouchTest {
 protected:
@@ -153,10 +138,6 @@ protected:
         Services().BindValue(WrapperMiniGamesDatabaseScriptableObject::Load());
         Services().Bind<Analytics>();
         Services().BindInstance<IScenesNavigation>(Navigation);
-        Services().BindInstance<IPermissionService>(Permissions);
-        Services().BindInstance<ISettingsPage>(Permissions);
-        Services().BindInstance(Scenes().Persistent().Root().Instantiate(
-            [](SceneObject& root) -> RequestAccessUIScript& { return RequestAccessUIScript::AddTo(root); }));
         for (const auto& game : WrapperMiniGamesDatabaseScriptableObject::Load().MiniGames) {
             Downloader.Downloaded.insert(game.Dependencies.begin(), game.Dependencies.end());
         }
@@ -169,7 +150,6 @@ protected:
     FakeUsers Users;
     FakeDownloader Downloader;
     RecordingNavigation Navigation;
-    GrantedPermissions Permissions;
     std::vector<std::string> AnalyticsEvents;
 };
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Hub/HubWorld.h"
+#include "Hub/Launch/WrapperMiniGamesOpenerScript.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MiniGameButtons.h"
 #include "Hub/Ship/SpaceshipEvents.h"
@@ -28,7 +29,10 @@ public:
 private:
     void Awake() override {
         _signIn.OnUserRetrieved.Add(this, &MapStandInScript::Show);
-        // Where the app's opener would check permissions and sign-in first, this one sends the ship at once.
+        // Without the app's launch road, which checks permissions and signs in first, the ship is sent at once.
+        if (GetScene().Services().HasBinding<WrapperMiniGamesOpenerScript>()) {
+            return;
+        }
         _map->OnMiniGameChosen.Add(this, [](OnButtonClickControllerBaseScript& button) {
             auto& events = Global<SpaceshipEvents>();
             events.OnShowFlyAnimationTowardsMiniGame.Invoke(button.Object(), button.MiniGameIdentifier());

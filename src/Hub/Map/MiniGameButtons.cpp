@@ -5,7 +5,6 @@
 #include "Engine/Ui/Controls/Button.h"
 #include "Foundation/Logging/CDebug.h"
 #include "Foundation/Navigation/IScenesNavigation.h"
-#include "Hub/Launch/CheckMiniGamePermissionsCommand.h"
 #include "Hub/Map/Highlights.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MapEvents.h"
@@ -93,16 +92,6 @@ void OnButtonClickControllerBaseScript::LogTapOnInactiveMiniGame() {
                                    {WrapperAnalyticsEvents::MinigameDisabledReason, _reason}});
 }
 
-void OnButtonClickControllerScript::Construct(Analytics& analytics, LocationMapGeneratorScript* locationMapGenerator,
-                                              IPermissionService& permissionService,
-                                              const MiniGameIdCatalogueSO& miniGameIdCatalogue,
-                                              RequestAccessUIScript& permissionUI) {
-    OnButtonClickControllerBaseScript::Construct(analytics, locationMapGenerator);
-    _permissionService = &permissionService;
-    _miniGameIdCatalogue = &miniGameIdCatalogue;
-    _permissionUI = &permissionUI;
-}
-
 void OnButtonClickControllerScript::OpenGame() {
     LogOnWrapperMiniGameTap();
     if (IsLaunchUnderWay()) {
@@ -110,19 +99,9 @@ void OnButtonClickControllerScript::OpenGame() {
     }
     // Every button goes inactive at once, so that a second tap, here or on another game, starts nothing.
     EventBus::Emit(MapMessages::DisableMiniGamesButtons);
-    const auto check = std::make_shared<CheckMiniGamePermissionsCommand>(
-        *_permissionService, *_miniGameIdCatalogue, _miniGameIdentifier, *_permissionUI,
-        [button = Handle<OnButtonClickControllerScript>(*this)] {
-            if (button) {
-                button->OnPermissionDenied();
-            }
-        });
-    check->OnComplete.Add(this, [this] {
-        if (_locationMapGenerator) {
-            _locationMapGenerator->OnMiniGameChosen.Invoke(*this);
-        }
-    });
-    check->Start();
+    if (_locationMapGenerator) {
+        _locationMapGenerator->OnMiniGameChosen.Invoke(*this);
+    }
 }
 
 void OnMicroWrapperButtonClick::Construct(Analytics& analytics, LocationMapGeneratorScript* locationMapGenerator,

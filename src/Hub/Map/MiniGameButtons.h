@@ -9,9 +9,7 @@
 namespace Brindle {
 class Analytics;
 class Button;
-class IPermissionService;
 class IScenesNavigation;
-class RequestAccessUIScript;
 class ISharedDataService;
 } // namespace Brindle
 
@@ -50,6 +48,7 @@ public:
     void Init(std::string gameName, MiniGameIdSO miniGameId, std::string gamePlaySceneName);
     const std::string& GetGameName() const { return _gameName; }
     const MiniGameIdSO& MiniGameIdentifier() const { return _miniGameIdentifier; }
+    const std::string& GamePlaySceneName() const { return _gamePlaySceneName; }
     const std::string& Reason() const { return _reason; }
 
     bool SetInteractable(bool value, std::string reason);
@@ -90,16 +89,7 @@ class OnButtonClickControllerScript final : public OnButtonClickControllerBaseSc
 public:
     using OnButtonClickControllerBaseScript::OnButtonClickControllerBaseScript;
 
-    void Construct(Analytics& analytics, LocationMapGeneratorScript* locationMapGenerator,
-                   IPermissionService& permissionService, const MiniGameIdCatalogueSO& miniGameIdCatalogue,
-                   RequestAccessUIScript& permissionUI);
-
     void OpenGame() override;
-
-private:
-    IPermissionService* _permissionService = nullptr;
-    const MiniGameIdCatalogueSO* _miniGameIdCatalogue = nullptr;
-    RequestAccessUIScript* _permissionUI = nullptr;
 };
 
 /// The micro-games entry on the map: it opens the menu's scene at once, without the ship.

@@ -7,11 +7,6 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Controls/Button.h"
-#include "Foundation/Commands/WrapperCommands.h"
-#include "Foundation/Logging/CDebug.h"
-#include "Hub/Cutscenes/CutsceneLoadCommands.h"
-#include "Hub/Cutscenes/FirstEntryController.h"
-#include "Hub/Launch/MiniGameLoadController.h"
 #include "Hub/Map/MapEvents.h"
 #include "Hub/Ship/SpaceshipEvents.h"
 #include "Services/Analytics/Analytics.h"
@@ -20,15 +15,6 @@
 #include <numbers>
 
 namespace Brindle::Hub {
-
-void SpaceShipAnimationControllerScript::Construct(Analytics& analytics, MiniGameLoadController* miniGameLoadController,
-                                                   CutscenesDataProvider* cutscenesDataProvider,
-                                                   Preferences* preferences) {
-    _analytics = &analytics;
-    _miniGameLoadController = miniGameLoadController;
-    _cutscenesDataProvider = cutscenesDataProvider;
-    _preferences = preferences;
-}
 
 SceneObject& SpaceShipAnimationControllerScript::SpaceShip() const {
     return _parts.Animation.Object();
@@ -102,15 +88,6 @@ void SpaceShipAnimationControllerScript::PlaySpaceshipAnimation(SceneObject& min
     _parts.ShipFlyTowardsMiniGameSound.Play();
     _miniGameId = miniGameId;
     _isOnMission = true;
-    // The cut scene loads during the flight, so that the show can begin on arrival.
-    _cutsceneLoadCommand.reset();
-    if (_cutscenesDataProvider) {
-        auto cutsceneLoad = std::make_shared<CutsceneLoadCommand>(miniGameId.Value, *_cutscenesDataProvider);
-        cutsceneLoad->Start();
-        if (cutsceneLoad->IsBundleAvailable()) {
-            _cutsceneLoadCommand = std::move(cutsceneLoad);
-        }
-    }
     _parts.Animation.SetEnabled(false);
 
     SceneObject& ship = SpaceShip();
@@ -141,53 +118,12 @@ void SpaceShipAnimationControllerScript::OnShowFlyAnimationBackwards() {
 }
 
 void SpaceShipAnimationControllerScript::InitiateMiniGameLaunch() {
-    PlayCutscene();
-}
-
-void SpaceShipAnimationControllerScript::PlayCutscene() {
     _analytics->LogEventWithParam(WrapperAnalyticsEvents::OnWrapperSpaceshipArrived, AnalyticsType::Tarvex,
                                   {{WrapperAnalyticsEvents::GameNameParam, _miniGameId.Value}});
     // Past this point the flight can no longer be turned back.
     _animationSequence.Kill();
     _animationSequence = {};
-    if (_cutsceneLoadCommand && !_cutsceneLoadCommand->IsComplete()) {
-        _cutsceneLoadCommand->OnComplete.Add(this, [this] { OnCutsceneLoadCommandComplete(); });
-        return;
-    }
-    OnCutsceneLoadCommandComplete();
-}
-
-Task<> SpaceShipAnimationControllerScript::OnCutsceneLoadCommandComplete() {
-    co_await PlayCutsceneOrLoadMiniGame(_miniGameId);
-}
-
-Task<> SpaceShipAnimationControllerScript::PlayCutsceneOrLoadMiniGame(MiniGameIdSO miniGameId) {
-    if (!_miniGameLoadController) {
-        co_return;
-    }
-    std::optional<CutsceneScriptableObject> cutsceneData;
-    if (_cutsceneLoadCommand) {
-        cutsceneData = _cutsceneLoadCommand->CutsceneData();
-    }
-    const auto load = _miniGameLoadController->LoadMiniGame(miniGameId, std::move(cutsceneData));
-    _loadMiniGameCommand = load;
-    // A load that the controller called off ends its task too, but never completes.
-    const auto isCompleted = std::make_shared<bool>(false);
-    load->OnComplete.Add(this, [isCompleted] { *isCompleted = true; });
-    load->Start();
-    co_await load->AsTask();
-    _loadMiniGameCommand.reset();
-    if (*isCompleted) {
-        OnCutsceneComplete(miniGameId);
-    } else {
-        CDebug::LogWarning("The launch of {} was called off", miniGameId.Value);
-    }
-}
-
-void SpaceShipAnimationControllerScript::OnCutsceneComplete(const MiniGameIdSO& miniGameId) {
-    if (_preferences) {
-        MiniGameFirstEntrySetterScript::SetFirstEntryCutsceneForMiniGame(*_preferences, miniGameId);
-    }
+    Global<SpaceshipEvents>().OnArrivedAtMiniGame.Invoke(_miniGameId);
 }
 
 void SpaceShipLandedControllerScript::SpaceShipLanded() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Animation/Tween.h"
-#include "Engine/Async/Task.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 #include "Foundation/Games/MiniGameId.h"
@@ -9,17 +8,11 @@
 namespace Brindle {
 class Analytics;
 class Animator;
-class AsyncCommand;
 class AudioSource;
 class Button;
-class Preferences;
 } // namespace Brindle
 
 namespace Brindle::Hub {
-
-class CutsceneLoadCommand;
-class CutscenesDataProvider;
-class MiniGameLoadController;
 
 /// The targets of the ship's prepared animations. Only the parking place is used.
 namespace SpaceShipAnimationIds {
@@ -53,9 +46,7 @@ public:
 
     explicit SpaceShipAnimationControllerScript(Parts parts) : _parts(parts) {}
 
-    /// Without a load controller the ship flies, but nothing is loaded at its arrival.
-    void Construct(Analytics& analytics, MiniGameLoadController* miniGameLoadController,
-                   CutscenesDataProvider* cutscenesDataProvider, Preferences* preferences);
+    void Construct(Analytics& analytics) { _analytics = &analytics; }
 
     void EnableAnimator();
 
@@ -88,22 +79,11 @@ private:
     void BackToParkingLot();
     void PlaySpaceshipAnimation(SceneObject& miniGameItem, const MiniGameIdSO& miniGameId);
     void InitiateMiniGameLaunch();
-    void PlayCutscene();
-    Task<> OnCutsceneLoadCommandComplete();
-    Task<> PlayCutsceneOrLoadMiniGame(MiniGameIdSO miniGameId);
-    void OnCutsceneComplete(const MiniGameIdSO& miniGameId);
     void OnHullTapped();
 
     Parts _parts;
     Analytics* _analytics = nullptr;
-    MiniGameLoadController* _miniGameLoadController = nullptr;
-    CutscenesDataProvider* _cutscenesDataProvider = nullptr;
-    Preferences* _preferences = nullptr;
     Sequence _animationSequence;
-    /// The early load of the present flight's cut scene, when its game has one.
-    std::shared_ptr<CutsceneLoadCommand> _cutsceneLoadCommand;
-    /// Held from the start of the game's load until it ends.
-    std::shared_ptr<AsyncCommand> _loadMiniGameCommand;
     MiniGameIdSO _miniGameId;
     bool _flyIn = false;
     bool _isOnMission = false;
