@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Foundation/Navigation/IScenesNavigation.h"
 #include "Hub/HubWorld.h"
 #include "Hub/Launch/WrapperMiniGamesOpenerScript.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
@@ -21,9 +22,14 @@ class MapStandInScript final : public Component {
 public:
     MapStandInScript(DevelopmentSignInScript& signIn, Visit visit) : _signIn(signIn), _visit(visit) {}
 
-    void Construct(ISharedDataService& sharedDataService, LocationMapGeneratorScript& map) {
+    void Construct(ISharedDataService& sharedDataService, LocationMapGeneratorScript& map,
+                   IScenesNavigation& scenesNavigation) {
         _sharedDataService = &sharedDataService;
         _map = &map;
+        // So that the micro-games menu, and any game, can come back here, as to the app's hub.
+        if (!scenesNavigation.HasSceneInStack(GetScene().Name())) {
+            scenesNavigation.PutSceneToStack(GetScene().Name());
+        }
     }
 
 private:
