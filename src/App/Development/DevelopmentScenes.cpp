@@ -5,6 +5,7 @@
 #include "Engine/Development/UiKitScene.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Development/FoundationScenes.h"
+#include "Hub/Development/CutsceneScenes.h"
 #include "Hub/Development/FirstRunScenes.h"
 #include "Hub/Development/HubMapScenes.h"
 #include "Hub/Development/HubScreensScene.h"
@@ -23,6 +24,7 @@ void RegisterDevelopmentScenes() {
     Scenes().Register("screens", BuildScreensScene);
     RegisterGameLaunchScenes(Scenes());
     Hub::RegisterHubMapScenes(Scenes());
+    Hub::RegisterCutsceneScenes(Scenes());
     Hub::RegisterFirstRunScenes(Scenes());
     Hub::RegisterHubScreensScene(Scenes());
 }
