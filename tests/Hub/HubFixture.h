@@ -104,9 +104,9 @@ private:
 };
 
 /// The hub's services, with the games of the built content all downloaded.
-class HubTest : public TouchTest {
+class HubWorldTest : public TouchTest {
 protected:
-    HubTest() {
+    HubWorldTest() {
         Services().BindInstance<IUserRepository>(Users);
         Services().BindInstance<ISharedDataService>(Users);
         Services().BindInstance<IAssetsDownloader>(Downloader);
@@ -120,7 +120,7 @@ protected:
             AnalyticsEvents.push_back(name);
         });
     }
-    ~HubTest() override { StopEngine(); }
+    ~HubWorldTest() override { StopEngine(); }
 
     FakeUsers Users;
     FakeDownloader Downloader;

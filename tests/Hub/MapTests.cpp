@@ -15,7 +15,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class MapTest : public HubTest {
+class MapTest : public HubWorldTest {
 protected:
     LocationMapGeneratorScript& ShowMap() {
         Scene& hub = LoadScene([](Scene& scene) { AddHubWorld(scene); });

@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ShipTest : public HubTest {
+class ShipTest : public HubWorldTest {
 protected:
     SpaceShipAnimationControllerScript& LoadMap() {
         Scene& hub = LoadScene([](Scene& scene) { AddHubWorld(scene); });
