@@ -8,6 +8,7 @@
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
+#include "MiniGames/Maze/Scene/MazeScene.h"
 #include "Services/ServicesInstaller.h"
 
 namespace Brindle {
@@ -18,6 +19,7 @@ constexpr const char* FirstScene = "empty";
 
 void RegisterScenes(SceneLoader& scenes) {
     scenes.Register(FirstScene, [](Scene&) {});
+    Maze::RegisterMazeScenes(scenes);
 }
 
 } // namespace
