@@ -8,6 +8,7 @@
 #include "Hub/Development/HubMapScenes.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
 #include <fmt/format.h>
@@ -21,6 +22,7 @@ void RegisterDevelopmentScenes() {
     Scenes().Register("screens", BuildScreensScene);
     RegisterGameLaunchScenes(Scenes());
     Hub::RegisterHubMapScenes(Scenes());
+    Maze::RegisterMazeDevelopmentScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {

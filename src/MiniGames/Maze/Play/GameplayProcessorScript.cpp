@@ -587,6 +587,7 @@ void GameplayProcessorScript::ProcessRecurredSpeechRecognitionFailure() {
 Task<> GameplayProcessorScript::ShowFailsafe(Lifetime waypoint, std::vector<const BasicItemScriptableObject*> words) {
     _c->FailsafePopup.SetWordItems(words);
     SetInputEnabled(false);
+    _c->Controls.HideSpeechInputIndicator();
     _c->FailsafePopup.SetActive(true);
     const std::set<const BasicItemScriptableObject*> set(words.begin(), words.end());
     if (std::ranges::find(_failedWords, set) != _failedWords.end()) {

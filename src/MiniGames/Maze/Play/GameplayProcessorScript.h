@@ -83,6 +83,7 @@ public:
     /// Drops the run: its flows, recording, cards, popup and tutorial aids.
     void EndRunFlows();
     int MapNumber() const { return _mapNumber; }
+    const MazeMapModel* MazeMap() const { return _mazeMap; }
     int PassedWaypoints() const { return _passedWaypoints; }
     bool IsTutorial() const { return _isTutorial; }
 

@@ -4,6 +4,7 @@
 #include "Data/Users/UserAppDataServices.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/EventBus.h"
+#include "Engine/Core/Global.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Rendering/SpriteRenderer.h"
@@ -120,8 +121,10 @@ void MazeGameScript::Construct(
 }
 
 void MazeGameScript::Start() {
-    if (_levelName.BuildForQA) {
-        _mazeMapProvider = std::make_unique<SelectedMazeMapProvider>(_mazeMapDatabase, _levelName.LevelName);
+    // The level picker's choice lasts as long as the app.
+    const auto& levelName = Global<MazeLevelNameScriptableObject>();
+    if (levelName.BuildForQA) {
+        _mazeMapProvider = std::make_unique<SelectedMazeMapProvider>(_mazeMapDatabase, levelName.LevelName);
     } else {
         _mazeMapProvider = std::make_unique<SequentialMazeMapProvider>(_mazeMapDatabase, *_mazeUserAppDataService);
     }

@@ -91,8 +91,6 @@ public:
                    const SpeechRecognitionConfigScriptableObject& speechConfig,
                    const AudioDatabaseScriptableObject& audioDatabase);
 
-    /// What a QA build plays in place of the next map.
-    void SetLevelName(MazeLevelNameScriptableObject levelName) { _levelName = std::move(levelName); }
     GameplayProcessorScript* CurrentProcessor() const { return _gameplayProcessor; }
     const MapAssetsItem* CurrentMap() const { return _mazeMapData; }
 
@@ -147,7 +145,6 @@ private:
     MapsDatabaseScriptableObject _mazeMapDatabase;
     GoalsDatabaseScriptableObject _goalsDatabase;
     std::unique_ptr<SignObjectsDatabaseScriptableObject> _signObjectsDatabase;
-    MazeLevelNameScriptableObject _levelName;
     std::unique_ptr<IMazeMapProvider> _mazeMapProvider;
     const MapAssetsItem* _mazeMapData = nullptr;
     std::unique_ptr<MazeMapModel> _mazeMap;

@@ -88,7 +88,8 @@ private:
     std::string _levelName;
 };
 
-/// Which map the QA tools ask for; `BuildForQA` makes the scene play it instead of the next one.
+/// Which map the QA tools ask for; `BuildForQA` makes the scene play it instead of the next one. It is a `Global`, so
+/// it ends with the app.
 struct MazeLevelNameScriptableObject {
     std::string LevelName;
     bool BuildForQA = false;
