@@ -9,6 +9,7 @@
 #include "MiniGames/Maze/Map/MapsDatabase.h"
 #include "MiniGames/Maze/Map/MazeMapModel.h"
 #include "MiniGames/Maze/Scene/MazeInputData.h"
+#include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
 #include "MiniGames/Maze/View/MazeDirectionalArrows.h"
 #include "MiniGames/Maze/VoiceOvers/MazeVoiceOverCommand.h"
 
@@ -112,6 +113,8 @@ protected:
     virtual void ProcessSpeechRecognitionFailure();
     virtual void ProcessRecurredSpeechRecognitionFailure();
     virtual void OnWalkieTalkieButtonPointerDown();
+    /// After the walker has reached a waypoint and its question has been asked.
+    virtual void OnArrivedAtWaypoint() {}
 
     Task<> PlayStartGamePrompt(Lifetime run);
     Task<> DisplayWaypoint(Lifetime run);
@@ -197,12 +200,48 @@ private:
     double _pauseStartedAt = 0;
 
     friend class TutorialV2GameplayProcessorScript;
+    friend class TutorialGameplayProcessorScript;
 };
 
 /// Ordinary maps: reminders start once the first question has been asked.
 class DefaultGameplayProcessorScript final : public GameplayProcessorScript {
 protected:
     Task<> StartGame(Lifetime run) override;
+};
+
+/// The first tutorial: the hand presses the talk button at the first waypoint and a voice says the word, then at the
+/// second waypoint the hand invites the child to press it; from the first spoken answer on, the run is ordinary.
+class TutorialGameplayProcessorScript final : public GameplayProcessorScript {
+public:
+    static constexpr float HighlightScaleModifier = 1.1f;
+
+    enum class TutorialState { SpeechDemonstration, SpeechIntroduction, Done };
+
+    explicit TutorialGameplayProcessorScript(MazeTutorialConfigScriptableObject config) : _config(std::move(config)) {}
+
+    TutorialState State() const { return _tutorialState; }
+    /// The words that the two waypoints need, to be asked of the learning core.
+    std::vector<std::string> TutorialWords() const;
+
+protected:
+    void ResetGame() override;
+    Task<> StartGame(Lifetime run) override;
+    DirectionWords GetWordsForTile(const MazeTileModel& tile) override;
+    void ChooseMovementDirectionWithSpeechRecognition(MazeTileDirection direction) override;
+    void ProcessSpeechRecognitionFailure() override;
+    void ProcessRecurredSpeechRecognitionFailure() override;
+    void OnWalkieTalkieButtonPointerDown() override;
+    void OnArrivedAtWaypoint() override;
+
+private:
+    Task<> DemonstrateSpeechInput(Lifetime run);
+    Task<> IntroduceSpeechInput(Lifetime run);
+    Task<> PlayAlternativeSFX(Lifetime run, MazeTileDirection direction);
+    DirectionWords WordsFrom(const std::map<MazeTileDirection, std::string>& dictionary, std::string_view name,
+                             const MazeTileModel& tile) const;
+
+    MazeTutorialConfigScriptableObject _config;
+    TutorialState _tutorialState = TutorialState::SpeechDemonstration;
 };
 
 /// A tutorial that points at the talk button until the child first presses it.

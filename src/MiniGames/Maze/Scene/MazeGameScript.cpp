@@ -114,8 +114,8 @@ void MazeGameScript::Construct(
                                               speechConfig,
                                               _parts.TargetFocus,
                                               _parts.Cards};
-    for (GameplayProcessorScript* processor :
-         std::initializer_list<GameplayProcessorScript*>{&_parts.DefaultProcessor, &_parts.TutorialV2Processor}) {
+    for (GameplayProcessorScript* processor : std::initializer_list<GameplayProcessorScript*>{
+             &_parts.DefaultProcessor, &_parts.TutorialProcessor, &_parts.TutorialV2Processor}) {
         processor->SetCollaborators(collaborators);
     }
 }
@@ -185,8 +185,15 @@ Task<bool> MazeGameScript::SetupGame(int level) {
     co_return co_await SetupGame(map);
 }
 
-Task<> MazeGameScript::ResetAdaptivity() {
-    co_await _learningAdaptivity->RestartAdaptivitySession();
+Task<> MazeGameScript::ResetAdaptivity(MapAssetsItemType mapType) {
+    // The first tutorial shows fixed words, so the session must hold them whatever the child has learned.
+    std::vector<LanguageNodeRequest> requests;
+    if (mapType == MapAssetsItemType::Tutorial) {
+        for (const std::string& word : _parts.TutorialProcessor.TutorialWords()) {
+            requests.push_back({GameplayProcessorScript::SignObjectsGroup, word});
+        }
+    }
+    co_await _learningAdaptivity->RestartAdaptivitySession(requests);
     _parts.VoiceOvers.ResetAdaptivityGroups();
 }
 
@@ -200,8 +207,13 @@ Task<bool> MazeGameScript::SetupGame(const MapAssetsItem* chosen) {
     if (!fromSnapshot) {
         _mazeUserAppDataService->SetLastPlayedMapName(chosen->Name);
     }
-    co_await ResetAdaptivity();
     const MapAssetsItem* map = chosen;
+    if (fromSnapshot && _mazeMapDatabase.MapAssetsItems.end() !=
+                            std::ranges::find(_mazeMapDatabase.MapAssetsItems,
+                                              _mazeUserAppDataService->LastPlayedMapName(), &MapAssetsItem::Name)) {
+        map = &_mazeMapDatabase.GetLevel(_mazeUserAppDataService->LastPlayedMapName());
+    }
+    co_await ResetAdaptivity(map->MapType);
     try {
         if (fromSnapshot) {
             map = &_mazeMapDatabase.GetLevel(_mazeUserAppDataService->LastPlayedMapName());
@@ -306,8 +318,7 @@ std::string MazeGameScript::GetMainCharacterPortrait() const {
 GameplayProcessorScript& MazeGameScript::GetGameplayProcessor(MapAssetsItemType mapType) {
     switch (mapType) {
     case MapAssetsItemType::Default: return _parts.DefaultProcessor;
-    // Both tutorials point at the talk button until the child first presses it.
-    case MapAssetsItemType::Tutorial:
+    case MapAssetsItemType::Tutorial: return _parts.TutorialProcessor;
     case MapAssetsItemType::TutorialV2: return _parts.TutorialV2Processor;
     }
     throw std::out_of_range("Unknown map type");

@@ -48,6 +48,7 @@ class MazeTargetFocusScript;
 class MazeTileRendererScript;
 class MazeTutorialScript;
 class MazeVoiceOversScript;
+class TutorialGameplayProcessorScript;
 class TutorialV2GameplayProcessorScript;
 
 /// What the maze scene is made of, handed over by its builder.
@@ -68,6 +69,7 @@ struct MazeSceneParts {
     MazeVoiceOversScript& VoiceOvers;
     AudioEngineScript& AudioEngine;
     DefaultGameplayProcessorScript& DefaultProcessor;
+    TutorialGameplayProcessorScript& TutorialProcessor;
     TutorialV2GameplayProcessorScript& TutorialV2Processor;
     SceneObject& EndScreenParent;
 };
@@ -105,7 +107,7 @@ private:
     Task<bool> SetupGame();
     Task<bool> SetupGame(int level);
     Task<bool> SetupGame(const MapAssetsItem* mazeMapData);
-    Task<> ResetAdaptivity();
+    Task<> ResetAdaptivity(MapAssetsItemType mapType);
     void StartGame();
     const GoalScriptableObject& GetGoal();
     std::string GetMainCharacterPortrait() const;

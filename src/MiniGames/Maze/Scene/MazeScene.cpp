@@ -183,6 +183,20 @@ MazeTargetFocusScript& AddSpotlight(UiRect& canvas) {
     return script;
 }
 
+MazeTutorialScript& AddTutorialAids(Canvas& canvas, UiRect& safeArea) {
+    auto& dark = Ui::AddImage(canvas, "TutorialDark", Place::Fill(), "ui/box", Palette::Night.WithAlpha(0));
+    auto& circle =
+        Ui::AddImage(safeArea, "TutorialCircle", Place::Center({400, 400}), "ui/mask_round", Color(1, 1, 1, 0));
+    auto& signHole =
+        Ui::AddImage(safeArea, "TutorialSignHole", Place::Center({300, 300}), "ui/mask_round", Color(1, 1, 1, 0));
+    signHole.Object().SetLocalScale(0.0f);
+    auto& holes = dark.Object().AddComponent<HoleMask>();
+    holes.Holes[0] = HoleMask::Hole::Of(circle);
+    holes.Holes[1] = HoleMask::Hole::Of(signHole);
+    auto& hand = Ui::AddImage(safeArea, "TutorialHand", Place::BottomRight({120, 80}, {240, 240}), "ui/hand");
+    return hand.Object().AddComponent<MazeTutorialScript>(hand.Object(), dark.Object(), circle.Box(), signHole.Box());
+}
+
 Overlay AddOverlay(Scene& scene) {
     auto& canvas = Ui::AddCanvas(scene.Root(), "Hud", 1);
     auto& safeArea = Ui::AddSafeArea(canvas);
@@ -194,8 +208,7 @@ Overlay AddOverlay(Scene& scene) {
                        Place::Bottom({0, 60}, SpeechInputUIControllerScript::StripSize));
     auto& popup = AddFailsafePopup(safeArea);
     auto& spotlight = AddSpotlight(UiRect::Of(canvas.Object()));
-    auto& hand = Ui::AddImage(safeArea, "TutorialHand", Place::BottomRight({120, 80}, {240, 240}), "ui/hand");
-    auto& tutorial = hand.Object().AddComponent<MazeTutorialScript>(hand.Object());
+    auto& tutorial = AddTutorialAids(canvas, safeArea);
     auto& endScreen = Ui::AddBox(canvas, "EndScreenContent");
     return {prompt, popup, cards, spotlight, tutorial, controls, endScreen.Object()};
 }
@@ -214,6 +227,8 @@ void BuildMazeGameScene(Scene& scene) {
     auto& audioEngine = scene.CreateScript<AudioEngineScript>("AudioEngine");
     auto& processors = scene.CreateObject("Processors");
     auto& defaultProcessor = processors.AddComponent<DefaultGameplayProcessorScript>();
+    auto& tutorialProcessor =
+        processors.AddComponent<TutorialGameplayProcessorScript>(MazeTutorialConfigScriptableObject::Load());
     auto& tutorialV2Processor = processors.AddComponent<TutorialV2GameplayProcessorScript>();
 
     // The scene's parts find each other by injection, as the maze's installer binds them.
@@ -232,7 +247,7 @@ void BuildMazeGameScene(Scene& scene) {
         "Game", MazeSceneParts{world.TileRenderer, world.GridHolder, world.Player, world.Goal, world.PlayerController,
                                mazeCamera, world.Arrows, overlay.Cards, overlay.TargetFocus, overlay.Prompt,
                                overlay.FailsafePopup, overlay.Tutorial, overlay.Controls, voiceOvers, audioEngine,
-                               defaultProcessor, tutorialV2Processor, overlay.EndScreenParent});
+                               defaultProcessor, tutorialProcessor, tutorialV2Processor, overlay.EndScreenParent});
 }
 
 void RegisterMazeScenes(SceneLoader& scenes) {
