@@ -11,6 +11,7 @@
 #include "Hub/Development/HubScreensScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,7 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterCutsceneScenes(Scenes());
     Hub::RegisterFirstRunScenes(Scenes());
     Hub::RegisterHubScreensScene(Scenes());
+    Maze::RegisterMazeDevelopmentScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {
