@@ -8,8 +8,10 @@
 #include "Hub/Development/CutsceneScenes.h"
 #include "Hub/Development/FirstRunScenes.h"
 #include "Hub/Development/HubMapScenes.h"
+#include "Hub/Development/HubScreensScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
 #include <fmt/format.h>
@@ -25,6 +27,8 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterHubMapScenes(Scenes());
     Hub::RegisterCutsceneScenes(Scenes());
     Hub::RegisterFirstRunScenes(Scenes());
+    Hub::RegisterHubScreensScene(Scenes());
+    Maze::RegisterMazeDevelopmentScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {
