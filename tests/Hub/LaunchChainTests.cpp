@@ -3,6 +3,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/UiInspection.h"
+#include "Hub/Controller/WrapperCityAnalyticsScript.h"
 #include "Hub/Cutscenes/CutsceneControllerScript.h"
 #include "Hub/HubWorld.h"
 #include "Hub/Launch/MiniGameLoadController.h"
@@ -58,6 +59,7 @@ protected:
     LaunchChainTest() {
         Scenes().Register(WorldScene, [](Scene& hub) {
             AddHubWorld(hub);
+            hub.CreateScript<WrapperCityAnalyticsScript>("WrapperCityAnalytics");
             AddAccountScreens(hub);
             auto& signIn = hub.CreateScript<DevelopmentSignInScript>("SignIn");
             hub.CreateScript<ShowMapScript>("ShowMap", signIn);
@@ -103,7 +105,12 @@ TEST_F(LaunchChainTest, ATapOnTheLandmarkAsksForTheCameraFliesPlaysTheCutSceneAn
         EXPECT_TRUE(IsActive(WorldScene)) << second;
     }
     EXPECT_FALSE(HasLogged("DressupOnBackButtonPress"));
-    EXPECT_THAT(BusEvents, Contains(WrapperAnalyticsEvents::PermissionRequestProcessed));
+    const auto reported = Logged({WrapperAnalyticsEvents::PermissionRequestProcessed});
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].Parameters, (EventParameters{{"permission_type", "Camera"},
+                                                       {"permission_context", "arphoto"},
+                                                       {"permission_is_denied", "No"},
+                                                       {"android_do_not_ask_again_checked", "No"}}));
     ASSERT_TRUE(AdvanceUntil([&] { return IsActive(PhotoScene); }, 12));
     // A flight of 2.5 s, and three frames held 3 s each on a first launch.
     EXPECT_NEAR(Time::RealTime() - granted, 2.5 + 3 * 3.1 + 0.1, 0.5);
