@@ -101,7 +101,7 @@ void WrapperMiniGamesOpenerScript::StartMiniGame() {
         using namespace WrapperAnalyticsEvents;
         if (wrapper->TutorialStep == 0) {
             const auto elapsed =
-                static_cast<double>(ToUnixMilliseconds(Time::UtcNow()) -
+                static_cast<double>(ToUnixMilliseconds(Time::LocalNow()) -
                                     ToUnixMilliseconds(Global<WrapperAnalyticsValues>().WrapperLaunchedAt));
             _analytics->LogEventWithParam(OnWrapperTutorialStep1Finished,
                                           {{GameNameParam, _miniGameName}, {WrapperTutorialStep1Time, elapsed}});
