@@ -652,13 +652,14 @@ Task<> GameplayProcessorScript::ReplayCurrentWaypointAfter(Lifetime) {
     ReplayCurrentWaypoint(_waypoint);
 }
 
-Task<> GameplayProcessorScript::PlayIdleNotifications(Lifetime idle) {
+Task<> GameplayProcessorScript::PlayIdleNotifications(Lifetime) {
     ++_idleRunning;
     while (true) {
         co_await Delay(_c->Config.IdleNotificationAfterInactiveTime, TimeBase::Game);
         const IdleNotification notification = _c->VoiceOvers.GetIdleNotification();
         _c->Prompt.ShowTextInPrompt(notification.Command->Text(), [this] { ReplayCurrentWaypoint(_waypoint); });
-        co_await PlayPrompt(idle, notification.Command);
+        // The period runs from one reminder's start to the next, however long the reminder speaks.
+        PlayPrompt(_waypoint, notification.Command);
     }
 }
 
