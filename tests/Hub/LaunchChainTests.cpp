@@ -163,6 +163,25 @@ TEST_F(LaunchChainTest, ADoubleTapLaunchesOnceAndAFailedLaunchLeavesAUsableMap) 
     ASSERT_TRUE(AdvanceUntil([&] { return IsActive(PhotoScene); }, 15));
 }
 
+TEST_F(LaunchChainTest, AHubThatEndsUnderALaunchLeavesTheNextOneFreeToLaunch) {
+    Get<Permissions>().SetState(PermissionType::Camera, PermissionState::Granted);
+    for (const double seconds : {1.0, 5.0}) {
+        SCOPED_TRACE(seconds < 2.5 ? "during the flight" : "during the cut scene");
+        ASSERT_TRUE(AdvanceUntil([] { return CanTap("ARPhoto"); }, 10));
+        TapLandmark("ARPhoto");
+        Advance(seconds);
+        Get<IScenesNavigation>().LoadInitialScene(WorldScene);
+        Step(2);
+        EXPECT_FALSE(Get<MiniGameLoadController>().IsLaunching());
+        EXPECT_FALSE(Get<AsyncOperationViewControllerScript>().IsLocked());
+    }
+    ASSERT_TRUE(AdvanceUntil([] { return CanTap("ARPhoto"); }, 10));
+    TapLandmark("ARPhoto");
+    ASSERT_TRUE(AdvanceUntil([&] { return IsActive(PhotoScene); }, 15));
+    Await(Get<IScenesNavigation>().PopAsync());
+    EXPECT_TRUE(IsActive(WorldScene));
+}
+
 TEST_F(LaunchChainTest, TheMazeAsksForASignInFirstUntilAnAccountIsLinked) {
     Get<Permissions>().SetState(PermissionType::Microphone, PermissionState::Granted);
     TapLandmark("Maze");

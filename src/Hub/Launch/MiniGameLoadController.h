@@ -43,6 +43,9 @@ public:
     bool IsLaunching() const { return _isLaunching || _isLoading; }
     /// For when the ship takes off to a game.
     void BeginLaunch();
+    /// For when the hub ends before the game's scene may take over, as at a sign-out: the launch stops as a failed
+    /// one does, so that the next hub can launch again.
+    void CallOffLaunch();
 
     /// Not started yet. Without a description the game has no cut scene. While another load runs, the command only
     /// fails, so that no second scene is pushed.
@@ -58,8 +61,7 @@ private:
     Task<> FinishLoad(MiniGameIdSO miniGameId, std::shared_ptr<IMiniGameLaunchCommand> launch);
     Task<> EndLoadingMiniGameData();
     void EndLaunch();
-    void RecoverFromFailedLoad(const MiniGameIdSO& miniGameId, const std::shared_ptr<IMiniGameLaunchCommand>& launch,
-                               std::exception_ptr error);
+    void RecoverFromFailedLoad();
 
     IMiniGameDataCache* _miniGameDataCache = nullptr;
     AsyncOperationViewControllerScript* _asyncOperationViewController = nullptr;
@@ -70,8 +72,11 @@ private:
     MainMenuScript* _mainMenu = nullptr;
 
     std::shared_ptr<CutscenePlayCommand> _showCutSceneCommand;
+    std::weak_ptr<ParallelCommandGroup> _load;
+    std::shared_ptr<IMiniGameLaunchCommand> _launch;
     bool _isLoading = false;
     bool _isLaunching = false;
+    bool _isActivating = false;
 };
 
 } // namespace Brindle::Hub
