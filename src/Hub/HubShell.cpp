@@ -1,0 +1,34 @@
+#include "Hub/HubShell.h"
+
+#include "Engine/Scene/Scene.h"
+#include "Hub/Audio/AudioManagerScript.h"
+#include "Hub/Controller/SleepTimeoutScript.h"
+#include "Hub/Controller/WrapperCityAnalyticsScript.h"
+#include "Hub/Controller/WrapperCityControllerScript.h"
+#include "Hub/FirstRun/FirstRunChain.h"
+#include "Hub/FirstRun/GenderSelectionScreenScript.h"
+#include "Hub/FirstRun/OnboardingGroupDisplayerScript.h"
+#include "Hub/HubWorld.h"
+#include "Hub/SignIn/AccountScreens.h"
+
+namespace Brindle::Hub {
+
+void InstallHubServices(Scene& app) {
+    BindHubShellServices(app.Services());
+    InstallAudioManager(app);
+    InstallGameLaunching(app);
+}
+
+void BuildHubScene(Scene& hub) {
+    Container& services = hub.Services();
+    AddHubWorld(hub);
+    AddAccountScreens(hub);
+    services.BindInstance(AddAvatarScreen(hub.Root()));
+    services.BindInstance(AddOnboarding(hub.Root()));
+    services.Bind<FirstRunChain>();
+    hub.CreateScript<SleepTimeoutScript>("SleepTimeout");
+    hub.CreateScript<WrapperCityAnalyticsScript>("WrapperCityAnalytics");
+    services.BindInstance(hub.CreateScript<WrapperCityControllerScript>("WrapperCityController"));
+}
+
+} // namespace Brindle::Hub
