@@ -299,3 +299,33 @@ TEST_F(SignInScreenTest, TheTermsSentenceOpensEitherLink) {
 
 } // namespace
 } // namespace Brindle::Hub
+
+namespace Brindle::Hub {
+namespace {
+
+TEST_F(SignInScreenTest, AnInvitedChildSeesTheInvitation) {
+    Show();
+    EXPECT_TRUE(Find("TextWithoutInvitation")->IsActiveInHierarchy());
+    EXPECT_FALSE(Find("TextWithInvitation")->IsActiveInHierarchy());
+    Screen().CloseSignInScreen();
+    Auth().InvitedBy = "friend";
+    Show();
+    EXPECT_FALSE(Find("TextWithoutInvitation")->IsActiveInHierarchy());
+    EXPECT_TRUE(Find("TextWithInvitation")->IsActiveInHierarchy());
+}
+
+TEST_F(SignInScreenTest, EscapeClosesTheGateFirstAndThenTheScreen) {
+    Show();
+    TypeEmail("mum@mail.com");
+    Tap("SignInButton");
+    ASSERT_TRUE(Gate().IsActive());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(Gate().IsActive());
+    EXPECT_TRUE(Screen().IsShown());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(Screen().IsShown());
+    EXPECT_EQ(std::ranges::count(BusEvents, "signin_closed"), 1);
+}
+
+} // namespace
+} // namespace Brindle::Hub

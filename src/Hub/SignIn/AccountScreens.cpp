@@ -61,7 +61,8 @@ TermsAndPolicyScript& AddTerms(Ui::ParentRef parent) {
     return terms.Object().AddComponent<TermsAndPolicyScript>(terms, terms.Object().AddComponent<LabelLinks>());
 }
 
-SignInScreenScript& AddSignInScreen(SceneObject& parent, AgeVerificationScreenScript& ageGate) {
+SignInScreenScript& AddSignInScreen(SceneObject& parent, AgeVerificationScreenScript& ageGate,
+                                    InvalidTimedPanelScript& wrongAnswer) {
     Canvas& canvas = Ui::AddCanvas(parent, "SignIn", OverlayOrder::SignIn);
     Ui::AddDimmer(canvas);
     Image& panel = Ui::AddPanel(canvas, "SignInPanel", Place::Center({2200, 1300}));
@@ -91,8 +92,8 @@ SignInScreenScript& AddSignInScreen(SceneObject& parent, AgeVerificationScreenSc
     Button& close =
         Ui::AddIconButton(panel, "SignInClose", Place::TopRight({-50, -50}, Ui::RoundButton), "close", Palette::Coral);
     canvas.Object().SetActive(false);
-    return canvas.Object().AddComponent<SignInScreenScript>(
-        SignInScreenScript::Parts{canvas.Object(), animation, close, button, errorMessage, email, ageGate});
+    return canvas.Object().AddComponent<SignInScreenScript>(SignInScreenScript::Parts{
+        canvas.Object(), animation, close, button, errorMessage, email, ageGate, wrongAnswer});
 }
 
 NumpadScript& AddNumpad(Ui::ParentRef parent, Label& output) {
@@ -164,7 +165,7 @@ void AddAccountScreens(Scene& hub) {
     SceneObject& root = hub.Root();
     AgeVerificationScreenScript& ageGate = AddAgeGate(root);
     InvalidTimedPanelScript& wrongAnswer = AddWrongAnswerPanel(root);
-    SignInScreenScript& signIn = AddSignInScreen(root, ageGate);
+    SignInScreenScript& signIn = AddSignInScreen(root, ageGate, wrongAnswer);
 
     Container& services = hub.Services();
     services.BindInstance(signIn);
