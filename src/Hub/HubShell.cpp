@@ -14,6 +14,7 @@
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MiniGameButtons.h"
 #include "Hub/SignIn/AccountScreens.h"
+#include "Hub/Ui/HubUi.h"
 
 namespace Brindle::Hub {
 
@@ -37,6 +38,7 @@ void AddOpener(Scene& hub) {
 void InstallHubServices(Scene& app) {
     BindHubShellServices(app.Services());
     InstallAudioManager(app);
+    InstallHubUiServices(app);
     InstallGameLaunching(app);
 }
 
@@ -51,6 +53,7 @@ void BuildHubScene(Scene& hub) {
     hub.CreateScript<SleepTimeoutScript>("SleepTimeout");
     hub.CreateScript<WrapperCityAnalyticsScript>("WrapperCityAnalytics");
     services.BindInstance(hub.CreateScript<WrapperCityControllerScript>("WrapperCityController"));
+    AddHubUi(hub);
 }
 
 } // namespace Brindle::Hub
