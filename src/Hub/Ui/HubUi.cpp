@@ -155,10 +155,11 @@ void InstallHubUiServices(Scene& app) {
 void AddHubUi(Scene& hub) {
     SceneObject& root = hub.Root();
     Canvas& canvas = Ui::AddCanvas(root, "HubUi", HubOrder::MainButtons);
-    WrapperUIScript& buttons = AddMainButtons(canvas);
-    Ui::AddTouchArea(canvas, "ConsoleTapArea", Place::Top({0, 0}, {240, 200}))
+    // A thin band along the top edge, above the map's places and below the buttons in its corners.
+    Ui::AddTouchArea(canvas, "ConsoleTapArea", Place::TopBand(60))
         .Object()
         .AddComponent<EnableDebugConsoleButtonScript>();
+    WrapperUIScript& buttons = AddMainButtons(canvas);
     AddLockedLocationDialog(root);
     AddNotEnoughCoinsDialog(root);
     AddQaPanel(root);
