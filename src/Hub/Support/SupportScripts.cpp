@@ -2,9 +2,7 @@
 
 #include "Data/Local/UserData.h"
 #include "Engine/Assets/Assets.h"
-#include "Foundation/Logging/Crashlytics.h"
 #include "Platform/Security/Crypto.h"
-#include "Platform/Storage/RecordStore.h"
 
 namespace Brindle::Hub {
 
@@ -29,15 +27,6 @@ std::optional<std::string> LoadTextFile::LoadResourceTextFile(std::string_view j
         return std::nullopt;
     }
     return Assets::GetText(path);
-}
-
-void StorwickExceptionsTracker::Construct(RecordStore& store, ICrashlyticsImplementation& crashlyticsImplementation) {
-    _crashlyticsImplementation = &crashlyticsImplementation;
-    store.Failed.Add(this, &StorwickExceptionsTracker::ExceptionTriggeredHandler);
-}
-
-void StorwickExceptionsTracker::ExceptionTriggeredHandler(std::exception_ptr exception) {
-    _crashlyticsImplementation->LogException(exception);
 }
 
 } // namespace Brindle::Hub

@@ -148,8 +148,6 @@ void AddNotEnoughCoinsDialog(SceneObject& parent) {
 void InstallHubUiServices(Scene& app) {
     app.CreateScript<EconomyEventsProcessorScript>("EconomyEventsProcessor");
     app.Services().BindInstance(app.CreateScript<DebugConsoleSettingsScript>("DebugConsoleSettings"));
-    // Asked for by nothing, so never made: the save store's failures reach crash reporting through its own log.
-    app.Services().Bind<StorwickExceptionsTracker>();
 }
 
 void AddHubUi(Scene& hub) {
