@@ -69,7 +69,7 @@ SignInScreenScript& AddSignInScreen(SceneObject& parent, AgeVerificationScreenSc
     Animator& animation = PopupAnimation::AddTo(panel.Object(), 0.2f);
 
     Image& badge = Ui::AddPlate(panel, "Picture", Place::Left({120, 0}, {640, 900}), Palette::Sky.WithAlpha(0.25f), 80);
-    AddPip(badge.Object(), Place::Center({0, 60}, {520, 620}), PipMood::Happy);
+    AddPip(badge.Object(), Place::Center({0, 100}, {500, 600}), PipMood::Happy);
     Image& mail = Ui::AddPlate(badge, "MailBadge", Place::Bottom({0, 60}, {200, 200}), Palette::Violet, 100);
     Ui::AddImage(mail, "MailIcon", Place::Fill(40), "mail");
     Tweens::LocalMoveY(mail.Object(), 14, 1.3f)
