@@ -1,7 +1,6 @@
 #include "Hub/Support/SupportScripts.h"
 
 #include "Data/Local/UserData.h"
-#include "Engine/Assets/Assets.h"
 #include "Platform/Security/Crypto.h"
 
 namespace Brindle::Hub {
@@ -19,14 +18,6 @@ void DeviceIdInitializerScript::Start() {
     if (_userData->CityWrapper.GetDeviceId().empty()) {
         _userData->CityWrapper.SetDeviceId(GenerateDeviceIdentifier());
     }
-}
-
-std::optional<std::string> LoadTextFile::LoadResourceTextFile(std::string_view jsonName) {
-    const std::string path = "WrapperCity/Text/" + std::string(jsonName);
-    if (!Assets::HasFile(path)) {
-        return std::nullopt;
-    }
-    return Assets::GetText(path);
 }
 
 } // namespace Brindle::Hub

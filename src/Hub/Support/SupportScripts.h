@@ -27,9 +27,4 @@ private:
     UserData* _userData = nullptr;
 };
 
-namespace LoadTextFile {
-/// A text of the hub's resources, "WrapperCity/Text/" and the name; none when there is no such file.
-std::optional<std::string> LoadResourceTextFile(std::string_view jsonName);
-} // namespace LoadTextFile
-
 } // namespace Brindle::Hub
