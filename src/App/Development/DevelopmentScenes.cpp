@@ -7,6 +7,7 @@
 #include "Foundation/Development/FoundationScenes.h"
 #include "Hub/Development/FirstRunScenes.h"
 #include "Hub/Development/HubMapScenes.h"
+#include "Learning/Development/VoiceOverScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
 #include "Services/Development/ServicesScene.h"
@@ -19,6 +20,7 @@ void RegisterDevelopmentScenes() {
     Scenes().Register("ui_kit", BuildUiKitScene);
     RegisterFoundationScenes(Scenes());
     Scenes().Register("services", BuildServicesScene);
+    Scenes().Register("voice_overs", BuildVoiceOverScene);
     Scenes().Register("screens", BuildScreensScene);
     RegisterGameLaunchScenes(Scenes());
     Hub::RegisterHubMapScenes(Scenes());
