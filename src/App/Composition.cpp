@@ -5,20 +5,22 @@
 #include "Foundation/DevTools/DebugStats.h"
 #include "Foundation/FoundationInstaller.h"
 #include "Hub/HubShell.h"
+#include "Hub/HubWorld.h"
 #include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
+#include "MiniGames/Maze/Scene/MazeScene.h"
 #include "Services/ServicesInstaller.h"
 
 namespace Brindle {
 
 namespace {
 
-constexpr const char* FirstScene = "empty";
-
 void RegisterScenes(SceneLoader& scenes) {
-    scenes.Register(FirstScene, [](Scene&) {});
+    scenes.Register(Hub::HubSceneName, Hub::BuildHubScene);
+    Hub::RegisterMicroGamesMenu(scenes);
+    Maze::RegisterMazeScenes(scenes);
 }
 
 } // namespace
@@ -38,18 +40,18 @@ void ComposeApp(const PlatformOptions& platform, const Installer& devices) {
         InstallDataScripts(app);
         InstallDebugConsole(app);
         InstallOverlays(app);
-        Hub::BindHubShellServices(app.Services());
         InstallGameScreens(app);
         InstallScreenChecks(app);
         InstallGameSessions(app.Services());
         InstallAssetsDownloader(app.Services());
         InstallSpeechRecognition(app.Services());
+        Hub::InstallHubServices(app);
         devices(app.Services());
     });
 }
 
 void OpenFirstScene() {
-    Scenes().Load(FirstScene);
+    Scenes().Load(Hub::HubSceneName);
 }
 
 } // namespace Brindle

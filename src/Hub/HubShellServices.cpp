@@ -9,7 +9,7 @@ namespace Brindle::Hub {
 
 void BindHubShellServices(Container& services) {
     services.Bind<AsyncOperationWatcher>();
-    services.Bind<RemoteDataCacheController>();
+    services.Bind<RemoteDataCacheController>().As<IMiniGameDataCache>();
     services.Bind<AvatarChoice>();
     services.Bind<UserRetrieval>();
 }

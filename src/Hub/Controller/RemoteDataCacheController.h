@@ -2,6 +2,7 @@
 
 #include "Engine/Async/Task.h"
 #include "Foundation/Games/MiniGameId.h"
+#include "Hub/Launch/IMiniGameDataCache.h"
 
 namespace Brindle {
 class Analytics;
@@ -12,7 +13,7 @@ class LearningAdaptivity;
 namespace Brindle::Hub {
 
 /// Reads learning data ahead of time, so that the repositories have it at hand when a game asks.
-class RemoteDataCacheController final : public Owner {
+class RemoteDataCacheController final : public Owner, public IMiniGameDataCache {
 public:
     RemoteDataCacheController(LearningAdaptivity& learningAdaptivity, AsyncOperationViewControllerScript& loader,
                               Analytics& analytics)
@@ -23,7 +24,7 @@ public:
     /// For when the user has signed out: the next one's data is yet to be read.
     void ForgetCommonData() { _isCached = false; }
 
-    Task<> CacheMiniGameData(MiniGameIdSO miniGameId);
+    Task<> CacheMiniGameData(MiniGameIdSO miniGameId) override;
 
 private:
     Task<> ReadCommonData();

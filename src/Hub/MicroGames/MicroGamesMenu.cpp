@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/Controls/ScrollView.h"
@@ -119,8 +120,15 @@ void MicroGamesWrapperScript::Load(int index) {
     }
     _isLoading = true;
     const MiniGameDataScriptableObject& game = _shownGames[index];
-    _scenesNavigation->PushSceneWithExtraBindingsPADAsync(game.GamePlaySceneName, game.MiniGameIdentifier.Value, {},
-                                                          SceneActivation::OnLoad);
+    const Task<> push = _scenesNavigation->PushSceneWithExtraBindingsPADAsync(
+        game.GamePlaySceneName, game.MiniGameIdentifier.Value, {}, SceneActivation::OnLoad);
+    // A game that cannot be opened leaves the menu as it was, for another tile.
+    push.Finally(this, [this, id = game.MiniGameIdentifier.Value](const Task<>& load) {
+        if (load.IsFailed()) {
+            CDebug::LogError("{} could not be opened: {}", id, Failures::Describe(load.Error()));
+            _isLoading = false;
+        }
+    });
 }
 
 void MicroGamesWrapperHomeScript::Construct(IScenesNavigation& scenesNavigation, MainMenuScript* mainMenu) {
