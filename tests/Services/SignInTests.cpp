@@ -4,6 +4,7 @@
 #include "Learning/Entities/UserServices.h"
 #include "Learning/Storage/Repositories.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
+#include "Platform/Backend/Embedded/DocumentTable.h"
 #include "Platform/Backend/Embedded/LocalIdentities.h"
 #include "Services/Accounts/AppleAuthentication.h"
 #include "Services/Accounts/FirebaseAuthController.h"
@@ -175,6 +176,44 @@ TEST_F(SignInTest, ListenersMaySignInFromInsideTheEventAndTheSameUserMaySignInAg
     EXPECT_THAT(TakeStatuses(), ElementsAre(SignedOut, IsAuthorizing, RecentlyAuthorized));
 }
 
+TEST_F(SignInTest, ASignedInStatusAlwaysComesWithItsUser) {
+    std::vector<std::string> heard;
+    EventBus::Listen(FirebaseAuthEvents::OnAuthenticationStatusChange, this, [&] {
+        if (Auth().Status() == RecentlyAuthorized || Auth().Status() == WasAlreadyAuthorized) {
+            heard.push_back(Auth().CurrentUser() ? Auth().CurrentUser()->UserId : "nobody");
+        }
+    });
+    for (const Option option : {Option::Anonymous, Option::Email, Option::Google, Option::Apple}) {
+        SCOPED_TRACE(EnumName(option));
+        TypeIn("e@example.com");
+        ASSERT_TRUE(Await(Auth().Authorize(option)));
+        Auth().SignOut();
+        Step(3);
+    }
+    const auto provider = Services().Create<AppleCustomAuthentication>();
+    Await(provider->AuthorizeAsync([](std::exception_ptr) { ADD_FAILURE(); }));
+    ASSERT_EQ(heard.size(), 5u);
+    EXPECT_THAT(heard, testing::Not(testing::Contains("nobody")));
+}
+
+TEST_F(SignInTest, ASignInBeforeTheBackendCouldStartStillHoldsItsUser) {
+    // A backend that cannot start leaves the controller uninitialized, and the sign-in screen may still sign in.
+    ReplacePlatform = [](Container& services) {
+        services.Resolve<BackendControls>()[BackendCall::Readiness].Outcome = CallOutcome::Fail;
+    };
+    StartApp();
+    ASSERT_FALSE(Auth().IsInitialized());
+    bool isUserHeld = false;
+    EventBus::Listen(FirebaseAuthEvents::OnAuthenticationStatusChange, this, [&] {
+        if (Auth().Status() == RecentlyAuthorized) {
+            isUserHeld = Auth().CurrentUser() != nullptr;
+        }
+    });
+    ASSERT_TRUE(Await(Auth().Authorize(Option::Anonymous)));
+    EXPECT_TRUE(isUserHeld);
+    EXPECT_EQ(Auth().CurrentUser(), Get<IAccounts>().CurrentUser());
+}
+
 TEST_F(SignInTest, ASlowSignInIsReportedEveryTenSecondsAndAtItsEnd) {
     Get<BackendControls>()[BackendCall::Account].DelaySeconds = 25.5;
     SignInAnonymously();
@@ -193,6 +232,18 @@ TEST_F(SignInTest, ThePushTokenWaitsForTheUserAndIsNeverLogged) {
     Advance(1);
     EXPECT_TRUE(HasLogged("Received a registration token"));
     EXPECT_FALSE(HasLogged(token));
+}
+
+TEST_F(SignInTest, APendingPushTokenNeverBringsBackADeletedUser) {
+    SignInAnonymously();
+    const std::string path = "Users/" + Auth().CurrentUser()->UserId;
+    // The user's data lands while the deletion is under way, so the token's save is still waiting for it.
+    Get<ISharedDataService>().SetUser(Await(Get<IUserRepository>().GetUserById(Auth().CurrentUser()->UserId)));
+    Await(Get<IAccounts>().DeleteCurrentUser());
+    ASSERT_TRUE(Get<DocumentTable>().Get(path).Fields.empty());
+    Advance(2);
+    EXPECT_TRUE(Get<DocumentTable>().Get(path).Fields.empty());
+    EXPECT_FALSE(HasLogged("Received a registration token"));
 }
 
 TEST_F(SignInTest, ACustomTokenSignsIn) {

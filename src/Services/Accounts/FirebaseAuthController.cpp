@@ -50,7 +50,6 @@ void FirebaseAuthController::Initialize() {
 Task<bool> FirebaseAuthController::Authorize(AuthenticationOptions option) {
     Publish(IsAuthorizing);
     _isSuccess.reset();
-    const IAccounts::User earlierUser = _currentUser;
     const auto provider = SelectProvider(option);
     const auto result = co_await provider->AuthorizeAsync([this](std::exception_ptr error) {
         _isSuccess = false;
@@ -63,8 +62,9 @@ Task<bool> FirebaseAuthController::Authorize(AuthenticationOptions option) {
     StoreAccount(*result);
     CDebug::Log("SignInOption is set to - {}", EnumName(_selectedAuthOption));
     _userData->CityWrapper.SetSignInOption(std::string(EnumName(_selectedAuthOption)));
-    // The service announces only a change of user, so signing in as the same one would never end.
-    if (_currentUser == earlierUser && _status == IsAuthorizing) {
+    // The service announces only a change of user, and only to an initialized controller. Either way the user is
+    // held before any listener hears that somebody signed in.
+    if (!HoldServiceUser() && _currentUser && _status == IsAuthorizing) {
         Publish(RecentlyAuthorized);
     }
     co_await SetReferralLink();
@@ -86,7 +86,9 @@ Task<> FirebaseAuthController::LinkAccount(AuthenticationOptions option) {
     logIn.Data.WasAccountLinked = true;
     logIn.Save();
     co_await SetReferralLink();
-    Publish(RecentlyAuthorized);
+    if (!HoldServiceUser() && _currentUser) {
+        Publish(RecentlyAuthorized);
+    }
     OnAccountLinked.Invoke();
 }
 
@@ -146,11 +148,17 @@ void FirebaseAuthController::CheckForSignedInUser() {
 }
 
 void FirebaseAuthController::AuthStateChanged() {
+    HoldServiceUser();
+}
+
+bool FirebaseAuthController::HoldServiceUser() {
     const IAccounts::User user = _accounts->CurrentUser();
-    if (std::exchange(_currentUser, user) != user) {
-        CDebug::Log("Signed {} - {}", user ? "in" : "out", CurrentUserId());
-        Publish(user ? RecentlyAuthorized : SignedOut);
+    if (std::exchange(_currentUser, user) == user) {
+        return false;
     }
+    CDebug::Log("Signed {} - {}", user ? "in" : "out", CurrentUserId());
+    Publish(user ? RecentlyAuthorized : SignedOut);
+    return true;
 }
 
 std::shared_ptr<IAuthentication> FirebaseAuthController::SelectProvider(AuthenticationOptions option) {

@@ -75,6 +75,8 @@ private:
     void Publish(AuthenticationStatus status);
     void CheckForSignedInUser();
     void AuthStateChanged();
+    /// Takes the service's current user, and announces it if it changed. True when it did.
+    bool HoldServiceUser();
     std::shared_ptr<IAuthentication> SelectProvider(AuthenticationOptions option);
     void StoreAccount(const AuthenticationResult& result);
     Task<> SetReferralLink();

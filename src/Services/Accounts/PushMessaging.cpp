@@ -5,6 +5,7 @@
 #include "Engine/Core/Text.h"
 #include "Foundation/Logging/CDebug.h"
 #include "Learning/Entities/UserServices.h"
+#include "Platform/Backend/Accounts.h"
 #include "Platform/Backend/BackendServices.h"
 
 namespace Brindle {
@@ -49,7 +50,7 @@ void PushMessaging::Subscribe() {
 }
 
 Task<> PushMessaging::OnTokenReceived(std::string token) {
-    while (!_sharedData->User()) {
+    while (!HoldsSignedInUser()) {
         co_await Delay(SecondsBetweenLooksForUser, TimeBase::Real);
     }
     _sharedUserAppData->SetMessageToken(std::move(token));
@@ -59,6 +60,14 @@ Task<> PushMessaging::OnTokenReceived(std::string token) {
         CDebug::LogWarning("The registration token could not be stored: {}", Failures::Describe(error));
     }
     CDebug::Log("Received a registration token");
+}
+
+bool PushMessaging::HoldsSignedInUser() const {
+    // The loaded user may be one whose account has since been deleted or signed out, and saving the token with it
+    // would write that user's document again. The token waits for the user who is signed in now.
+    const UserPtr user = _sharedData->User();
+    const IAccounts::User account = _accounts.CurrentUser();
+    return user && account && user->Id == account->UserId;
 }
 
 } // namespace Brindle

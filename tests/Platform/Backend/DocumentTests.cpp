@@ -179,5 +179,22 @@ TEST_F(DocumentTest, ABackendThatCannotBeOpenedIsUnavailableUntilItCan) {
     EXPECT_EQ(Accounts().CurrentUser()->UserId, userId);
 }
 
+TEST_F(DocumentTest, AUserRestoredByASignInIsAnnouncedBeforeItEnds) {
+    const std::string userId = SignInAnonymously();
+    StopEngine();
+    std::filesystem::rename(DataPath() / "backend.db", DataPath() / "away");
+    std::filesystem::create_directory(DataPath() / "backend.db");
+    Restart();
+    ASSERT_EQ(Accounts().CurrentUser(), nullptr);
+    std::filesystem::remove(DataPath() / "backend.db");
+    std::filesystem::rename(DataPath() / "away", DataPath() / "backend.db");
+
+    const Task<IAccounts::User> signIn = Accounts().SignInAnonymously();
+    int changes = 0;
+    Accounts().StateChanged.Add(this, [&] { changes += !signIn.IsDone() && Accounts().CurrentUser(); });
+    EXPECT_EQ(Await(signIn)->UserId, userId);
+    EXPECT_EQ(changes, 1);
+}
+
 } // namespace
 } // namespace Brindle

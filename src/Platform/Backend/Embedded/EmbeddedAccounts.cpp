@@ -40,10 +40,12 @@ void EmbeddedAccounts::Restore() {
     }
     const std::optional<AccountUser> user = _table.SignedInUser();
     if (user) {
-        _announced = _current = std::make_shared<AccountUser>(*user);
+        _current = std::make_shared<AccountUser>(*user);
         ProvideUserDocument(user->UserId);
     }
     _isRestored = true;
+    // At construction nobody listens yet. A later restore, as inside a sign-in, must be heard before that ends.
+    Announce();
 }
 
 IAccounts::User EmbeddedAccounts::CurrentUser() const {
