@@ -161,6 +161,16 @@ TEST_F(SignInTest, AFailedShortLinkDoesNotUndoALink) {
     EXPECT_EQ(Saved().ReferralLink(), link);
 }
 
+TEST_F(SignInTest, AReferralLinkThatComesAfterTheDeletionIsDropped) {
+    Get<BackendControls>()[BackendCall::ShortLink].DelaySeconds = 1;
+    const Task<bool> signIn = Auth().Authorize(Option::Anonymous);
+    ASSERT_TRUE(AdvanceUntil([&] { return Auth().CurrentUser() != nullptr; }, 1));
+    Await(Get<IAccounts>().DeleteCurrentUser());
+    Await(signIn);
+    EXPECT_EQ(Saved().ReferralLink(), "");
+    EXPECT_EQ(Auth().Status(), SignedOut);
+}
+
 TEST_F(SignInTest, ListenersMaySignInFromInsideTheEventAndTheSameUserMaySignInAgain) {
     SignInAnonymously();
     EXPECT_TRUE(Await(Auth().Authorize(Option::Anonymous)));

@@ -187,8 +187,14 @@ void FirebaseAuthController::StoreAccount(const AuthenticationResult& result) {
 }
 
 Task<> FirebaseAuthController::SetReferralLink() {
+    const IAccounts::User user = _currentUser;
     const Task<std::string> link = _referralLink->GetReferralLink(CurrentUserId(), _userData->CityWrapper.Email());
     co_await link.Settled();
+    // A user who signed out or was deleted meanwhile must not leave a link in the save of whoever comes next.
+    if (_currentUser != user) {
+        CDebug::LogWarning("The referral link is dropped, as its user is no longer signed in");
+        co_return;
+    }
     // The sign-in has succeeded by now, and a missing link is no reason to undo that.
     if (!link.IsSucceeded()) {
         const std::exception_ptr error = link.Error();
