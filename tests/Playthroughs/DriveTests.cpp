@@ -3,7 +3,7 @@
 #include "Engine/Assets/Bytes.h"
 #include "Engine/Async/Waits.h"
 #include "Engine/Core/EventBus.h"
-#include "Support/SpokenWords.h"
+#include "Platform/Development/SpokenWords.h"
 
 #include <fstream>
 
