@@ -8,6 +8,7 @@
 #include "MiniGames/Maze/View/MazeSprites.h"
 #include "Platform/Development/SpokenWords.h"
 #include "Platform/Headless/VirtualMicrophone.h"
+#include "Services/Analytics/MazeAnalyticsEvents.h"
 
 #include <deque>
 
@@ -51,25 +52,30 @@ int MazeBot::PlayBySpeaking(Driver& driver) {
 
 bool MazeBot::AnswerBySpeaking(Driver& driver) {
     const std::string word = BestWord(driver);
+    const int earlierJudgements = Judgements(driver);
     driver.Tap("TalkButton");
     driver.Wait(PauseBeforeSpeaking);
     driver.Microphone().Say(Spoken(word));
-    const bool wasHeard = [&] {
-        driver.LookUntil(
-            "the answer to \"" + word + "\"",
-            [&] {
-                return !Processor(driver).IsAwaitingAnswer() || driver.CanTap("TalkButton") ||
-                       driver.CanTap("Failsafe_" + word);
-            },
-            30);
-        return !Processor(driver).IsAwaitingAnswer();
-    }();
-    if (!wasHeard && driver.CanTap("Failsafe_" + word)) {
-        // A second miss brings the words to tap, as for a child whose words the game cannot hear.
+    driver.LookUntil(
+        "the answer to \"" + word + "\"",
+        [&] { return !Processor(driver).IsAwaitingAnswer() || Judgements(driver) > earlierJudgements; }, 30);
+    if (!Processor(driver).IsAwaitingAnswer()) {
+        return true;
+    }
+    // Misheard: either the child may try again, or after a second miss the words come to be tapped.
+    driver.LookUntil(
+        "the try-again prompt or the words to tap after \"" + word + "\"",
+        [&] { return driver.CanTap("TalkButton") || driver.CanTap("Failsafe_" + word); }, 30);
+    if (driver.CanTap("Failsafe_" + word)) {
         driver.Tap("Failsafe_" + word);
         AwaitTheWalk(driver, word);
     }
-    return wasHeard;
+    return false;
+}
+
+int MazeBot::Judgements(const Driver& driver) {
+    return driver.CountEvents(MazeAnalyticsEvents::VoiceInputProcessed) +
+           driver.CountEvents(MazeAnalyticsEvents::VoiceInputError);
 }
 
 void MazeBot::AnswerBySilenceAndTapping(Driver& driver) {

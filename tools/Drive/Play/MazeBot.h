@@ -44,6 +44,8 @@ public:
 
 private:
     const Pcm& Spoken(const std::string& word);
+    /// How many spoken answers the game has judged, rightly or not.
+    static int Judgements(const Driver& driver);
     void AwaitTheWalk(Driver& driver, const std::string& word);
 
     std::map<std::string, Pcm> _spoken;
