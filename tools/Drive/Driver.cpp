@@ -110,7 +110,7 @@ bool Driver::TryWaitUntil(const std::function<bool()>& condition, double limit) 
 
 void Driver::WaitUntil(std::string_view what, const std::function<bool()>& condition, double limit) {
     if (!TryWaitUntil(condition, limit)) {
-        throw DriveError(fmt::format("Timed out after {} s waiting for {}. {}", limit, what, DescribeScreen()));
+        ThrowTimedOut(what, limit);
     }
 }
 
@@ -129,8 +129,12 @@ bool Driver::TryLookUntil(const std::function<bool()>& condition, double limit) 
 
 void Driver::LookUntil(std::string_view what, const std::function<bool()>& condition, double limit) {
     if (!TryLookUntil(condition, limit)) {
-        throw DriveError(fmt::format("Timed out after {} s waiting for {}. {}", limit, what, DescribeScreen()));
+        ThrowTimedOut(what, limit);
     }
+}
+
+void Driver::ThrowTimedOut(std::string_view what, double limit) const {
+    throw DriveError(fmt::format("Timed out after {} s waiting for {}. {}", limit, what, DescribeScreen()));
 }
 
 void Driver::WaitForEvent(std::string_view name, double limit) {

@@ -128,6 +128,7 @@ private:
     void ForgetEarlierEvents() { _firstFreshEvent = _events.size(); }
     void SaveRecording();
     void ThrowIfFailed();
+    [[noreturn]] void ThrowTimedOut(std::string_view what, double limit) const;
 
     DriverOptions _options;
     std::vector<std::string> _events;
