@@ -82,10 +82,19 @@ await_still_status() {
     fail "the UI kit's status never stood still"
 }
 
+# Where the drive tool finds the UI kit's play button on a screen of the window's size, as "X Y" from the top left.
+play_button() {
+    printf 'scene ui_kit\nls\n' | "$build/brindle-drive" --size 1280x720 --data "$scratch/drive" |
+        sed -nE 's/.*"tappable":"play".*"at":\[([0-9]+),([0-9]+)\].*/\1 \2/p'
+}
+
 check_tap_changes_picture() {
+    local x y
+    read -r x y <<<"$(play_button)"
+    [[ -n $y ]] || fail "the drive tool found no play button in the UI kit"
     open_window "$build/brindle-dev" ui_kit
     await_still_status
-    xdotool mousemove --window "$window" 128 184 click 1
+    xdotool mousemove --window "$window" "$x" "$y" click 1
     local changed=0
     for _ in {1..10}; do
         sleep 0.5

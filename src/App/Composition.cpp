@@ -10,6 +10,7 @@
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
+#include "MiniGames/Maze/Scene/MazeScene.h"
 #include "Services/ServicesInstaller.h"
 
 namespace Brindle {
@@ -19,6 +20,7 @@ namespace {
 void RegisterScenes(SceneLoader& scenes) {
     scenes.Register(Hub::HubSceneName, Hub::BuildHubScene);
     Hub::RegisterMicroGamesMenu(scenes);
+    Maze::RegisterMazeScenes(scenes);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Foundation/Games/MiniGamesDatabase.h"
+#include "Foundation/Navigation/IScenesNavigation.h"
 #include "Learning/Entities/UserServices.h"
 #include "Learning/Storage/Repositories.h"
 #include "MiniGameFramework/Downloads/IAssetsDownloader.h"
@@ -9,7 +10,8 @@
 
 #include <set>
 
-namespace Brindle::Hub {
+/// Apart from the shell's fixtures, which share the test program.
+namespace Brindle::Hub::WorldTesting {
 
 /// One signed-in child whose hub data the test sets, and a cloud whose writes can be made to fail.
 struct FakeUsers final : IUserRepository, ISharedDataService {
@@ -103,16 +105,39 @@ private:
     TaskSource<std::shared_ptr<ContentDownloadProgress>> _never;
 };
 
+/// Records the scenes that are asked for.
+struct RecordingNavigation final : IScenesNavigation {
+    void LoadInitialScene(const std::string&) override {}
+    void PutSceneToStack(const std::string&) override {}
+    void PushSceneWithExtraBindings(const std::string&, Installer, LoadSceneMode) override {}
+    SceneLoad PushSceneWithExtraBindingsAsync(const std::string&, Installer, LoadSceneMode) override { return {}; }
+    Task<SceneLoad> PushSceneWithExtraBindingsPADAsync(std::string sceneName, std::string gameId, Installer,
+                                                       SceneActivation, LoadSceneMode) override {
+        Pushed.push_back(sceneName + " from " + gameId);
+        return TaskFromResult(SceneLoad());
+    }
+    bool HasSceneInStack(const std::string&) const override { return false; }
+    void Pop() override {}
+    Task<> PopAsync() override {
+        ++Pops;
+        return {};
+    }
+
+    std::vector<std::string> Pushed;
+    int Pops = 0;
+};
+
 /// The hub's services, with the games of the built content all downloaded.
-class HubWorldTest : public TouchTest {
+class WorldTest : public TouchTest {
 protected:
-    HubWorldTest() {
+    WorldTest() {
         Services().BindInstance<IUserRepository>(Users);
         Services().BindInstance<ISharedDataService>(Users);
         Services().BindInstance<IAssetsDownloader>(Downloader);
         Services().BindValue(MiniGameIdCatalogueSO());
         Services().BindValue(WrapperMiniGamesDatabaseScriptableObject::Load());
         Services().Bind<Analytics>();
+        Services().BindInstance<IScenesNavigation>(Navigation);
         for (const auto& game : WrapperMiniGamesDatabaseScriptableObject::Load().MiniGames) {
             Downloader.Downloaded.insert(game.Dependencies.begin(), game.Dependencies.end());
         }
@@ -120,11 +145,12 @@ protected:
             AnalyticsEvents.push_back(name);
         });
     }
-    ~HubWorldTest() override { StopEngine(); }
+    ~WorldTest() override { StopEngine(); }
 
     FakeUsers Users;
     FakeDownloader Downloader;
+    RecordingNavigation Navigation;
     std::vector<std::string> AnalyticsEvents;
 };
 
-} // namespace Brindle::Hub
+} // namespace Brindle::Hub::WorldTesting

@@ -6,10 +6,12 @@
 #include "Foundation/FoundationInstaller.h"
 #include "Hub/Audio/AudioManagerScript.h"
 #include "Hub/SignIn/AccountScreens.h"
+#include "Hub/Ui/HubUi.h"
 #include "Learning/Entities/UserServices.h"
 #include "Learning/LearningInstaller.h"
 #include "Learning/Storage/Repositories.h"
 #include "MiniGameFramework/ScreensInstaller.h"
+#include "MiniGameFramework/SessionInstaller.h"
 #include "Services/Accounts/FirebaseAuthController.h"
 #include "Services/ServicesInstaller.h"
 
@@ -32,10 +34,22 @@ void HubTest::StartApp() {
         InstallServiceScripts(app);
         InstallOverlays(app);
         InstallGameScreens(app);
+        InstallDebugConsole(app);
+        InstallAssetsDownloader(app.Services());
         InstallAudioManager(app);
+        InstallHubUiServices(app);
     });
     ASSERT_TRUE(AdvanceUntil([&] { return !Logged("app_cold_start").empty(); }));
-    LoadScene([](Scene& hub) { AddAccountScreens(hub); });
+    LoadHub();
+}
+
+void HubTest::LoadHub(Installer extraBindings) {
+    LoadScene(
+        [](Scene& hub) {
+            AddHubUi(hub);
+            AddAccountScreens(hub);
+        },
+        std::move(extraBindings));
     Step(2);
 }
 

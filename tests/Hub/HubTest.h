@@ -28,6 +28,8 @@ protected:
 
     /// Starts the app anew on the same data, and opens the hub's screens.
     void StartApp();
+    /// Opens the hub's screens anew, with bindings of the scene's own that take precedence.
+    void LoadHub(Installer extraBindings = {});
 
     FirebaseAuthController& Auth();
     UserData& Saved();

@@ -14,8 +14,9 @@ namespace Brindle::Hub {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
-class MapTest : public HubWorldTest {
+class MapTest : public WorldTesting::WorldTest {
 protected:
     LocationMapGeneratorScript& ShowMap() {
         Scene& hub = LoadScene([](Scene& scene) { AddHubWorld(scene); });
@@ -190,6 +191,28 @@ TEST_F(MapTest, ATapOnAnInactiveGameIsReportedWithTheReason) {
     EXPECT_THAT(reported,
                 ElementsAre(R"(wrapper_minigame_tap{"game_name":"dressup"})",
                             R"(wrapper_disabled_minigame_tapped{"game_name":"dressup","disabled_reason":"tutorial"})"));
+}
+
+TEST_F(MapTest, TheMicroGamesEntryOpensItsMenuOnceAndNeverDuringAFlight) {
+    ShowMap();
+    SceneObject& entry = *Scenes().Active()->Root().Find("MicroGamesGame");
+    EXPECT_FALSE(entry.IsActive()) << "hidden until the remote switch allows it";
+    entry.SetActive(true);
+    Advance(2.1);
+    ASSERT_TRUE(ButtonOf("MicroGames").IsInteractable());
+
+    Global<SpaceshipEvents>().OnShowFlyAnimationTowardsMiniGame.Invoke(*Scenes().Active()->Root().Find("MazeGame"),
+                                                                       MiniGameIdSO{"maze"});
+    Tap("MicroGamesGame/Button");
+    EXPECT_THAT(Navigation.Pushed, IsEmpty());
+
+    EventBus::Emit(MapMessages::ShowIdleAnimation);
+    Tap("MicroGamesGame/Button");
+    EXPECT_EQ(ButtonOf("MicroGames").Reason(), "mini-game launch") << "the entry goes inactive with the games";
+    EXPECT_FALSE(ButtonOf("Maze").IsInteractable());
+    EventBus::Emit(MapMessages::EnableMiniGamesButtons);
+    Tap("MicroGamesGame/Button");
+    EXPECT_THAT(Navigation.Pushed, ElementsAre("micro_games_scene from microgames"));
 }
 
 TEST_F(MapTest, ATapOnADecorationIsReportedByItsName) {

@@ -2,17 +2,16 @@
 #include "Foundation/Navigation/IScenesNavigation.h"
 #include "Foundation/UI/Menu/GenericMenuComponentScript.h"
 #include "Hub/MicroGames/MicroGamesMenu.h"
+#include "HubFixture.h"
 #include "Learning/Core/MiniGameLearningInfo.h"
 #include "Learning/Storage/ILearningAdaptivityDataProvider.h"
-#include "Support/TouchTest.h"
 
 namespace Brindle::Hub {
 namespace {
 
-using ::testing::_;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::Return;
+using WorldTesting::RecordingNavigation;
 
 struct LearningInfos final : ILearningAdaptivityDataProvider {
     Task<> InitDatabase() override { return {}; }
@@ -50,28 +49,6 @@ struct LearningInfos final : ILearningAdaptivityDataProvider {
     }
 
     MiniGameLearningInfoList Infos;
-};
-
-/// Records the scenes that are asked for.
-struct RecordingNavigation final : IScenesNavigation {
-    void LoadInitialScene(const std::string&) override {}
-    void PutSceneToStack(const std::string&) override {}
-    void PushSceneWithExtraBindings(const std::string&, Installer, LoadSceneMode) override {}
-    SceneLoad PushSceneWithExtraBindingsAsync(const std::string&, Installer, LoadSceneMode) override { return {}; }
-    Task<SceneLoad> PushSceneWithExtraBindingsPADAsync(std::string sceneName, std::string gameId, Installer,
-                                                       SceneActivation, LoadSceneMode) override {
-        Pushed.push_back(sceneName + " from " + gameId);
-        return TaskFromResult(SceneLoad());
-    }
-    bool HasSceneInStack(const std::string&) const override { return false; }
-    void Pop() override {}
-    Task<> PopAsync() override {
-        ++Pops;
-        return {};
-    }
-
-    std::vector<std::string> Pushed;
-    int Pops = 0;
 };
 
 class MicroGamesTest : public TouchTest {

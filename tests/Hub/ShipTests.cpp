@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ShipTest : public HubWorldTest {
+class ShipTest : public WorldTesting::WorldTest {
 protected:
     SpaceShipAnimationControllerScript& LoadMap() {
         Scene& hub = LoadScene([](Scene& scene) { AddHubWorld(scene); });

@@ -1,4 +1,5 @@
 #include "Data/Local/UserData.h"
+#include "Engine/Ui/Label.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
 #include "Hub/AgeGate/QuestionsLoader.h"
 #include "Hub/SignIn/EnterEmailScript.h"
@@ -7,6 +8,7 @@
 #include "HubTest.h"
 #include "MiniGameFramework/Overlays/AsyncOperationViewControllerScript.h"
 #include "Platform/Backend/Accounts.h"
+#include "Platform/Device/RecordedSystem.h"
 #include "Services/Accounts/FirebaseAuthController.h"
 
 namespace Brindle::Hub {
@@ -180,12 +182,119 @@ TEST_F(SignInScreenTest, ClosingWithoutAnAccountSignsInAnonymously) {
     EXPECT_EQ(Saved().CityWrapper.Email(), "Anonymous");
 }
 
-TEST_F(SignInScreenTest, ANewShowForgetsTheAddressOfTheLastOne) {
+TEST_F(SignInScreenTest, ANewShowOrASignOutForgetsTheAddressOfTheLastOne) {
     Show();
     TypeEmail("first@mail.com");
     Screen().CloseSignInScreen();
     Show();
     EXPECT_FALSE(IsShown("first@mail.com"));
+
+    TypeEmail("second@mail.com");
+    Show("maze");
+    EXPECT_TRUE(IsShown("second@mail.com")) << "Shown again while open, it keeps what is typed";
+    Show("SignedOut");
+    EXPECT_FALSE(IsShown("second@mail.com"));
+}
+
+} // namespace
+} // namespace Brindle::Hub
+
+namespace Brindle::Hub {
+namespace {
+
+class AgeGateTest : public HubTest {
+protected:
+    AgeGateTest() {
+        Gate().SetActive(true);
+        Advance(0.5);
+    }
+    AgeVerificationScreenScript& Gate() { return GetInHub<AgeVerificationScreenScript>(); }
+    static std::string Typed() { return Find("Answer")->GetComponent<Label>()->Text(); }
+    std::vector<std::string> KeysLogged() {
+        std::vector<std::string> keys;
+        for (const LoggedEvent& event : Logged("age_screen_button_tapped")) {
+            EXPECT_EQ(event.Mask, 4);
+            keys.push_back(std::get<std::optional<std::string>>(event.Parameters.at(0).Value()).value_or(""));
+        }
+        return keys;
+    }
+};
+
+TEST_F(AgeGateTest, ThePadTakesNineDigitsAndTheConfirmWantsOne) {
+    EXPECT_FALSE(CanTap("AgeGateConfirm"));
+    Tap("DigitClear");
+    EXPECT_FALSE(CanTap("AgeGateConfirm"));
+    Tap("Digit1");
+    Tap("Digit2");
+    EXPECT_TRUE(CanTap("AgeGateConfirm"));
+    Tap("DigitClear");
+    Tap("DigitClear");
+    EXPECT_FALSE(CanTap("AgeGateConfirm"));
+    for (const char digit : std::string("9876543210")) {
+        Tap(std::string("Digit") + digit);
+    }
+    EXPECT_EQ(Typed(), "987654321");
+    EXPECT_EQ(Gate().GetAnswerAsInteger(), 987654321);
+    EXPECT_THAT(KeysLogged(),
+                ElementsAre("bksp", "1", "2", "bksp", "bksp", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"));
+}
+
+TEST_F(AgeGateTest, TheAnswerMustMatchAsTypedAndEachShowingAsksAgain) {
+    bool isRight = false;
+    Gate().OnRightAnswer.Add(this, [&] { isRight = true; });
+    const QuestionsScriptableObject questions = QuestionsScriptableObject::Load();
+    std::string answer;
+    for (const StringPair& pair : questions.Questions()) {
+        answer = pair.Key == Gate().Question() ? pair.Value : answer;
+    }
+    for (const char digit : "0" + answer) {
+        Tap(std::string("Digit") + digit);
+    }
+    Tap("AgeGateConfirm");
+    EXPECT_FALSE(isRight) << "A leading 0 is another answer";
+    for (int clear = 0; clear <= static_cast<int>(answer.size()); ++clear) {
+        Tap("DigitClear");
+    }
+    for (const char digit : answer) {
+        Tap(std::string("Digit") + digit);
+    }
+    Tap("AgeGateConfirm");
+    EXPECT_TRUE(isRight);
+
+    Tap("AgeGateClose");
+    EXPECT_FALSE(Gate().IsActive());
+    EXPECT_EQ(Logged("age_screen_closed").size(), 1u);
+    Gate().SetActive(true);
+    Step();
+    EXPECT_EQ(Typed(), "") << "A new showing starts empty";
+}
+
+TEST_F(SignInScreenTest, TheTermsSentenceOpensEitherLink) {
+    Show();
+    Advance(0.5);
+    const Label& terms = *Find("Terms")->GetComponent<Label>();
+    const auto found = FindTappable("Terms");
+    ASSERT_TRUE(found);
+    std::vector<Vec2> points;
+    std::set<std::string> seen;
+    for (float x = found->ScreenBounds.Min.x; x < found->ScreenBounds.Max.x; x += 4) {
+        for (float y = found->ScreenBounds.Min.y; y < found->ScreenBounds.Max.y; y += 4) {
+            if (const auto link = terms.LinkAt({x, y}); link && seen.insert(*link).second) {
+                points.push_back({x, y});
+            }
+        }
+    }
+    ASSERT_EQ(points.size(), 2u);
+    for (const Vec2& point : points) {
+        Input::FeedPointerDown(point);
+        Step();
+        Input::FeedPointerUp(point);
+        Step();
+    }
+    EXPECT_THAT(Get<RecordedSystem>().OpenedUrls,
+                testing::UnorderedElementsAre("https://brindle.invalid/terms", "https://brindle.invalid/privacy"));
+    EXPECT_EQ(Logged("signin_tos_tapped").size(), 1u);
+    EXPECT_EQ(Logged("signin_pp_tapped").size(), 1u);
 }
 
 } // namespace

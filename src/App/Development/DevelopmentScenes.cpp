@@ -5,10 +5,13 @@
 #include "Engine/Development/UiKitScene.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Development/FoundationScenes.h"
+#include "Hub/Development/CutsceneScenes.h"
 #include "Hub/Development/FirstRunScenes.h"
 #include "Hub/Development/HubMapScenes.h"
+#include "Hub/Development/HubScreensScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
 #include <fmt/format.h>
@@ -22,7 +25,10 @@ void RegisterDevelopmentScenes() {
     Scenes().Register("screens", BuildScreensScene);
     RegisterGameLaunchScenes(Scenes());
     Hub::RegisterHubMapScenes(Scenes());
+    Hub::RegisterCutsceneScenes(Scenes());
     Hub::RegisterFirstRunScenes(Scenes());
+    Hub::RegisterHubScreensScene(Scenes());
+    Maze::RegisterMazeDevelopmentScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {

@@ -14,11 +14,12 @@ public:
     bool IsTriggerEnabled = true;
 
     bool IsOpen() const { return static_cast<bool>(_canvas); }
+    /// For the hub's QA panel, which opens it without the chord.
+    void Open();
+    void Close();
 
 private:
     void Update() override;
-    void Open();
-    void Close();
 
     Knobset _knobset;
     Handle<SceneObject> _canvas;

@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Foundation/Navigation/IScenesNavigation.h"
 #include "Hub/HubWorld.h"
+#include "Hub/Launch/WrapperMiniGamesOpenerScript.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MiniGameButtons.h"
 #include "Hub/Ship/SpaceshipEvents.h"
@@ -20,15 +22,23 @@ class MapStandInScript final : public Component {
 public:
     MapStandInScript(DevelopmentSignInScript& signIn, Visit visit) : _signIn(signIn), _visit(visit) {}
 
-    void Construct(ISharedDataService& sharedDataService, LocationMapGeneratorScript& map) {
+    void Construct(ISharedDataService& sharedDataService, LocationMapGeneratorScript& map,
+                   IScenesNavigation& scenesNavigation) {
         _sharedDataService = &sharedDataService;
         _map = &map;
+        // So that the micro-games menu, and any game, can come back here, as to the app's hub.
+        if (!scenesNavigation.HasSceneInStack(GetScene().Name())) {
+            scenesNavigation.PutSceneToStack(GetScene().Name());
+        }
     }
 
 private:
     void Awake() override {
         _signIn.OnUserRetrieved.Add(this, &MapStandInScript::Show);
-        // Where the app's opener would check permissions and sign-in first, this one sends the ship at once.
+        // Without the app's launch road, which checks permissions and signs in first, the ship is sent at once.
+        if (GetScene().Services().HasBinding<WrapperMiniGamesOpenerScript>()) {
+            return;
+        }
         _map->OnMiniGameChosen.Add(this, [](OnButtonClickControllerBaseScript& button) {
             auto& events = Global<SpaceshipEvents>();
             events.OnShowFlyAnimationTowardsMiniGame.Invoke(button.Object(), button.MiniGameIdentifier());

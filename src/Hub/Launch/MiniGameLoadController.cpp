@@ -160,8 +160,9 @@ void MiniGameLoadController::RecoverFromFailedLoad(const MiniGameIdSO& miniGameI
     }
     CurrentLoadingMiniGameId.reset();
     _isLoading = false;
-    EventBus::Emit(MapMessages::ShowIdleAnimation);
     OnLoadFailed.Invoke();
+    // Parking the ship ends the launch on the map, and enables its buttons again.
+    EventBus::Emit(MapMessages::ShowIdleAnimation);
 }
 
 } // namespace Brindle::Hub

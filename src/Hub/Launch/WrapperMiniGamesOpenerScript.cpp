@@ -6,10 +6,10 @@
 #include "Engine/Core/Time.h"
 #include "Foundation/Logging/CDebug.h"
 #include "Foundation/Utils/MainThread.h"
-#include "Hub/Controller/WrapperCityControllerScript.h"
 #include "Hub/Launch/MiniGameLaunchCommands.h"
 #include "Hub/Launch/MiniGameLoadController.h"
 #include "Hub/Ship/SpaceshipEvents.h"
+#include "Hub/SignIn/SignInScreenScript.h"
 #include "Learning/Entities/UserEntity.h"
 #include "Learning/Entities/UserServices.h"
 #include "Learning/Storage/Repositories.h"
@@ -22,7 +22,7 @@ void WrapperMiniGamesOpenerScript::Construct(LaunchMiniGameCommand& launchMiniGa
                                              ISharedDataService& sharedDataService, IUserRepository& userRepository,
                                              ABTestingController& abTestingController,
                                              const MiniGameIdCatalogueSO& miniGameIdCatalogue,
-                                             WrapperCityControllerScript& wrapperCityController,
+                                             SignInScreenScript* signInScreen,
                                              MiniGameLoadController& miniGameLoadController) {
     _launchMiniGameCommand = &launchMiniGameCommand;
     _analytics = &analytics;
@@ -30,7 +30,7 @@ void WrapperMiniGamesOpenerScript::Construct(LaunchMiniGameCommand& launchMiniGa
     _userRepository = &userRepository;
     _abTestingController = &abTestingController;
     _miniGameIdCatalogue = &miniGameIdCatalogue;
-    _wrapperCityController = &wrapperCityController;
+    _signInScreen = signInScreen;
     _miniGameLoadController = &miniGameLoadController;
 }
 
@@ -64,8 +64,13 @@ bool WrapperMiniGamesOpenerScript::IsThereAdditionalScreen(const std::string& mi
     if (ShouldShowSignIn(miniGameIdentifier)) {
         return false;
     }
+    if (!_signInScreen) {
+        CDebug::LogWarning("{} opens without the sign-in that it needs, since this scene has no sign-in screen",
+                           miniGameIdentifier.Value);
+        return false;
+    }
     // The buttons stay disabled until the sign-in screen closes, which enables them.
-    _wrapperCityController->ShowSignInScreen(
+    _signInScreen->ShowSignInScreen(
         [this, miniGameName, miniGameIdentifier, gamePlaySceneName, item = Handle<SceneObject>(miniGameItem)] {
             if (item) {
                 OpenMiniGame(miniGameName, miniGameIdentifier, gamePlaySceneName, *item.Get());

@@ -16,7 +16,7 @@ namespace Brindle::Hub {
 
 class LaunchMiniGameCommand;
 class MiniGameLoadController;
-class WrapperCityControllerScript;
+class SignInScreenScript;
 
 /// Opens a game that the child may play: asks for a sign-in where one is needed, sends the ship off, and advances the
 /// hub's tutorial. Once a launch is under way, further ones are ignored until it has failed.
@@ -25,7 +25,7 @@ public:
     void Construct(LaunchMiniGameCommand& launchMiniGameCommand, Analytics& analytics,
                    ISharedDataService& sharedDataService, IUserRepository& userRepository,
                    ABTestingController& abTestingController, const MiniGameIdCatalogueSO& miniGameIdCatalogue,
-                   WrapperCityControllerScript& wrapperCityController, MiniGameLoadController& miniGameLoadController);
+                   SignInScreenScript* signInScreen, MiniGameLoadController& miniGameLoadController);
 
     /// `miniGameItem` is the tapped item on the map, which the ship flies to.
     void OpenMiniGame(const std::string& miniGameName, const MiniGameIdSO& miniGameIdentifier,
@@ -53,7 +53,7 @@ private:
     IUserRepository* _userRepository = nullptr;
     ABTestingController* _abTestingController = nullptr;
     const MiniGameIdCatalogueSO* _miniGameIdCatalogue = nullptr;
-    WrapperCityControllerScript* _wrapperCityController = nullptr;
+    SignInScreenScript* _signInScreen = nullptr;
     MiniGameLoadController* _miniGameLoadController = nullptr;
 
     std::string _miniGameName;

@@ -5,6 +5,8 @@
 #include "Engine/Ui/UiTweens.h"
 #include "Foundation/Games/MiniGamesDatabase.h"
 #include "Hub/HubWorld.h"
+#include "Hub/Launch/MiniGameItemPermissionStatesScript.h"
+#include "Hub/Launch/MiniGameOpeningScript.h"
 #include "Hub/Map/Highlights.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MapItems.h"
@@ -101,6 +103,7 @@ SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand, float phase, Ite
         object.AddComponent<OnMicroWrapperButtonClick>(buttons);
     }
     AddDownloadProgress(item);
+    AddPermissionBadges(item);
     object.AddComponent<CylinderControllerScript>(beam, hand);
     object.AddComponent<MiniGamesButtonsControllerScript>(kind == ItemKind::MiniGame
                                                               ? MiniGamesButtonsControllerScript::Tutorial::Follows
@@ -180,6 +183,7 @@ void AddHubWorld(Scene& hub) {
         });
     hub.Services().BindInstance(map);
     hub.Services().BindInstance(ship);
+    AddGameOpening(hub);
 }
 
 } // namespace Brindle::Hub

@@ -56,7 +56,7 @@ public:
     /// Leaves the hub for a scene of its own, such as the micro-games menu. False while a launch is under way.
     bool LeaveForScene();
 
-    /// A game's button was tapped and its launch has begun.
+    /// A game's button was tapped, and the game may use what it needs.
     Event<OnButtonClickControllerBaseScript&> OnMiniGameChosen;
     /// The map was shown to a child who had seen it before, so the hub's own buttons may show too.
     Event<> OnLaterEntryShown;

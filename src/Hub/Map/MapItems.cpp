@@ -5,6 +5,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiRect.h"
 #include "Foundation/Games/MiniGamesDatabase.h"
+#include "Hub/Launch/MiniGameItemPermissionStatesScript.h"
 #include "Hub/Map/MapObjects.h"
 #include "Hub/Map/MiniGameButtons.h"
 
@@ -48,6 +49,9 @@ void MiniGameWrapperItemScript::InitMiniGameWithMiniGameData(const MiniGameDataS
     SetupMapRect(Object(), game.PositionX, game.PositionY, game.Width, game.Height, game.Scale);
     _setMiniGameImageScript->SetObjectImage(game.MiniGameImageName);
     _onButtonClickController->Init(game.Name, game.MiniGameIdentifier, game.GamePlaySceneName);
+    if (auto* badges = Object().GetComponent<MiniGameItemPermissionStatesScript>()) {
+        badges->Init(game.MiniGameIdentifier, game.Dependencies);
+    }
 }
 
 } // namespace Brindle::Hub

@@ -48,6 +48,7 @@ public:
     void Init(std::string gameName, MiniGameIdSO miniGameId, std::string gamePlaySceneName);
     const std::string& GetGameName() const { return _gameName; }
     const MiniGameIdSO& MiniGameIdentifier() const { return _miniGameIdentifier; }
+    const std::string& GamePlaySceneName() const { return _gamePlaySceneName; }
     const std::string& Reason() const { return _reason; }
 
     bool SetInteractable(bool value, std::string reason);

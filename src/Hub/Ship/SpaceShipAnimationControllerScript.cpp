@@ -123,6 +123,7 @@ void SpaceShipAnimationControllerScript::InitiateMiniGameLaunch() {
     // Past this point the flight can no longer be turned back.
     _animationSequence.Kill();
     _animationSequence = {};
+    Global<SpaceshipEvents>().OnArrivedAtMiniGame.Invoke(_miniGameId);
 }
 
 void SpaceShipLandedControllerScript::SpaceShipLanded() {

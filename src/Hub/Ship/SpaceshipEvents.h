@@ -18,6 +18,8 @@ struct SpaceshipEvents {
     /// Puts the ship back where its flight began, unless it has arrived.
     Event<> OnShowFlyAnimationBackwards;
     Event<> OnCanStartGame;
+    /// The flight has reached the game, whose load may begin.
+    Event<MiniGameIdSO> OnArrivedAtMiniGame;
 };
 
 } // namespace Brindle::Hub

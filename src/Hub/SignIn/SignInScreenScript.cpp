@@ -21,6 +21,7 @@ namespace {
 
 constexpr char ProcessingHold[] = "SignInScreenScript";
 constexpr double AnonymousRetrySeconds = 5;
+constexpr char SignedOutContext[] = "SignedOut";
 
 } // namespace
 
@@ -36,7 +37,7 @@ void SignInScreenScript::Awake() {
 
 void SignInScreenScript::ShowSignInScreen(std::function<void()> onSuccessfulSignIn, std::string context) {
     _currentContext = std::move(context);
-    if (!_parts.Wrapper.IsActive()) {
+    if (!_parts.Wrapper.IsActive() || _currentContext == SignedOutContext) {
         // Whoever typed here last may have been someone else.
         _parts.Email.Clear();
         _parts.ErrorMessage.HideError();

@@ -87,6 +87,32 @@ TEST_F(SceneTest, HeldLoadWaitsAndBringsItsBindings) {
     StopEngine();
 }
 
+TEST_F(SceneTest, AnAdditiveSceneJoinsTheActiveOneAndEndsWithIt) {
+    Scenes().Register("single", [](Scene& scene) { scene.CreateScript<Probe>("a"); });
+    Scenes().Register("added", [](Scene& scene) { scene.CreateScript<Probe>("b"); });
+    Scenes().Register("next", [](Scene&) {});
+    Await(Scenes().Load("single")->AsTask());
+    const auto added = Scenes().LoadInBackground("added", LoadSceneMode::Additive);
+    added->AllowSceneActivation = false;
+    Step(3);
+    EXPECT_EQ(Scenes().Find("added"), nullptr);
+    added->AllowSceneActivation = true;
+    Await(added->AsTask());
+    EXPECT_EQ(Scenes().Active()->Name(), "single");
+    ASSERT_NE(Scenes().Find("added"), nullptr);
+    Notes.Take();
+
+    // A held additive load belongs to the scene that is left.
+    const auto pending = Scenes().LoadInBackground("added", LoadSceneMode::Additive);
+    pending->AllowSceneActivation = false;
+    Await(Scenes().Load("next")->AsTask());
+    EXPECT_EQ(Notes.Take(), "b.disable b.destroy a.disable a.destroy");
+    EXPECT_EQ(Scenes().All().size(), 2U);
+    pending->AllowSceneActivation = true;
+    Step(3);
+    EXPECT_EQ(Scenes().Find("added"), nullptr);
+}
+
 TEST_F(SceneTest, ObjectEndsWithItsOwnSceneUnlessKept) {
     Scene& scene = LoadScene();
     const Handle<SceneObject> lent = scene.CreateObject("lent");

@@ -1,0 +1,43 @@
+#include "Hub/Support/SupportScripts.h"
+
+#include "Data/Local/UserData.h"
+#include "Engine/Assets/Assets.h"
+#include "Foundation/Logging/Crashlytics.h"
+#include "Platform/Security/Crypto.h"
+#include "Platform/Storage/RecordStore.h"
+
+namespace Brindle::Hub {
+
+std::string DeviceIdInitializerScript::GenerateDeviceIdentifier() {
+    std::string bytes = Crypto::RandomBytes(16);
+    bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);
+    const std::string hex = Crypto::ToHex(bytes);
+    return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
+                       hex.substr(20));
+}
+
+void DeviceIdInitializerScript::Start() {
+    if (_userData->CityWrapper.GetDeviceId().empty()) {
+        _userData->CityWrapper.SetDeviceId(GenerateDeviceIdentifier());
+    }
+}
+
+std::optional<std::string> LoadTextFile::LoadResourceTextFile(std::string_view jsonName) {
+    const std::string path = "WrapperCity/Text/" + std::string(jsonName);
+    if (!Assets::HasFile(path)) {
+        return std::nullopt;
+    }
+    return Assets::GetText(path);
+}
+
+void StorwickExceptionsTracker::Construct(RecordStore& store, ICrashlyticsImplementation& crashlyticsImplementation) {
+    _crashlyticsImplementation = &crashlyticsImplementation;
+    store.Failed.Add(this, &StorwickExceptionsTracker::ExceptionTriggeredHandler);
+}
+
+void StorwickExceptionsTracker::ExceptionTriggeredHandler(std::exception_ptr exception) {
+    _crashlyticsImplementation->LogException(exception);
+}
+
+} // namespace Brindle::Hub

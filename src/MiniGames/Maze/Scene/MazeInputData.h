@@ -1,0 +1,98 @@
+#pragma once
+
+#include "MiniGames/Maze/Assets/MazeAssets.h"
+#include "MiniGames/Maze/Map/MapsDatabase.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Brindle {
+class IMazeUserAppDataService;
+struct MiniGameInputLearningInfo;
+} // namespace Brindle
+
+namespace Brindle::Maze {
+
+/// A session's goal, words and portrait. Words are held by address in the sign-object database, which outlives it.
+class MazeInputData {
+public:
+    MazeInputData(const GoalScriptableObject& goal, std::string portraitSprite)
+        : Goal(&goal), MainCharacterPortraitSprite(std::move(portraitSprite)) {}
+
+    const GoalScriptableObject* Goal;
+    std::vector<const BasicItemScriptableObject*> SignObjects;
+    std::string MainCharacterPortraitSprite;
+
+    /// Each word once.
+    void AddWordLearningItem(const BasicItemScriptableObject& item);
+    const BasicItemScriptableObject* GetAssetsItemByIdentifier(std::string_view identifier) const;
+};
+
+using MazeInputDataPtr = std::shared_ptr<MazeInputData>;
+
+/// Takes the session's words from its "SignObjects" group, in the order the learning core chose them.
+class MazeAdaptivityInputDataProvider {
+public:
+    static constexpr char ItemsIdentifier[] = "SignObjects";
+
+    MazeAdaptivityInputDataProvider(std::shared_ptr<const MiniGameInputLearningInfo> learningInfo,
+                                    const GoalScriptableObject& goal,
+                                    const SignObjectsDatabaseScriptableObject& signObjects, std::string portrait)
+        : _learningInfo(std::move(learningInfo)), _goal(goal), _signObjects(signObjects),
+          _portrait(std::move(portrait)) {}
+
+    /// Throws `std::runtime_error` for a node that has no word.
+    MazeInputDataPtr Provide() const;
+
+private:
+    std::shared_ptr<const MiniGameInputLearningInfo> _learningInfo;
+    const GoalScriptableObject& _goal;
+    const SignObjectsDatabaseScriptableObject& _signObjects;
+    std::string _portrait;
+};
+
+class IMazeMapProvider {
+public:
+    virtual ~IMazeMapProvider() = default;
+    virtual const MapAssetsItem& Provide() = 0;
+};
+
+/// The first map not yet finished; once all are, one of the last few at random.
+class SequentialMazeMapProvider final : public IMazeMapProvider {
+public:
+    static constexpr int LastRepeatingLevelsNumber = 5;
+
+    SequentialMazeMapProvider(const MapsDatabaseScriptableObject& maps, IMazeUserAppDataService& userAppData)
+        : _maps(maps), _userAppData(userAppData) {}
+
+    const MapAssetsItem& Provide() override;
+
+private:
+    const MapAssetsItem& GetRandomLevelFromLastRepeatingLevels() const;
+
+    const MapsDatabaseScriptableObject& _maps;
+    IMazeUserAppDataService& _userAppData;
+};
+
+/// For QA: always the one named map.
+class SelectedMazeMapProvider final : public IMazeMapProvider {
+public:
+    SelectedMazeMapProvider(const MapsDatabaseScriptableObject& maps, std::string levelName)
+        : _maps(maps), _levelName(std::move(levelName)) {}
+
+    const MapAssetsItem& Provide() override { return _maps.GetLevel(_levelName); }
+
+private:
+    const MapsDatabaseScriptableObject& _maps;
+    std::string _levelName;
+};
+
+/// Which map the QA tools ask for; `BuildForQA` makes the scene play it instead of the next one. It is a `Global`, so
+/// it ends with the app.
+struct MazeLevelNameScriptableObject {
+    std::string LevelName;
+    bool BuildForQA = false;
+};
+
+} // namespace Brindle::Maze

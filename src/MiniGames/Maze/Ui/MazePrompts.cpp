@@ -1,0 +1,148 @@
+#include "MiniGames/Maze/Ui/MazePrompts.h"
+
+#include "Engine/Animation/Tweens.h"
+#include "Engine/Core/EventBus.h"
+#include "Engine/Ui/UiKit.h"
+#include "Engine/Ui/UiTweens.h"
+#include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
+#include "MiniGames/Maze/Assets/MazeAssets.h"
+#include "Services/Analytics/Analytics.h"
+#include "Services/Analytics/MazeAnalyticsEvents.h"
+
+#include <stdexcept>
+
+namespace Brindle::Maze {
+
+namespace {
+
+constexpr char EndgameCustomField[] = "endgame_custom_field";
+constexpr Vec2 FailsafeItemSize{420, 480};
+
+} // namespace
+
+void MazePromptsUIControllerScript::Start() {
+    _replayPrompt.OnClick.Add(this, &MazePromptsUIControllerScript::OnReplayPromptClick);
+}
+
+void MazePromptsUIControllerScript::ShowTextInPrompt(std::string_view text, std::function<void()> onPromptClick) {
+    _onPromptClick = std::move(onPromptClick);
+    _emptyPrompt.SetActive(false);
+    _text.Object().SetActive(true);
+    _text.SetText(text);
+    AppearPrompt();
+}
+
+void MazePromptsUIControllerScript::AppearPrompt() {
+    SceneObject& bubble = _bubble.Object();
+    Tweens::Kill(_bubble);
+    Tweens::Fade(_bubble, 1, 0.5f);
+    Tweens::Kill(bubble);
+    bubble.SetLocalScale(0.0f);
+    Tweens::Scale(bubble, 1.0f, 1.0f).SetEase(Ease::OutElastic);
+}
+
+void MazePromptsUIControllerScript::FadePromptText() {
+    if (_bubble.Object().IsActiveInHierarchy()) {
+        Tweens::Fade(_bubble, 0, 0.5f);
+    }
+}
+
+void MazePromptsUIControllerScript::Reset() {
+    _text.Object().SetActive(false);
+    _emptyPrompt.SetActive(true);
+    _onPromptClick = {};
+}
+
+const std::string& MazePromptsUIControllerScript::Text() const {
+    return _text.Text();
+}
+
+void MazePromptsUIControllerScript::OnReplayPromptClick() {
+    if (!_isPortraitClickable) {
+        return;
+    }
+    if (_onPromptClick) {
+        _onPromptClick();
+    }
+    _analytics->LogEvent(MazeAnalyticsEvents::FCIconTapped);
+}
+
+void MazeFailsafePopupControllerScript::SetWordItems(const std::vector<const BasicItemScriptableObject*>& items) {
+    for (const Item& item : _displayedFailsafeItems) {
+        item.Object->Destroy();
+    }
+    _displayedFailsafeItems.clear();
+    for (const BasicItemScriptableObject* word : items) {
+        Button& button = Ui::AddImageButton(_itemsContent, "Failsafe_" + word->ContentIdentifier,
+                                            Place::Sized(FailsafeItemSize), "ui/card_white");
+        Image& picture =
+            Ui::AddImage(button, "Picture", Place::Top({0, 30}, {330, 330}), "words/" + word->ContentIdentifier);
+        Ui::AddLabel(button, "Word", Place::BottomBand(110, {20, 10}), GetText(*word, *_learningAdaptivity),
+                     Ui::BodyText);
+        button.OnClick.Add(this, [this, word] {
+            if (OnItemClick) {
+                OnItemClick(*word);
+            }
+        });
+        // A slow sway, so the pictures invite a tap.
+        Tweens::Rotate(picture.Object(), 6, 1.2f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+        _displayedFailsafeItems.push_back({word, &button.Object(), &picture.Object()});
+    }
+}
+
+void MazeFailsafePopupControllerScript::SetActive(bool isActive) {
+    if (isActive && !_popup.IsActive()) {
+        _popup.SetLocalScale(0.0f);
+        Tweens::Scale(_popup, 1.0f, 0.4f).SetEase(Ease::OutBack);
+    }
+    _popup.SetActive(isActive);
+}
+
+bool MazeFailsafePopupControllerScript::IsActive() const {
+    return _popup.IsActive();
+}
+
+void MazeFailsafePopupControllerScript::PunchItem(const BasicItemScriptableObject& item) {
+    for (const Item& shown : _displayedFailsafeItems) {
+        if (shown.Word->ContentIdentifier == item.ContentIdentifier) {
+            Tweens::PunchScale(*shown.Object, Vec3(0.2f), 0.3f, 10, 1);
+            return;
+        }
+    }
+    throw std::invalid_argument("The failsafe popup does not show " + item.ContentIdentifier);
+}
+
+void MazeFailsafePopupControllerScript::Pause() {
+    for (const Item& item : _displayedFailsafeItems) {
+        Tweens::Kill(*item.Picture);
+    }
+    _isPaused = true;
+}
+
+void MazeFailsafePopupControllerScript::Resume() {
+    if (!_isPaused) {
+        return;
+    }
+    _isPaused = false;
+    for (const Item& item : _displayedFailsafeItems) {
+        Tweens::Rotate(*item.Picture, 6, 1.2f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+    }
+}
+
+void MazeEndScreenCustomContent::Setup(const std::string& passedWaypoints, std::string eventParamName) {
+    _scoreText.SetText(passedWaypoints);
+    _eventParamName = std::move(eventParamName);
+}
+
+void MazeEndScreenCustomContent::Start() {
+    _button.OnClick.Add(this, [this] { EventBus::EmitGroup(EndgameCustomField, {_eventParamName}); });
+}
+
+MazeEndScreenCustomContent& AddMazeEndScreenCustomContent(SceneObject& parent) {
+    Button& button = Ui::AddImageButton(parent, "MovesPanel", Place::Center({760, 260}), "ui/card_white");
+    Ui::AddImage(button, "Footsteps", Place::Left({40, 0}, {180, 180}), "next");
+    Label& score = Ui::AddTitle(button, "Moves", Place::Right({40, 0}, {460, 200}), {}, Palette::Night);
+    return button.Object().AddComponent<MazeEndScreenCustomContent>(button, score);
+}
+
+} // namespace Brindle::Maze

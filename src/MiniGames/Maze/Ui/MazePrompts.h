@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+#include <functional>
+#include <vector>
+
+namespace Brindle {
+class Analytics;
+class Button;
+class CanvasGroup;
+class IMiniGameLearningAdaptivity;
+class Label;
+struct BasicItemScriptableObject;
+} // namespace Brindle
+
+namespace Brindle::Maze {
+
+/// The bubble beside the portrait: it shows what is being said, and a tap on the portrait says it again.
+class MazePromptsUIControllerScript final : public Component {
+public:
+    MazePromptsUIControllerScript(CanvasGroup& bubble, Label& text, SceneObject& emptyPrompt, Button& replayPrompt)
+        : _bubble(bubble), _text(text), _emptyPrompt(emptyPrompt), _replayPrompt(replayPrompt) {}
+    void Construct(Analytics& analytics) { _analytics = &analytics; }
+
+    /// The action belongs to this text, and replaces the last one.
+    void ShowTextInPrompt(std::string_view text, std::function<void()> onPromptClick);
+    void AppearPrompt();
+    void FadePromptText();
+    void SetPromptClickable(bool isClickable) { _isPortraitClickable = isClickable; }
+    void Reset();
+    const std::string& Text() const;
+
+private:
+    void Start() override;
+    void OnReplayPromptClick();
+
+    CanvasGroup& _bubble;
+    Label& _text;
+    SceneObject& _emptyPrompt;
+    Button& _replayPrompt;
+    Analytics* _analytics = nullptr;
+    std::function<void()> _onPromptClick;
+    bool _isPortraitClickable = true;
+};
+
+/// The waypoint's words as pictures to tap, after the child was not understood twice.
+class MazeFailsafePopupControllerScript final : public Component {
+public:
+    MazeFailsafePopupControllerScript(SceneObject& popup, SceneObject& itemsContent)
+        : _popup(popup), _itemsContent(itemsContent) {}
+    void Construct(IMiniGameLearningAdaptivity& learningAdaptivity) { _learningAdaptivity = &learningAdaptivity; }
+
+    std::function<void(const BasicItemScriptableObject&)> OnItemClick;
+
+    void SetWordItems(const std::vector<const BasicItemScriptableObject*>& items);
+    void SetActive(bool isActive);
+    bool IsActive() const;
+    /// Throws for a word that is not shown.
+    void PunchItem(const BasicItemScriptableObject& item);
+    void Pause();
+    void Resume();
+
+private:
+    struct Item {
+        const BasicItemScriptableObject* Word;
+        SceneObject* Object;
+        SceneObject* Picture;
+    };
+
+    SceneObject& _popup;
+    SceneObject& _itemsContent;
+    IMiniGameLearningAdaptivity* _learningAdaptivity = nullptr;
+    std::vector<Item> _displayedFailsafeItems;
+    bool _isPaused = false;
+};
+
+/// The moves panel on the end screen. A tap on it reports which field the child looked at.
+class MazeEndScreenCustomContent final : public Component {
+public:
+    MazeEndScreenCustomContent(Button& button, Label& scoreText) : _button(button), _scoreText(scoreText) {}
+
+    void Setup(const std::string& passedWaypoints, std::string eventParamName);
+
+private:
+    void Start() override;
+
+    Button& _button;
+    Label& _scoreText;
+    std::string _eventParamName;
+};
+
+/// Builds the moves panel, ready to be handed to the end screen.
+MazeEndScreenCustomContent& AddMazeEndScreenCustomContent(SceneObject& parent);
+
+} // namespace Brindle::Maze
