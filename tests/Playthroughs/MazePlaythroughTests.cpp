@@ -102,7 +102,8 @@ TEST_F(MazePlaythrough, ASpokenRunReachesTheGoalAndStoresWhatWasLearned) {
     ASSERT_TRUE(AtTheEnd());
     const auto finished = Lines("analytics", "maze_run_finished");
     ASSERT_EQ(finished.size(), 1);
-    EXPECT_EQ(finished[0]["params"]["number_of_moves"], moves);
+    // The first tutorial's hand makes the first move; every later one was spoken.
+    EXPECT_EQ(finished[0]["params"]["number_of_moves"], moves + 1);
     EXPECT_EQ(finished[0]["params"]["stars"], 3);
     EXPECT_EQ(Lines("analytics", "maze_tutorial_finished").size(), 1);
     EXPECT_EQ(App().CountEvents("coins_earned"), 1);

@@ -17,6 +17,7 @@
 #include "MiniGames/Maze/Audio/AudioEngineScript.h"
 #include "MiniGames/Maze/Map/MazeMapModel.h"
 #include "MiniGames/Maze/Play/MazeSessionResult.h"
+#include "MiniGames/Maze/Play/SpokenDirection.h"
 #include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
 #include "MiniGames/Maze/Ui/MazePrompts.h"
 #include "MiniGames/Maze/View/MazeGridView.h"
@@ -36,11 +37,6 @@ namespace {
 constexpr char SessionFinished[] = "session_finished";
 constexpr char GameSessionFinished[] = "game_session_finished";
 constexpr char PermissionDenied[] = "permission_denied";
-
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 int ParseMapNumber(const std::string& name) {
     const std::string last = name.substr(name.find_last_of('_') == std::string::npos ? 0 : name.find_last_of('_') + 1);
@@ -492,38 +488,27 @@ Task<> GameplayProcessorScript::ProcessResults(Lifetime run, std::vector<SpeechR
     }
     CDebug::Log("Speech recognition results - " + Join(logged, ","));
 
-    std::vector<std::pair<MazeTileDirection, const SpeechRecognitionResult*>> paired;
-    for (const SpeechRecognitionResult& result : results) {
-        if (result.Confidence < _c->Config.SpeechRecognitionConfidenceThreshold) {
-            continue;
-        }
-        const std::string text = Lowered(result.Text);
-        for (const auto& [direction, word] : _waypointSignObjects) {
-            const bool isPaired =
-                std::ranges::any_of(paired, [&](const auto& pair) { return pair.first == direction; });
-            if (!isPaired && Lowered(GetText(*word, _c->LearningAdaptivity)) == text) {
-                paired.emplace_back(direction, &result);
-            }
-        }
+    std::map<MazeTileDirection, std::string> texts;
+    for (const auto& [direction, word] : _waypointSignObjects) {
+        texts[direction] = GetText(*word, _c->LearningAdaptivity);
     }
-    if (paired.empty()) {
+    const SpokenDirection spoken = MatchSpokenDirection(results, texts, _c->Config.SpeechRecognitionConfidenceThreshold,
+                                                        SpeechRecognitionConfidenceEpsilon);
+    if (spoken.Outcome == SpokenDirectionOutcome::NothingMatched) {
         CDebug::Log("Recognition results didn't match anything");
         ProcessSpeechRecognitionFailure();
         co_return;
     }
-    std::ranges::stable_sort(paired, std::ranges::greater(), [](const auto& pair) { return pair.second->Confidence; });
-    if (paired.size() >= 2 && std::abs(std::abs(paired[0].second->Confidence) -
-                                       std::abs(paired[1].second->Confidence)) < SpeechRecognitionConfidenceEpsilon) {
+    if (spoken.Outcome == SpokenDirectionOutcome::SimilarConfidence) {
         CDebug::Log("Recognition got similar confidence of at least two items");
         ProcessSpeechRecognitionFailure();
         co_return;
     }
-    const auto [direction, result] = paired.front();
     _c->Controls.HideSpeechInputIndicator();
-    CDebug::Log(
-        fmt::format("Choosing direction \"{}\" with confidence - {}", ToFriendlyString(direction), result->Confidence));
-    LogVoiceInputProcessed(Lowered(result->Text));
-    ChooseMovementDirectionWithSpeechRecognition(direction);
+    CDebug::Log(fmt::format("Choosing direction \"{}\" with confidence - {}", ToFriendlyString(spoken.Direction),
+                            spoken.Confidence));
+    LogVoiceInputProcessed(spoken.Text);
+    ChooseMovementDirectionWithSpeechRecognition(spoken.Direction);
 }
 
 void GameplayProcessorScript::ChooseMovementDirectionWithSpeechRecognition(MazeTileDirection direction) {
@@ -667,13 +652,14 @@ Task<> GameplayProcessorScript::ReplayCurrentWaypointAfter(Lifetime) {
     ReplayCurrentWaypoint(_waypoint);
 }
 
-Task<> GameplayProcessorScript::PlayIdleNotifications(Lifetime idle) {
+Task<> GameplayProcessorScript::PlayIdleNotifications(Lifetime) {
     ++_idleRunning;
     while (true) {
         co_await Delay(_c->Config.IdleNotificationAfterInactiveTime, TimeBase::Game);
         const IdleNotification notification = _c->VoiceOvers.GetIdleNotification();
         _c->Prompt.ShowTextInPrompt(notification.Command->Text(), [this] { ReplayCurrentWaypoint(_waypoint); });
-        co_await PlayPrompt(idle, notification.Command);
+        // The period runs from one reminder's start to the next, however long the reminder speaks.
+        PlayPrompt(_waypoint, notification.Command);
     }
 }
 

@@ -371,7 +371,17 @@ Task<> MazeGameScript::FinishSession(int stars, int coins, std::string friendly)
     _mazeUserAppDataService->SetNumberOfRun(_mazeUserAppDataService->NumberOfRun() + 1);
     AddEarnedCoinsToPlayer(coins);
     // A failed push is only logged: the child still gets the end screen and a way out.
-    co_await _mazeUserAppDataService->PushChanges().Settled();
+    const Task<> push = _mazeUserAppDataService->PushChanges();
+    co_await push.Settled();
+    if (push.IsFailed()) {
+        try {
+            std::rethrow_exception(push.Error());
+        } catch (const std::exception& error) {
+            CDebug::LogError(std::string("Could not save the maze's progress: ") + error.what());
+        } catch (...) {
+            CDebug::LogError("Could not save the maze's progress");
+        }
+    }
     auto& content = AddMazeEndScreenCustomContent(_parts.EndScreenParent);
     content.Setup(friendly, MazeCustomFieldTypeParam);
     _endGameComponent->Show(&content.Object(), stars, coins);

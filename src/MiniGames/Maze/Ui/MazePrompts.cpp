@@ -139,9 +139,9 @@ void MazeEndScreenCustomContent::Start() {
 }
 
 MazeEndScreenCustomContent& AddMazeEndScreenCustomContent(SceneObject& parent) {
-    Button& button = Ui::AddImageButton(parent, "MovesPanel", Place::Center({760, 260}), "ui/card_white");
-    Ui::AddImage(button, "Footsteps", Place::Left({40, 0}, {180, 180}), "next");
-    Label& score = Ui::AddTitle(button, "Moves", Place::Right({40, 0}, {460, 200}), {}, Palette::Night);
+    // The panel's own art carries the footsteps at its left; the moves read beside them.
+    Button& button = Ui::AddImageButton(parent, "MovesPanel", Place::Center({784, 280}), "maze/moves_panel");
+    Label& score = Ui::AddTitle(button, "Moves", Place::Right({60, 0}, {480, 200}), {}, Palette::Paper);
     return button.Object().AddComponent<MazeEndScreenCustomContent>(button, score);
 }
 
