@@ -10,12 +10,14 @@
 #include "Hub/FirstRun/OnboardingGroupDisplayerScript.h"
 #include "Hub/HubWorld.h"
 #include "Hub/SignIn/AccountScreens.h"
+#include "Hub/Ui/HubUi.h"
 
 namespace Brindle::Hub {
 
 void InstallHubServices(Scene& app) {
     BindHubShellServices(app.Services());
     InstallAudioManager(app);
+    InstallHubUiServices(app);
     InstallGameLaunching(app);
 }
 
@@ -29,6 +31,7 @@ void BuildHubScene(Scene& hub) {
     hub.CreateScript<SleepTimeoutScript>("SleepTimeout");
     hub.CreateScript<WrapperCityAnalyticsScript>("WrapperCityAnalytics");
     services.BindInstance(hub.CreateScript<WrapperCityControllerScript>("WrapperCityController"));
+    AddHubUi(hub);
 }
 
 } // namespace Brindle::Hub

@@ -1,3 +1,5 @@
+#include "Engine/Core/EventBus.h"
+#include "Engine/Input/Key.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGames/Maze/Map/MazeMapModel.h"
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
@@ -134,6 +136,43 @@ TEST_F(MazePlaythrough, ASilentChildFinishesByTappingTheWords) {
     ASSERT_TRUE(AtTheEnd());
     EXPECT_EQ(Lines("analytics", "maze_failsafe_tapped").size(), static_cast<size_t>(moves));
     EXPECT_GE(Lines("analytics", "maze_voice_input_error").size(), static_cast<size_t>(2 * moves));
+}
+
+TEST_F(MazePlaythrough, LeavingWhileRecordingLeavesTheMicrophoneReadyForTheNextMaze) {
+    Launch();
+    AwaitAnswerOrEnd();
+    App().Tap("TalkButton");
+    App().Wait(0.5);
+    App().PressKey(Key::Escape);
+    App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "maze_adaptivity"; });
+    App().Wait(1);
+    EXPECT_FALSE(App().CanTap("PauseLeft")) << "the app-wide pause button went with the maze";
+
+    App().TapWhenReady("Launch");
+    AwaitAnswerOrEnd();
+    const auto* word = Processor().WaypointSignObjects().at(BestDirection());
+    App().Tap("TalkButton");
+    App().Wait(0.3);
+    App().Microphone().Say(SpeakAloud(word->ContentIdentifier));
+    App().WaitUntil("the answer", [&] { return !Processor().IsAwaitingAnswer(); }, 30);
+    EXPECT_EQ(Lines("analytics", "maze_voice_input_processed").size(), 1);
+}
+
+TEST_F(MazePlaythrough, TheQAConsoleSwitchesMapsAndEndsARunOnlyOnce) {
+    Launch();
+    AwaitAnswerOrEnd();
+    // What the QA console's two commands send.
+    EventBus::Emit("qa_maze_set_level", 5);
+    App().WaitUntil("map 5", [&] { return Processor().MapNumber() == 5 && App().CanTap("TalkButton"); }, 60);
+    EXPECT_EQ(Lines("analytics", "maze_run_started").size(), 1) << "a switch is no new run";
+
+    EventBus::Emit("qa_maze_next");
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    App().Wait(3);
+    EXPECT_EQ(Lines("analytics", "maze_run_finished").size(), 1);
+    EXPECT_EQ(App().CountEvents("coins_earned"), 1);
+    EXPECT_FALSE(App().CanTap("TalkButton"));
 }
 
 } // namespace

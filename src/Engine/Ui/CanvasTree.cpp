@@ -4,6 +4,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/LineOfSight.h"
 #include "Engine/Ui/Masks.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -34,15 +35,21 @@ SceneObject* CanvasTree::Pick(SceneObject& root, Vec2 screenPoint) {
     if (!CanvasGroup::Combined(root.Parent()).BlocksTouches) {
         return nullptr;
     }
+    const Canvas* canvas = root.GetComponent<Canvas>();
+    if (!canvas) {
+        return nullptr;
+    }
     CatchUp(root);
+    // Every object of the tree belongs to this canvas, so one line of sight serves them all.
+    const Ray lineOfSight = canvas->ScreenToRay(screenPoint);
     SceneObject* topmost = nullptr;
     for (size_t index = 0; index < _nodes.size();) {
         const Node& node = _nodes[index];
-        if (!LetsIn(node, screenPoint)) {
+        if (!LetsIn(node, screenPoint) || (node.Clip && !LineOfSightMeets(lineOfSight, *node.Box))) {
             index = node.SubtreeEnd;
             continue;
         }
-        if (node.Box && (node.HasHandler || node.Box->BlocksTouches) && node.Box->ContainsScreenPoint(screenPoint)) {
+        if (node.Box && (node.HasHandler || node.Box->BlocksTouches) && LineOfSightMeets(lineOfSight, *node.Box)) {
             topmost = node.Object;
         }
         ++index;
@@ -50,9 +57,9 @@ SceneObject* CanvasTree::Pick(SceneObject& root, Vec2 screenPoint) {
     return topmost;
 }
 
+// Clipping is left to the caller, which has the line of sight.
 bool CanvasTree::LetsIn(const Node& node, Vec2 screenPoint) {
-    return (!node.Group || node.Group->BlocksTouches) && (!node.Clip || node.Box->ContainsScreenPoint(screenPoint)) &&
-           (!node.Holes || node.Holes->Covers(screenPoint)) &&
+    return (!node.Group || node.Group->BlocksTouches) && (!node.Holes || node.Holes->Covers(screenPoint)) &&
            (!node.Box || !node.Box->TouchFilter || node.Box->TouchFilter(screenPoint));
 }
 

@@ -80,10 +80,45 @@ std::optional<Vec2> FindReachablePoint(const SceneObject& target, const Rect& bo
     return std::nullopt;
 }
 
-Tappable Describe(SceneObject& target, const Rect& bounds) {
-    const std::optional<Vec2> point = FindReachablePoint(target, bounds);
-    const TapState state = !point ? TapState::Covered : TakesPresses(target) ? TapState::Reachable : TapState::Disabled;
-    return {&target, target.Name(), target.Path(), FirstText(target), bounds, state, point.value_or(bounds.Center())};
+/// What takes presses, before the dear search for a point that reaches it.
+struct Candidate {
+    SceneObject* Target;
+    Rect Bounds;
+};
+
+std::vector<Candidate> Candidates() {
+    std::vector<Candidate> candidates;
+    if (const Camera* camera = Camera::Main()) {
+        for (const Collider* collider : EnabledColliders()) {
+            SceneObject* target = PressTargetOf(&collider->Object());
+            if (const Rect bounds = ScreenBoundsOf(*collider, *camera); target && !bounds.IsEmpty()) {
+                candidates.push_back({target, bounds});
+            }
+        }
+    }
+    for (const UiRect* box : ActiveBoxes()) {
+        SceneObject& object = box->Object();
+        if (PressTargetOf(&object) != &object || !CanvasGroup::Combined(&object).BlocksTouches) {
+            continue;
+        }
+        if (const Rect bounds = UnclippedBounds(*box); !bounds.IsEmpty()) {
+            candidates.push_back({&object, bounds});
+        }
+    }
+    return candidates;
+}
+
+Tappable Describe(const Candidate& candidate, std::string text) {
+    SceneObject& target = *candidate.Target;
+    Tappable tappable{.Object = &target,
+                      .Name = target.Name(),
+                      .Path = target.Path(),
+                      .Text = std::move(text),
+                      .ScreenBounds = candidate.Bounds};
+    const std::optional<Vec2> point = FindReachablePoint(target, candidate.Bounds);
+    tappable.State = !point ? TapState::Covered : TakesPresses(target) ? TapState::Reachable : TapState::Disabled;
+    tappable.Point = point.value_or(candidate.Bounds.Center());
+    return tappable;
 }
 
 } // namespace
@@ -106,34 +141,30 @@ std::vector<VisibleText> ListVisibleTexts() {
 
 std::vector<Tappable> ListTappables() {
     std::vector<Tappable> tappables;
-    if (const Camera* camera = Camera::Main()) {
-        for (const Collider* collider : EnabledColliders()) {
-            SceneObject* target = PressTargetOf(&collider->Object());
-            if (const Rect bounds = ScreenBoundsOf(*collider, *camera); target && !bounds.IsEmpty()) {
-                tappables.push_back(Describe(*target, bounds));
-            }
-        }
-    }
-    for (const UiRect* box : ActiveBoxes()) {
-        SceneObject& object = box->Object();
-        if (PressTargetOf(&object) != &object || !CanvasGroup::Combined(&object).BlocksTouches) {
-            continue;
-        }
-        if (const Rect bounds = UnclippedBounds(*box); !bounds.IsEmpty()) {
-            tappables.push_back(Describe(object, bounds));
-        }
+    for (const Candidate& candidate : Candidates()) {
+        tappables.push_back(Describe(candidate, FirstText(*candidate.Target)));
     }
     return tappables;
 }
 
 std::optional<Tappable> FindTappable(std::string_view name) {
+    // Only the objects of that name are searched for a point that reaches them, since a covered one takes the longest.
     const std::string pathEnd = "/" + std::string(name);
-    std::vector<Tappable> matches = ListTappables();
-    std::erase_if(matches, [&](const Tappable& tappable) {
-        return !("/" + tappable.Path).ends_with(pathEnd) && tappable.Text != name;
-    });
-    const auto best = std::ranges::min_element(matches, {}, &Tappable::State);
-    return best == matches.end() ? std::nullopt : std::optional(*best);
+    std::optional<Tappable> best;
+    for (const Candidate& candidate : Candidates()) {
+        std::string text = FirstText(*candidate.Target);
+        if (text != name && !("/" + candidate.Target->Path()).ends_with(pathEnd)) {
+            continue;
+        }
+        Tappable tappable = Describe(candidate, std::move(text));
+        if (!best || tappable.State < best->State) {
+            best = std::move(tappable);
+        }
+        if (best->State == TapState::Reachable) {
+            break;
+        }
+    }
+    return best;
 }
 
 } // namespace Brindle

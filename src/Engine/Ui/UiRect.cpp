@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/LineOfSight.h"
 
 namespace Brindle {
 namespace {
@@ -10,20 +11,24 @@ constexpr float Nowhere = std::numeric_limits<float>::infinity();
 
 /// Where the line of sight through a screen point meets an object's xy plane, in that object's space.
 Vec2 ScreenToPlane(const Canvas* canvas, const SceneObject* object, Vec2 screenPoint) {
-    if (!canvas || !object) {
-        return Vec2(Nowhere);
-    }
-    const Ray ray = canvas->ScreenToRay(screenPoint);
-    const Mat4& world = object->WorldMatrix();
-    const glm::mat3 basis{Vec3(world[0]), Vec3(world[1]), -ray.Direction};
-    if (glm::determinant(basis) == 0) {
-        return Vec2(Nowhere);
-    }
-    const Vec3 solution = glm::inverse(basis) * (ray.Origin - Vec3(world[3]));
-    return solution.z >= 0 ? Vec2(solution) : Vec2(Nowhere);
+    return canvas && object ? LineOfSightToPlane(canvas->ScreenToRay(screenPoint), *object) : Vec2(Nowhere);
 }
 
 } // namespace
+
+Vec2 LineOfSightToPlane(const Ray& lineOfSight, const SceneObject& object) {
+    const Mat4& world = object.WorldMatrix();
+    const glm::mat3 basis{Vec3(world[0]), Vec3(world[1]), -lineOfSight.Direction};
+    if (glm::determinant(basis) == 0) {
+        return Vec2(Nowhere);
+    }
+    const Vec3 solution = glm::inverse(basis) * (lineOfSight.Origin - Vec3(world[3]));
+    return solution.z >= 0 ? Vec2(solution) : Vec2(Nowhere);
+}
+
+bool LineOfSightMeets(const Ray& lineOfSight, const UiRect& box) {
+    return box.LocalBounds().Expanded(Vec2(box.TouchPadding)).Contains(LineOfSightToPlane(lineOfSight, box.Object()));
+}
 
 UiRect& UiRect::Of(SceneObject& object) {
     return object.GetOrAddComponent<UiRect>();
@@ -92,7 +97,8 @@ Vec2 UiRect::ScreenCenter() const {
 }
 
 bool UiRect::ContainsScreenPoint(Vec2 screenPoint) const {
-    return _bounds.Expanded(Vec2(TouchPadding)).Contains(ScreenToLocal(screenPoint));
+    const Canvas* canvas = FindCanvas();
+    return canvas && LineOfSightMeets(canvas->ScreenToRay(screenPoint), *this);
 }
 
 Vec2 UiRect::AnchoredPositionAt(Vec2 screenPoint) const {

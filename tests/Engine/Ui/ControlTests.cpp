@@ -185,6 +185,24 @@ TEST_F(ControlTest, ASpotlightPassesTouchesThroughItsHolesOnlyAlsoAfterAResize) 
     EXPECT_EQ(Status(), "Tapped hint");
 }
 
+TEST_F(ControlTest, ATappableFoundByNameIsOneThatCanBeReachedIfAnyIs) {
+    Tap("Help");
+    Button& front = Ui::AddIconButton(Ui::AddCanvas(World.Root(), "Front", 5), "play",
+                                      Place::BottomLeft({40, 40}, Ui::SmallButton), "play");
+    Step();
+    const std::optional<Tappable> play = FindTappable("play");
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->Object, &front.Object());
+    EXPECT_EQ(play->State, TapState::Reachable);
+
+    const std::optional<Tappable> close = FindTappable("RoundButtons/close");
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->State, TapState::Covered);
+    EXPECT_EQ(close->Point, close->ScreenBounds.Center());
+    EXPECT_EQ(FindTappable("Continue")->Text, "Continue");
+    EXPECT_FALSE(FindTappable("close button"));
+}
+
 TEST_F(ControlTest, GroupsSwitchInteractionAndHitTestingSeparately) {
     auto& cover = Ui::AddGroup(Ui::AddCanvas(World.Root(), "Top", 5), "Cover");
     Record(Ui::AddImageButton(cover, "Big", Place::Fill(), {}));
