@@ -23,6 +23,7 @@ void InstallHubServices(Scene& app) {
 
 void BuildHubScene(Scene& hub) {
     Container& services = hub.Services();
+    // With the map come the opener and the steps of a launch.
     AddHubWorld(hub);
     AddAccountScreens(hub);
     services.BindInstance(AddAvatarScreen(hub.Root()));

@@ -1,8 +1,11 @@
 #include "Data/Configuration/ABTestingController.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Ui/UiInspection.h"
+#include "Learning/Entities/UserServices.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Platform/Backend/Embedded/EmbeddedServices.h"
+#include "Platform/Device/DeviceInformation.h"
+#include "Platform/Device/Marketing.h"
 #include "Platform/Device/NetworkSwitch.h"
 #include "Platform/Device/RecordedSystem.h"
 #include "Platform/Security/Crypto.h"
@@ -139,6 +142,87 @@ TEST_F(ExpiryTest, TheCoverFollowsTheLastClearAnswer) {
     Get<NetworkSwitch>().GoOnline();
     CheckAfterTheWindow(200);
     EXPECT_FALSE(IsCovered());
+}
+
+/// Takes notes of what the set-up scripts ask of the recording service.
+class NotedRecording final : public ISessionRecording {
+public:
+    void Start(const std::string& key) override {
+        Notes.push_back("start: " + key);
+        _isRecording = true;
+    }
+    void StopRecording() override { _isRecording = false; }
+    void StartRecording() override { _isRecording = true; }
+    bool IsRecording() const override { return _isRecording; }
+    std::string DashboardSessionUrl() const override { return "https://recordings.invalid/7"; }
+    void TrackEvent(const std::string& name, const std::string& properties) override {
+        Notes.push_back(name + ": " + properties);
+    }
+    void SetUserIdentifier(const std::string& userId, const std::string& properties) override {
+        Notes.push_back("user " + userId + ": " + properties);
+    }
+
+    std::vector<std::string> Notes;
+
+private:
+    bool _isRecording = false;
+};
+
+/// Takes notes of what the set-up scripts ask of the attribution service, which knows the store's version only.
+class NotedAttribution final : public IAttribution {
+public:
+    void Start(const std::string& key) override { Notes.push_back("start: " + key); }
+    void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) override {
+        Notes.push_back(name + ": " + std::to_string(values.size()));
+    }
+    void CheckInstallReferrer() override { Notes.emplace_back("referrer"); }
+    std::optional<std::string> PackageVersionName(const std::string& package) const override {
+        return package == "com.android.vending" ? std::optional<std::string>("36.1") : std::nullopt;
+    }
+
+    std::vector<std::string> Notes;
+};
+
+class MarketingSetUpTest : public ServicesTest {
+protected:
+    MarketingSetUpTest() {
+        AppSettings.SessionRecordingKey = "recording-key";
+        AppSettings.AttributionKey = "attribution-key";
+        ReplacePlatform = [this](Container& platform) {
+            platform.Unbind<ISessionRecording>();
+            platform.BindInstance<ISessionRecording>(Recording);
+            platform.Unbind<IAttribution>();
+            platform.BindInstance<IAttribution>(Attribution);
+        };
+    }
+
+    NotedRecording Recording;
+    NotedAttribution Attribution;
+};
+
+TEST_F(MarketingSetUpTest, TheRecordingWaitsForTheUserAndTheReferrerIsCheckedOnlyAtTheFirstLaunch) {
+    using testing::Contains;
+    using testing::Not;
+    StartApp();
+    const std::string deviceId = Get<IDeviceInformation>().Description().Id;
+    EXPECT_THAT(Recording.Notes, ElementsAre("start: recording-key", "device_id_tracked: " + deviceId));
+    EXPECT_THAT(Logged("recording_started"),
+                ElementsAre(LoggedEvent{15, {{"recording_url", "https://recordings.invalid/7"}}}));
+
+    Step(3);
+    EXPECT_EQ(Recording.Notes.size(), 2u);
+    Get<ISharedDataService>().SetUser(std::make_shared<UserEntity>(UserEntity{.Id = "u7"}));
+    Step(3);
+    EXPECT_THAT(Recording.Notes, ElementsAre(testing::_, testing::_,
+                                             fmt::format(R"(user u7: {{"DeviceId":"{}","UserId":"u7"}})", deviceId)));
+
+    EXPECT_THAT(Attribution.Notes, testing::IsSupersetOf({"start: attribution-key", "af_login: 0", "referrer"}));
+    EXPECT_TRUE(HasLogged("SetAttribute -> gpa_v value -> 36.1"));
+    EXPECT_TRUE(HasLogged("SetAttribute -> gps_v value -> "));
+    Attribution.Notes.clear();
+    StartApp();
+    EXPECT_THAT(Attribution.Notes, Contains("af_login: 0"));
+    EXPECT_THAT(Attribution.Notes, Not(Contains("referrer")));
 }
 
 TEST(ConnectivityTest, NamesTheNetwork) {

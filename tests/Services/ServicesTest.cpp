@@ -10,6 +10,9 @@ namespace Brindle {
 void ServicesTest::StartApp() {
     Restart();
     Get<Settings>() = AppSettings;
+    if (ReplacePlatform) {
+        ReplacePlatform(Services());
+    }
     _logged.clear();
     Analytics::OnAnyEvent().Add(this,
                                 [this](const std::string& name, AnalyticsType mask, const EventParameters& parameters) {

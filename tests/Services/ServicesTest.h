@@ -23,6 +23,8 @@ protected:
     std::vector<LoggedEvent> Logged(const std::string& name) { return _logged[name]; }
 
     Settings AppSettings;
+    /// Runs before the app is composed, to put fakes in place of platform services.
+    std::function<void(Container&)> ReplacePlatform;
 
 private:
     std::map<std::string, std::vector<LoggedEvent>> _logged;

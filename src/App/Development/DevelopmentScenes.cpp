@@ -9,6 +9,7 @@
 #include "Hub/Development/FirstRunScenes.h"
 #include "Hub/Development/HubMapScenes.h"
 #include "Hub/Development/HubScreensScene.h"
+#include "Learning/Development/VoiceOverScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
@@ -22,6 +23,7 @@ void RegisterDevelopmentScenes() {
     Scenes().Register("ui_kit", BuildUiKitScene);
     RegisterFoundationScenes(Scenes());
     Scenes().Register("services", BuildServicesScene);
+    Scenes().Register("voice_overs", BuildVoiceOverScene);
     Scenes().Register("screens", BuildScreensScene);
     RegisterGameLaunchScenes(Scenes());
     Hub::RegisterHubMapScenes(Scenes());

@@ -2,21 +2,30 @@
 
 #include "Engine/Core/Text.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <stdexcept>
 
 namespace Brindle {
 
 std::optional<Version> Version::TryParse(std::string_view text) {
+    constexpr std::size_t MostNumbers = 4;
+    // Selection tests the version of every candidate node, so this walks the text without making pieces of it.
     Version version;
-    for (const std::string& part : Split(text, '.')) {
-        const std::optional<int> number = ParseNumber<int>(part);
-        if (!number || *number < 0) {
+    version._numbers.reserve(MostNumbers);
+    for (std::size_t start = 0;;) {
+        const std::size_t dot = std::min(text.find('.', start), text.size());
+        const std::optional<int> number = ParseNumber<int>(text.substr(start, dot - start));
+        if (!number || *number < 0 || version._numbers.size() == MostNumbers) {
             return std::nullopt;
         }
         version._numbers.push_back(*number);
+        if (dot == text.size()) {
+            break;
+        }
+        start = dot + 1;
     }
-    if (version._numbers.size() < 2 || version._numbers.size() > 4) {
+    if (version._numbers.size() < 2) {
         return std::nullopt;
     }
     return version;

@@ -2,11 +2,37 @@
 
 #include "Learning/Core/LearningAdaptivity.h"
 
+#include <optional>
+
 namespace Brindle {
+namespace {
+
+/// Nearly every node has the same version range, so each distinct range is tested once per call.
+class VersionRangeTest {
+public:
+    VersionRangeTest(const LearningAdaptivity& core, std::string appVersion)
+        : _core(core), _appVersion(std::move(appVersion)) {}
+
+    bool Includes(const LanguageNodeAppVersionRange& range) {
+        if (!_last || _last->Min != range.Min || _last->Max != range.Max) {
+            _lastResult = _core.IsVersionInRange(_appVersion, range.Min, range.Max);
+            _last = range;
+        }
+        return _lastResult;
+    }
+
+private:
+    const LearningAdaptivity& _core;
+    std::string _appVersion;
+    std::optional<LanguageNodeAppVersionRange> _last;
+    bool _lastResult = false;
+};
+
+} // namespace
 
 Task<LanguageNodeList> LanguageNodesArrayProvider::Provide(GlobalLanguageNodesProviderContext context) {
     LearningAdaptivity& core = context.LearningAdaptivity;
-    const std::string appVersion = co_await core.GetAppVersion();
+    VersionRangeTest isSuitable(core, co_await core.GetAppVersion());
     LanguageNodeList nodes;
     for (const ParsedLanguageNode& parsed : _parsedNodes) {
         LanguageNodePtr node = co_await core.FindLanguageNode(parsed.Id);
@@ -14,8 +40,7 @@ Task<LanguageNodeList> LanguageNodesArrayProvider::Provide(GlobalLanguageNodesPr
             continue;
         }
         node->SelectionPriority = parsed.SelectionPriority;
-        if (core.IsVersionInRange(appVersion, node->AppVersionRange.Min, node->AppVersionRange.Max) &&
-            node->Visibility == VisibilityType::Visible) {
+        if (isSuitable.Includes(node->AppVersionRange) && node->Visibility == VisibilityType::Visible) {
             nodes.push_back(std::move(node));
         }
     }

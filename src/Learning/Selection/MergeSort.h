@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Brindle {
@@ -10,9 +11,19 @@ namespace Brindle {
 /// standard sorts are undefined on such an order.
 template <typename Item, typename Order>
 void MergeSort(std::vector<Item>& items, Order goesBefore) {
+    // Short runs are sorted in place first, which saves the passes that would copy everything for them.
+    constexpr std::size_t RunLength = 16;
     const std::size_t count = items.size();
+    for (std::size_t begin = 0; begin < count; begin += RunLength) {
+        const std::size_t end = std::min(begin + RunLength, count);
+        for (std::size_t next = begin + 1; next < end; ++next) {
+            for (std::size_t place = next; place > begin && goesBefore(items[place], items[place - 1]); --place) {
+                std::swap(items[place], items[place - 1]);
+            }
+        }
+    }
     std::vector<Item> merged(count);
-    for (std::size_t width = 1; width < count; width *= 2) {
+    for (std::size_t width = RunLength; width < count; width *= 2) {
         for (std::size_t begin = 0; begin < count; begin += 2 * width) {
             const std::size_t middle = std::min(begin + width, count);
             const std::size_t end = std::min(middle + width, count);

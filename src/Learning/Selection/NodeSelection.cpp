@@ -77,7 +77,7 @@ bool NodeSelection::KnowledgeLevelsAreTheSame() const {
 void NodeSelection::SetAsideAcquisitionAndRetention() {
     SortByPriority(_candidates);
     SelectMoreAcquisitionNodes(_minAcquisition);
-    SortByAscendingLevels(_candidates);
+    // Only uniform draws read the order of the candidates from here on, so sorting them would change no outcome.
     SelectMoreRetentionNodes(_maxRetention - CountOf(_result));
 }
 

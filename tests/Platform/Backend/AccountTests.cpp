@@ -43,6 +43,10 @@ TEST_F(AccountTest, ANewUserGetsItsDocumentAndIsRestoredOffline) {
     Restart();
     Get<NetworkSwitch>().GoOffline();
     EXPECT_EQ(FaultOf(Accounts().Link(Parent)), "Unavailable");
+    EXPECT_EQ(FaultOf(Accounts().SignInAnonymously()), "Unavailable");
+    EXPECT_EQ(FaultOf(Accounts().CreateUser({"other@example.org", "open-sesame"})), "Unavailable");
+    EXPECT_EQ(FaultOf(Accounts().SignIn(Parent)), "Unavailable");
+    EXPECT_EQ(FaultOf(Call("SaveReferralRewards", {{"userId", userId}, {"referrerId", "r"}})), "Unavailable");
     EXPECT_EQ(Accounts().CurrentUser()->UserId, userId);
 }
 
