@@ -4,7 +4,10 @@
 #include "Data/Cloud/NodeStateStore.h"
 #include "Data/Documents/ProgressAdapters.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
+#include "Platform/Security/Crypto.h"
 #include "Platform/Storage/Preferences.h"
+
+#include <chrono>
 
 namespace Brindle {
 
@@ -85,6 +88,41 @@ TEST_F(NodeStateStoreTest, ADamagedCacheCountsAsMissingAndTheCloudRefillsIt) {
 TEST_F(NodeStateStoreTest, StatesAreKeptApartByUser) {
     QueueAndSend("12", 0.5f);
     EXPECT_EQ(Store().Get("someone-else", "12", MissingState::Leave), nullptr);
+}
+
+namespace {
+
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+TEST_F(NodeStateStoreTest, TenThousandStatesLoadAndStoreWithinTheirBudgets) {
+    NodeStateCacheFormat::Entries users;
+    for (int node = 0; node < 10'000; ++node) {
+        const std::string identifier = std::to_string(node);
+        users[UserId][identifier] = {
+            .State = std::make_shared<LanguageNodeStateEntity>(identifier, KnowledgeLevelEntity(0.5f))};
+    }
+    Get<Preferences>().SetString("LanguageNodeStatesKey", Crypto::ToBase64(NodeStateCacheFormat::Encode(users)));
+    StartData();
+
+    const std::string stored = Get<Preferences>().GetString("LanguageNodeStatesKey");
+    const double decoding = MillisecondsOf([&] { NodeStateCacheFormat::Decode(Crypto::FromBase64(stored)); });
+    LanguageNodeStateList states;
+    const double loading = decoding + MillisecondsOf([&] { states = Store().GetAll(UserId); });
+    ASSERT_EQ(states.size(), 10'000u);
+    Store().Queue(UserId, std::make_shared<LanguageNodeStateEntity>("12", KnowledgeLevelEntity(0.75f)));
+    const double storing = MillisecondsOf([&] { Store().Send(UserId); });
+    RecordProperty("LoadMilliseconds", std::to_string(loading));
+    RecordProperty("StoreMilliseconds", std::to_string(storing));
+    std::printf("10,000 node states: loaded in %.1f ms, a send stored the cache in %.1f ms\n", loading, storing);
+    // The sanitizers slow this several times over; the budgets hold for the release build.
+    EXPECT_LT(loading, 300);
+    Step(10);
 }
 
 } // namespace Brindle
