@@ -10,17 +10,20 @@
 #include "Hub/FirstRun/OnboardingGroupDisplayerScript.h"
 #include "Hub/HubWorld.h"
 #include "Hub/SignIn/AccountScreens.h"
+#include "Hub/Ui/HubUi.h"
 
 namespace Brindle::Hub {
 
 void InstallHubServices(Scene& app) {
     BindHubShellServices(app.Services());
     InstallAudioManager(app);
+    InstallHubUiServices(app);
     InstallGameLaunching(app);
 }
 
 void BuildHubScene(Scene& hub) {
     Container& services = hub.Services();
+    // With the map come the opener and the steps of a launch.
     AddHubWorld(hub);
     AddAccountScreens(hub);
     services.BindInstance(AddAvatarScreen(hub.Root()));
@@ -29,6 +32,7 @@ void BuildHubScene(Scene& hub) {
     hub.CreateScript<SleepTimeoutScript>("SleepTimeout");
     hub.CreateScript<WrapperCityAnalyticsScript>("WrapperCityAnalytics");
     services.BindInstance(hub.CreateScript<WrapperCityControllerScript>("WrapperCityController"));
+    AddHubUi(hub);
 }
 
 } // namespace Brindle::Hub

@@ -3,6 +3,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/UiInspection.h"
+#include "Hub/Controller/WrapperCityAnalyticsScript.h"
 #include "Hub/Cutscenes/CutsceneControllerScript.h"
 #include "Hub/HubWorld.h"
 #include "Hub/Launch/MiniGameLoadController.h"
@@ -58,6 +59,7 @@ protected:
     LaunchChainTest() {
         Scenes().Register(WorldScene, [](Scene& hub) {
             AddHubWorld(hub);
+            hub.CreateScript<WrapperCityAnalyticsScript>("WrapperCityAnalytics");
             AddAccountScreens(hub);
             auto& signIn = hub.CreateScript<DevelopmentSignInScript>("SignIn");
             hub.CreateScript<ShowMapScript>("ShowMap", signIn);
@@ -93,9 +95,22 @@ TEST_F(LaunchChainTest, ATapOnTheLandmarkAsksForTheCameraFliesPlaysTheCutSceneAn
     TapWhenShown("Grant");
     const double granted = Time::RealTime();
     EXPECT_TRUE(Get<Permissions>().IsGranted(PermissionType::Camera));
-    // The flight, then the cut scene over the map.
+    // The flight, then the cut scene over the map. The back key changes nothing meanwhile.
+    Advance(1);
+    PressKey(Key::Escape);
     ASSERT_TRUE(AdvanceUntil([&] { return Get<CutsceneControllerScript>().IsShown(); }, 4));
-    EXPECT_THAT(BusEvents, Contains(WrapperAnalyticsEvents::PermissionRequestProcessed));
+    for (double second : {0.5, 4.0, 8.5}) {
+        AdvanceUntil([&] { return Time::RealTime() - granted > 2.5 + second; });
+        PressKey(Key::Escape);
+        EXPECT_TRUE(IsActive(WorldScene)) << second;
+    }
+    EXPECT_FALSE(HasLogged("DressupOnBackButtonPress"));
+    const auto reported = Logged({WrapperAnalyticsEvents::PermissionRequestProcessed});
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].Parameters, (EventParameters{{"permission_type", "Camera"},
+                                                       {"permission_context", "arphoto"},
+                                                       {"permission_is_denied", "No"},
+                                                       {"android_do_not_ask_again_checked", "No"}}));
     ASSERT_TRUE(AdvanceUntil([&] { return IsActive(PhotoScene); }, 12));
     // A flight of 2.5 s, and three frames held 3 s each on a first launch.
     EXPECT_NEAR(Time::RealTime() - granted, 2.5 + 3 * 3.1 + 0.1, 0.5);
@@ -146,6 +161,25 @@ TEST_F(LaunchChainTest, ADoubleTapLaunchesOnceAndAFailedLaunchLeavesAUsableMap) 
     Get<Permissions>().SetState(PermissionType::Camera, PermissionState::Granted);
     TapLandmark("ARPhoto");
     ASSERT_TRUE(AdvanceUntil([&] { return IsActive(PhotoScene); }, 15));
+}
+
+TEST_F(LaunchChainTest, AHubThatEndsUnderALaunchLeavesTheNextOneFreeToLaunch) {
+    Get<Permissions>().SetState(PermissionType::Camera, PermissionState::Granted);
+    for (const double seconds : {1.0, 5.0}) {
+        SCOPED_TRACE(seconds < 2.5 ? "during the flight" : "during the cut scene");
+        ASSERT_TRUE(AdvanceUntil([] { return CanTap("ARPhoto"); }, 10));
+        TapLandmark("ARPhoto");
+        Advance(seconds);
+        Get<IScenesNavigation>().LoadInitialScene(WorldScene);
+        Step(2);
+        EXPECT_FALSE(Get<MiniGameLoadController>().IsLaunching());
+        EXPECT_FALSE(Get<AsyncOperationViewControllerScript>().IsLocked());
+    }
+    ASSERT_TRUE(AdvanceUntil([] { return CanTap("ARPhoto"); }, 10));
+    TapLandmark("ARPhoto");
+    ASSERT_TRUE(AdvanceUntil([&] { return IsActive(PhotoScene); }, 15));
+    Await(Get<IScenesNavigation>().PopAsync());
+    EXPECT_TRUE(IsActive(WorldScene));
 }
 
 TEST_F(LaunchChainTest, TheMazeAsksForASignInFirstUntilAnAccountIsLinked) {

@@ -2,6 +2,7 @@
 #include "Data/Users/UserAppDataServices.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Image.h"
 #include "Hub/Cutscenes/CutsceneControllerScript.h"
 #include "Hub/Cutscenes/CutsceneLoadCommands.h"
@@ -80,7 +81,13 @@ TEST_F(LoadControllerTest, TheCutScenePlaysWhileTheGameLoadsAndTheGameTakesOverW
     EXPECT_FALSE(Controller().CurrentLoadingMiniGameId);
     EXPECT_FALSE(Controller().IsLoading());
     EXPECT_TRUE(load->IsComplete());
-    Advance(1.1);
+    // The view fades away at once, and shows nothing over the game while it goes.
+    Advance(0.2);
+    for (const char* part : {"Backdrop", "CutSceneImage", "BlackOverlay"}) {
+        const Image* image = Scenes().Persistent().Root().Find(part)->GetComponent<Image>();
+        EXPECT_FLOAT_EQ(image->Tint().A, 0) << part;
+    }
+    Advance(0.9);
     EXPECT_FALSE(View().IsShown());
     EXPECT_FALSE(LoaderIsUp());
     EXPECT_THAT(Audio.Music, ElementsAre("track", ""));

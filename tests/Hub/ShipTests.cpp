@@ -3,6 +3,7 @@
 #include "Hub/HubWorld.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MapEvents.h"
+#include "Hub/Map/MiniGameButtons.h"
 #include "Hub/Ship/SpaceShipAnimationControllerScript.h"
 #include "Hub/Ship/SpaceshipEvents.h"
 #include "HubFixture.h"
@@ -80,6 +81,24 @@ TEST_F(ShipTest, AFlightTurnedBackPutsTheShipWhereItBeganButAnArrivalCannotBeUnd
     events.OnShowFlyAnimationBackwards.Invoke();
     Step();
     EXPECT_EQ(body.LocalPosition(), arrived);
+}
+
+TEST_F(ShipTest, ALaunchCalledOffBringsTheShipBackToItsPadAndWakesTheGames) {
+    auto& ship = LoadMap();
+    Advance(2.1);
+    EventBus::Emit(MapMessages::DisableMiniGamesButtons);
+    Global<SpaceshipEvents>().OnShowFlyAnimationTowardsMiniGame.Invoke(Item("Runner"), MiniGameIdSO{"runner"});
+    Advance(3);
+    ASSERT_TRUE(ship.IsOnMission());
+    const auto& maze = *Item("Maze").GetComponent<OnButtonClickControllerBaseScript>();
+    ASSERT_FALSE(maze.IsInteractable());
+    EventBus::Emit(MapMessages::ShowIdleAnimation);
+    EXPECT_FALSE(ship.IsOnMission());
+    EXPECT_TRUE(maze.IsInteractable());
+    EXPECT_GT(glm::distance(Vec2(ship.SpaceShip().LocalPosition()), ship.ParkedPosition), 100.0f) << "no jump";
+    Advance(1.5);
+    EXPECT_NEAR(glm::distance(Vec2(ship.SpaceShip().LocalPosition()), ship.ParkedPosition), 0, 15.0f);
+    EXPECT_NEAR(ship.SpaceShip().LocalScale().x, 1, 1e-3f);
 }
 
 TEST_F(ShipTest, TheParkedShipAnswersATapButAFlyingOneDoesNot) {

@@ -152,25 +152,44 @@ TEST_F(SignInScreenTest, AWrongAnswerWaitsFiveSecondsAndAsksAgain) {
 }
 
 TEST_F(SignInScreenTest, ATakenAddressIsToldAndTheEarlierAccountIsKept) {
+    auto& accounts = Get<IAccounts>();
+    Await(accounts.CreateUser({"taken@mail.com", "not this device's"}));
+    accounts.SignOut();
+    Step(3);
     Show();
-    SignUp("taken@mail.com");
+    SignUp("mine@mail.com");
     const std::string password = Saved().CityWrapper.Password();
     ASSERT_EQ(password.size(), 10u);
+    const std::string user = Auth().CurrentUser()->UserId;
     Screen().CloseSignInScreen();
-    Auth().SignOut();
-    Step(3);
 
     Show();
     SignUp("taken@mail.com");
     EXPECT_TRUE(IsShown("This e-mail address is already in use."));
     EXPECT_EQ(Saved().CityWrapper.Password(), password);
-    EXPECT_EQ(Saved().CityWrapper.Email(), "Anonymous");
+    EXPECT_EQ(Saved().CityWrapper.Email(), "mine@mail.com");
+    EXPECT_EQ(Auth().CurrentUser()->UserId, user);
     EXPECT_EQ(std::ranges::count(BusEvents, "signup_successful"), 1) << "Only the first link succeeded";
 
     // The gate was passed on this button, so the next try links at once.
     Tap("SignInButton");
     EXPECT_FALSE(Gate().IsActive());
     AwaitLinking();
+}
+
+TEST_F(SignInScreenTest, AfterASignOutTheAddressOfThisDevicesAccountSignsBackIn) {
+    Show();
+    SignUp("mum@mail.com");
+    const std::string linkedUser = Auth().CurrentUser()->UserId;
+    Screen().CloseSignInScreen();
+    Auth().SignOut();
+    Step(3);
+
+    Show();
+    SignUp("mum@mail.com");
+    ASSERT_TRUE(AdvanceUntil([&] { return Auth().CurrentUser() && Auth().CurrentUser()->UserId == linkedUser; }));
+    EXPECT_EQ(Saved().CityWrapper.Email(), "mum@mail.com");
+    EXPECT_FALSE(IsShown("This e-mail address is already in use."));
 }
 
 TEST_F(SignInScreenTest, ClosingWithoutAnAccountSignsInAnonymously) {
@@ -295,6 +314,36 @@ TEST_F(SignInScreenTest, TheTermsSentenceOpensEitherLink) {
                 testing::UnorderedElementsAre("https://brindle.invalid/terms", "https://brindle.invalid/privacy"));
     EXPECT_EQ(Logged("signin_tos_tapped").size(), 1u);
     EXPECT_EQ(Logged("signin_pp_tapped").size(), 1u);
+}
+
+} // namespace
+} // namespace Brindle::Hub
+
+namespace Brindle::Hub {
+namespace {
+
+TEST_F(SignInScreenTest, AnInvitedChildSeesTheInvitation) {
+    Show();
+    EXPECT_TRUE(Find("TextWithoutInvitation")->IsActiveInHierarchy());
+    EXPECT_FALSE(Find("TextWithInvitation")->IsActiveInHierarchy());
+    Screen().CloseSignInScreen();
+    Auth().InvitedBy = "friend";
+    Show();
+    EXPECT_FALSE(Find("TextWithoutInvitation")->IsActiveInHierarchy());
+    EXPECT_TRUE(Find("TextWithInvitation")->IsActiveInHierarchy());
+}
+
+TEST_F(SignInScreenTest, EscapeClosesTheGateFirstAndThenTheScreen) {
+    Show();
+    TypeEmail("mum@mail.com");
+    Tap("SignInButton");
+    ASSERT_TRUE(Gate().IsActive());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(Gate().IsActive());
+    EXPECT_TRUE(Screen().IsShown());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(Screen().IsShown());
+    EXPECT_EQ(std::ranges::count(BusEvents, "signin_closed"), 1);
 }
 
 } // namespace

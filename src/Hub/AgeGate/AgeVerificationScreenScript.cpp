@@ -1,6 +1,7 @@
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Controls/Button.h"
@@ -30,6 +31,14 @@ void AgeVerificationScreenScript::SetActive(bool isActive) {
 
 bool AgeVerificationScreenScript::IsActive() const {
     return Object().IsActive();
+}
+
+bool AgeVerificationScreenScript::IsActiveOrJustClosed() const {
+    return IsActive() || _closedAtFrame == Time::FrameCount();
+}
+
+void AgeVerificationScreenScript::OnDisable() {
+    _closedAtFrame = Time::FrameCount();
 }
 
 void AgeVerificationScreenScript::OnEnable() {

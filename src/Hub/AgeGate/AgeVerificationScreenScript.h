@@ -30,6 +30,8 @@ public:
 
     void SetActive(bool isActive);
     bool IsActive() const;
+    /// Also true in the frame in which it closed, so that one press of Escape closes only the gate.
+    bool IsActiveOrJustClosed() const;
 
     Event<> OnRightAnswer;
     Event<> OnWrongAnswer;
@@ -43,6 +45,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void SetQuestion(StringPair question);
     void OnAnswerChanged(const std::string& text);
@@ -59,6 +62,7 @@ private:
     Analytics* _analytics = nullptr;
     IAudioManager* _audioManager = nullptr;
     StringPair _question;
+    uint64_t _closedAtFrame = 0;
 };
 
 } // namespace Brindle::Hub

@@ -4,6 +4,7 @@
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Foundation/UI/Menu/MiniGameMenuEvents.h"
+#include "Hub/Launch/CheckMiniGamePermissionsCommand.h"
 #include "Hub/Ui/UIElementsEvents.h"
 #include "Services/Analytics/Analytics.h"
 #include "Services/Analytics/ApplicationStatesTracker.h"
@@ -95,7 +96,8 @@ void WrapperCityAnalyticsScript::OnMenuSettingsInitialized(const BusMessage& mes
 
 void WrapperCityAnalyticsScript::OnPermissionRequestShown(const BusMessage& message) {
     EventParameters parameters;
-    if (const auto* pairs = message.Get<std::map<std::string, std::string>>()) {
+    // In the order in which the permission check put them, which the servers expect.
+    if (const auto* pairs = message.Get<PermissionRequestData>()) {
         for (const auto& [name, value] : *pairs) {
             parameters.emplace_back(name, value);
         }

@@ -35,6 +35,7 @@ bool CutsceneControllerScript::IsShown() const {
 
 void CutsceneControllerScript::ShowCutScenesWrapper() {
     _hiding.Reset();
+    _parts.Backdrop.SetAlpha(1);
     _parts.CutScenesWrapper.BlocksTouches = true;
     _parts.CutScenesWrapper.Object().SetActive(true);
 }
@@ -49,6 +50,7 @@ void CutsceneControllerScript::HideCutScenesWrapper() {
 Task<> CutsceneControllerScript::Hide() {
     FadeOutUtils::FadeOut(_parts.CutSceneImage);
     FadeOutUtils::FadeOut(_parts.BlackOverlay);
+    FadeOutUtils::FadeOut(_parts.Backdrop);
     co_await Delay(HideSeconds, TimeBase::Real);
     _parts.CutScenesWrapper.Object().SetActive(false);
 }
@@ -64,8 +66,7 @@ void CutsceneControllerScript::HideFastForwardButton() {
 CutsceneControllerScript& AddCutscenesView(SceneObject& parent) {
     Canvas& canvas = Ui::AddCanvas(parent, "Cutscenes", OverlayOrder::CutScene);
     UiRect& wrapper = Ui::AddBox(canvas, "CutScenesWrapper");
-    // Black behind the frames, so that an unloaded frame or a narrow picture shows no map.
-    AddBlack(wrapper, "Backdrop");
+    Image& backdrop = AddBlack(wrapper, "Backdrop");
     Image& frame = Ui::AddBackground(wrapper, {});
     frame.Object().SetName("CutSceneImage");
     frame.SetEnabled(false);
@@ -79,7 +80,7 @@ CutsceneControllerScript& AddCutscenesView(SceneObject& parent) {
 
     wrapper.Object().SetActive(false);
     return canvas.Object().AddComponent<CutsceneControllerScript>(
-        CutsceneControllerScript::Parts{wrapper, frame, overlay, fastForward});
+        CutsceneControllerScript::Parts{wrapper, backdrop, frame, overlay, fastForward});
 }
 
 } // namespace Brindle::Hub

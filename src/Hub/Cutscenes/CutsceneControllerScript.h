@@ -20,6 +20,8 @@ public:
     struct Parts {
         /// Stops touches while a cut scene is up.
         UiRect& CutScenesWrapper;
+        /// Black behind the frames, so that a frame still loading or a narrow picture shows nothing of the map.
+        Image& Backdrop;
         Image& CutSceneImage;
         Image& BlackOverlay;
         FastForwardButtonScript& FastForwardButton;

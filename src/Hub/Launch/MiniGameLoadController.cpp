@@ -12,6 +12,7 @@
 #include "Hub/Launch/MiniGameLaunchCommands.h"
 #include "Hub/Map/MapEvents.h"
 #include "MiniGameFramework/Overlays/AsyncOperationViewControllerScript.h"
+#include "MiniGameFramework/Session/MainMenuScript.h"
 #include "Services/Analytics/Analytics.h"
 #include "Services/Analytics/WrapperAnalyticsEvents.h"
 
@@ -49,13 +50,37 @@ void MiniGameLoadController::Construct(IMiniGameDataCache& miniGameDataCache,
                                        AsyncOperationViewControllerScript& asyncOperationViewController,
                                        CutscenePlayerScript& cutscenePlayer,
                                        LaunchMiniGameCommand& launchMiniGameCommand, Analytics& analytics,
-                                       CutsceneControllerScript& cutsceneController) {
+                                       CutsceneControllerScript& cutsceneController, MainMenuScript& mainMenu) {
     _miniGameDataCache = &miniGameDataCache;
     _asyncOperationViewController = &asyncOperationViewController;
     _cutscenePlayer = &cutscenePlayer;
     _launchMiniGameCommand = &launchMiniGameCommand;
     _analytics = &analytics;
     _cutsceneController = &cutsceneController;
+    _mainMenu = &mainMenu;
+}
+
+void MiniGameLoadController::BeginLaunch() {
+    _isLaunching = true;
+    // The back key would pop the hub, or the held game, from under the launch.
+    _mainMenu->SetCustomBackButtonBehaviour();
+}
+
+void MiniGameLoadController::CallOffLaunch() {
+    if (_isActivating) {
+        return;
+    }
+    if (_isLoading) {
+        CDebug::LogWarning("The launch of {} is called off", _launchMiniGameCommand->LaunchingMiniGameId.Value);
+        RecoverFromFailedLoad();
+    }
+    EndLaunch();
+}
+
+void MiniGameLoadController::EndLaunch() {
+    if (std::exchange(_isLaunching, false)) {
+        _mainMenu->SetNativeBackButtonBehaviour();
+    }
 }
 
 std::shared_ptr<AsyncCommand>
@@ -78,6 +103,8 @@ MiniGameLoadController::LoadMiniGame(MiniGameIdSO miniGameId, std::optional<Cuts
     const auto caching = std::make_shared<TaskCommand<>>(_miniGameDataCache->CacheMiniGameData(miniGameId));
 
     _showCutSceneCommand = nullptr;
+    _load = load;
+    _launch = launch;
     if (cutsceneData) {
         _showCutSceneCommand = _cutscenePlayer->PlayCutscene(std::move(*cutsceneData), miniGameId.Value);
         _showCutSceneCommand->OnComplete.Add(this, [this, miniGameId, cutscene = _showCutSceneCommand.get()] {
@@ -89,14 +116,11 @@ MiniGameLoadController::LoadMiniGame(MiniGameIdSO miniGameId, std::optional<Cuts
         launch->SetLoadCanBeStarted(true);
     }
 
-    const std::weak_ptr<ParallelCommandGroup> weakLoad = load;
     const auto dataThenScene = std::make_shared<ConsecutiveCommandGroup>(std::vector<CommandPtr>{caching, launch});
-    load->AddCommand(std::make_shared<ReportingFailureCommand>(
-        dataThenScene, [this, miniGameId, launch, weakLoad](std::exception_ptr error) {
-            RecoverFromFailedLoad(miniGameId, launch, error);
-            if (const auto failed = weakLoad.lock()) {
-                failed->Cancel();
-            }
+    load->AddCommand(
+        std::make_shared<ReportingFailureCommand>(dataThenScene, [this, miniGameId](std::exception_ptr error) {
+            CDebug::LogError("The launch of {} failed: {}", miniGameId.Value, Failures::Describe(error));
+            RecoverFromFailedLoad();
         }));
     load->OnComplete.Add(this, [this, miniGameId, launch] { FinishLoad(miniGameId, launch); });
     return std::make_shared<AsyncCommand>(load);
@@ -122,8 +146,13 @@ Task<> MiniGameLoadController::FinishLoad(MiniGameIdSO miniGameId, MiniGameLaunc
     co_await _asyncOperationViewController->LockWith(
         EndLoadingMiniGameData(), AsyncOperationViewTransparencyState::SolidBackground, "EndLoadingMiniGameData");
     const SceneLoad operation = launch->Operation();
+    // The game's own back key works from its first frame; until then the scene loader holds the key back.
+    EndLaunch();
+    _isActivating = true;
     operation->AllowSceneActivation = true;
     co_await WaitUntil(this, [operation] { return operation->IsDone(); });
+    _isActivating = false;
+    _launch = nullptr;
     if (_showCutSceneCommand) {
         _showCutSceneCommand->DisposeAsset();
     }
@@ -146,20 +175,25 @@ Task<> MiniGameLoadController::EndLoadingMiniGameData() {
     co_await Delay(LoaderSeconds);
 }
 
-void MiniGameLoadController::RecoverFromFailedLoad(const MiniGameIdSO& miniGameId,
-                                                   const MiniGameLaunchCommandPtr& launch, std::exception_ptr error) {
-    CDebug::LogError("The launch of {} failed: {}", miniGameId.Value, Failures::Describe(error));
+void MiniGameLoadController::RecoverFromFailedLoad() {
+    if (!_isLoading) {
+        return;
+    }
     if (_showCutSceneCommand) {
         _showCutSceneCommand->Cancel();
         _showCutSceneCommand = nullptr;
     }
     _cutsceneController->HideCutScenesWrapper();
     // A load that never activates leaves the scene stack again.
-    if (const SceneLoad& operation = launch->Operation()) {
+    if (const SceneLoad operation = std::exchange(_launch, nullptr)->Operation()) {
         operation->Cancel();
     }
     CurrentLoadingMiniGameId.reset();
     _isLoading = false;
+    EndLaunch();
+    if (const auto load = _load.lock()) {
+        load->Cancel();
+    }
     OnLoadFailed.Invoke();
     // Parking the ship ends the launch on the map, and enables its buttons again.
     EventBus::Emit(MapMessages::ShowIdleAnimation);

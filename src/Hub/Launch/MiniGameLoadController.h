@@ -8,6 +8,7 @@
 namespace Brindle {
 class Analytics;
 class AsyncOperationViewControllerScript;
+class MainMenuScript;
 } // namespace Brindle
 
 namespace Brindle::Hub {
@@ -29,7 +30,7 @@ public:
     void Construct(IMiniGameDataCache& miniGameDataCache,
                    AsyncOperationViewControllerScript& asyncOperationViewController,
                    CutscenePlayerScript& cutscenePlayer, LaunchMiniGameCommand& launchMiniGameCommand,
-                   Analytics& analytics, CutsceneControllerScript& cutsceneController);
+                   Analytics& analytics, CutsceneControllerScript& cutsceneController, MainMenuScript& mainMenu);
 
     /// The game whose cut scene or data is loading.
     std::optional<MiniGameIdSO> CurrentLoadingMiniGameId;
@@ -38,6 +39,13 @@ public:
 
     /// From the start of a load until its scene has taken over, or the load has failed.
     bool IsLoading() const { return _isLoading; }
+    /// Also from the flight's start: nothing may start another launch, and the back key leaves nothing meanwhile.
+    bool IsLaunching() const { return _isLaunching || _isLoading; }
+    /// For when the ship takes off to a game.
+    void BeginLaunch();
+    /// For when the hub ends before the game's scene may take over, as at a sign-out: the launch stops as a failed
+    /// one does, so that the next hub can launch again.
+    void CallOffLaunch();
 
     /// Not started yet. Without a description the game has no cut scene. While another load runs, the command only
     /// fails, so that no second scene is pushed.
@@ -52,8 +60,8 @@ private:
     Task<> OnCutsceneFinished(MiniGameIdSO miniGameId, bool isSkipped);
     Task<> FinishLoad(MiniGameIdSO miniGameId, std::shared_ptr<IMiniGameLaunchCommand> launch);
     Task<> EndLoadingMiniGameData();
-    void RecoverFromFailedLoad(const MiniGameIdSO& miniGameId, const std::shared_ptr<IMiniGameLaunchCommand>& launch,
-                               std::exception_ptr error);
+    void EndLaunch();
+    void RecoverFromFailedLoad();
 
     IMiniGameDataCache* _miniGameDataCache = nullptr;
     AsyncOperationViewControllerScript* _asyncOperationViewController = nullptr;
@@ -61,9 +69,14 @@ private:
     LaunchMiniGameCommand* _launchMiniGameCommand = nullptr;
     Analytics* _analytics = nullptr;
     CutsceneControllerScript* _cutsceneController = nullptr;
+    MainMenuScript* _mainMenu = nullptr;
 
     std::shared_ptr<CutscenePlayCommand> _showCutSceneCommand;
+    std::weak_ptr<ParallelCommandGroup> _load;
+    std::shared_ptr<IMiniGameLaunchCommand> _launch;
     bool _isLoading = false;
+    bool _isLaunching = false;
+    bool _isActivating = false;
 };
 
 } // namespace Brindle::Hub

@@ -39,6 +39,11 @@ void MiniGameOpeningScript::OnEnable() {
     ship.OnArrivedAtMiniGame.Add(WhileEnabled(), this, &MiniGameOpeningScript::LoadMiniGame);
 }
 
+void MiniGameOpeningScript::OnDestroy() {
+    // A hub that ends under a flight or a load leaves no launch behind for the next one.
+    _miniGameLoadController->CallOffLaunch();
+}
+
 void MiniGameOpeningScript::CheckPermissionsAndOpen(OnButtonClickControllerBaseScript& button) {
     const Handle<OnButtonClickControllerBaseScript> tapped = button;
     _permissionCheck = std::make_shared<CheckMiniGamePermissionsCommand>(

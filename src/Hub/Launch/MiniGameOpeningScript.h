@@ -31,6 +31,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDestroy() override;
 
     void CheckPermissionsAndOpen(OnButtonClickControllerBaseScript& button);
     void LoadCutscene(SceneObject& miniGameItem, const MiniGameIdSO& miniGameId);

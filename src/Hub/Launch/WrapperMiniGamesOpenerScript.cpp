@@ -34,12 +34,8 @@ void WrapperMiniGamesOpenerScript::Construct(LaunchMiniGameCommand& launchMiniGa
     _miniGameLoadController = &miniGameLoadController;
 }
 
-void WrapperMiniGamesOpenerScript::OnEnable() {
-    _miniGameLoadController->OnLoadFailed.Add(WhileEnabled(), [this] { _isFlying = false; });
-}
-
 bool WrapperMiniGamesOpenerScript::IsLaunching() const {
-    return _isFlying || _miniGameLoadController->IsLoading();
+    return _miniGameLoadController->IsLaunching();
 }
 
 void WrapperMiniGamesOpenerScript::OpenMiniGame(const std::string& miniGameName, const MiniGameIdSO& miniGameIdentifier,
@@ -52,7 +48,7 @@ void WrapperMiniGamesOpenerScript::OpenMiniGame(const std::string& miniGameName,
         return;
     }
     InitializeFields(miniGameName, miniGameIdentifier, gamePlaySceneName, miniGameItem);
-    _isFlying = true;
+    _miniGameLoadController->BeginLaunch();
     Global<SpaceshipEvents>().OnShowFlyAnimationTowardsMiniGame.Invoke(miniGameItem, miniGameIdentifier);
     MainThread::Run([this] { StartMiniGame(); });
 }
@@ -105,7 +101,7 @@ void WrapperMiniGamesOpenerScript::StartMiniGame() {
         using namespace WrapperAnalyticsEvents;
         if (wrapper->TutorialStep == 0) {
             const auto elapsed =
-                static_cast<double>(ToUnixMilliseconds(Time::UtcNow()) -
+                static_cast<double>(ToUnixMilliseconds(Time::LocalNow()) -
                                     ToUnixMilliseconds(Global<WrapperAnalyticsValues>().WrapperLaunchedAt));
             _analytics->LogEventWithParam(OnWrapperTutorialStep1Finished,
                                           {{GameNameParam, _miniGameName}, {WrapperTutorialStep1Time, elapsed}});

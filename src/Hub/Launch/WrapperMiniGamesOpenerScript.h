@@ -36,8 +36,6 @@ public:
     bool IsLaunching() const;
 
 private:
-    void OnEnable() override;
-
     bool IsThereAdditionalScreen(const std::string& miniGameName, const MiniGameIdSO& miniGameIdentifier,
                                  const std::string& gamePlaySceneName, SceneObject& miniGameItem);
     /// True when the launch may go on without the sign-in screen.
@@ -60,7 +58,6 @@ private:
     MiniGameIdSO _miniGameId;
     std::string _sceneName;
     Handle<SceneObject> _miniGameTransform;
-    bool _isFlying = false;
 };
 
 } // namespace Brindle::Hub

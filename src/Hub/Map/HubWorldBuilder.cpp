@@ -130,8 +130,7 @@ Vec2 ParkingPosition() {
 }
 
 /// The tent that opens the micro-games menu. It is there only while the remote switch allows it.
-void AddMicroGamesEntry(UiRect& city) {
-    const auto database = WrapperMiniGamesDatabaseScriptableObject::Load();
+void AddMicroGamesEntry(UiRect& city, const WrapperMiniGamesDatabaseScriptableObject& database) {
     const MiniGameDataScriptableObject* entryData =
         database.GetMiniGameById(MiniGameIdCatalogueSO().MicroGamesWrapper.Value);
     if (!entryData) {
@@ -159,7 +158,7 @@ void AddHubWorld(Scene& hub) {
     UiRect& city = Ui::AddBox(canvas, "WrapperCity");
     UiRect& decorations = Ui::AddBox(city, "DecorationsWrapper");
     UiRect& games = Ui::AddBox(city, "MiniGamesWrapper");
-    AddMicroGamesEntry(city);
+    AddMicroGamesEntry(city, hub.Services().Resolve<WrapperMiniGamesDatabaseScriptableObject>());
     city.Object().SetActive(false);
     // Beside the map rather than in it, so that it listens before the map is first shown.
     auto& ship = AddSpaceShip(canvas.Object(), ParkingPosition());

@@ -55,6 +55,8 @@ public:
     bool IsLaunching() const;
     /// Leaves the hub for a scene of its own, such as the micro-games menu. False while a launch is under way.
     bool LeaveForScene();
+    /// That scene could not be opened after all.
+    void StayInHub() { _isLeaving = false; }
 
     /// A game's button was tapped, and the game may use what it needs.
     Event<OnButtonClickControllerBaseScript&> OnMiniGameChosen;

@@ -5,6 +5,7 @@
 #include "Engine/Ui/Controls/Button.h"
 #include "Foundation/Logging/CDebug.h"
 #include "Foundation/Navigation/IScenesNavigation.h"
+#include "Hub/Launch/MiniGamesLauncherScript.h"
 #include "Hub/Map/Highlights.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MapEvents.h"
@@ -105,9 +106,10 @@ void OnButtonClickControllerScript::OpenGame() {
 }
 
 void OnMicroWrapperButtonClick::Construct(Analytics& analytics, LocationMapGeneratorScript* locationMapGenerator,
-                                          IScenesNavigation* scenesNavigation) {
+                                          IScenesNavigation* scenesNavigation, MiniGamesLauncherScript* launcher) {
     OnButtonClickControllerBaseScript::Construct(analytics, locationMapGenerator);
     _scenesNavigation = scenesNavigation;
+    _launcher = launcher;
 }
 
 void OnMicroWrapperButtonClick::OpenGame() {
@@ -118,8 +120,27 @@ void OnMicroWrapperButtonClick::OpenGame() {
     }
     EventBus::Emit(MapMessages::DisableMiniGamesButtons);
     CDebug::Log("Load {} scene via assetbundles", _miniGameIdentifier.Value);
-    _scenesNavigation->PushSceneWithExtraBindingsPADAsync(_gamePlaySceneName, _miniGameIdentifier.Value, {},
-                                                          SceneActivation::OnLoad);
+    Launch();
+}
+
+Task<> OnMicroWrapperButtonClick::Launch() {
+    if (!_launcher) {
+        _scenesNavigation->PushSceneWithExtraBindingsPADAsync(_gamePlaySceneName, _miniGameIdentifier.Value, {},
+                                                              SceneActivation::OnLoad);
+        co_return;
+    }
+    try {
+        const SceneLoad load = co_await _launcher->LaunchMiniGamePAD(_miniGameIdentifier, _gamePlaySceneName);
+        load->AllowSceneActivation = true;
+        co_await load->AsTask();
+    } catch (const std::exception& error) {
+        // The child stays on the map, which must come back to life.
+        CDebug::LogError("The {} scene could not be opened: {}", _miniGameIdentifier.Value, error.what());
+        if (_locationMapGenerator) {
+            _locationMapGenerator->StayInHub();
+        }
+        EventBus::Emit(MapMessages::ShowIdleAnimation);
+    }
 }
 
 // The gate

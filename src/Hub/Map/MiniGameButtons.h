@@ -17,6 +17,7 @@ namespace Brindle::Hub {
 
 class CylinderControllerScript;
 class LocationMapGeneratorScript;
+class MiniGamesLauncherScript;
 class MiniGameDownloadProgressControllerScript;
 
 /// Why a game's button cannot be pressed. The reason reaches analytics when the child taps it anyway.
@@ -97,13 +98,17 @@ class OnMicroWrapperButtonClick final : public OnButtonClickControllerBaseScript
 public:
     using OnButtonClickControllerBaseScript::OnButtonClickControllerBaseScript;
 
+    /// Without the launcher, which also lays the hub on the scene stack, the scene is pushed directly.
     void Construct(Analytics& analytics, LocationMapGeneratorScript* locationMapGenerator,
-                   IScenesNavigation* scenesNavigation);
+                   IScenesNavigation* scenesNavigation, MiniGamesLauncherScript* launcher);
 
     void OpenGame() override;
 
 private:
+    Task<> Launch();
+
     IScenesNavigation* _scenesNavigation = nullptr;
+    MiniGamesLauncherScript* _launcher = nullptr;
 };
 
 /// The gate of a game's button: it holds the button back until the game's content is there, and follows the bus

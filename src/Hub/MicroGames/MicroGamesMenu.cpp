@@ -9,6 +9,7 @@
 #include "Foundation/Logging/CDebug.h"
 #include "Foundation/Navigation/IScenesNavigation.h"
 #include "Foundation/UI/Menu/GenericMenuComponentScript.h"
+#include "Hub/Launch/MiniGamesLauncherScript.h"
 #include "Learning/Core/MiniGameLearningInfo.h"
 #include "Learning/Storage/ILearningAdaptivityDataProvider.h"
 #include "MiniGameFramework/Session/MainMenuScript.h"
@@ -60,7 +61,8 @@ Sprite MicroGamesDataSO::GetGameSprite(std::string_view name) const {
 
 void MicroGamesWrapperScript::Construct(const MicroGamesDataSO& microGamesDataSO,
                                         ILearningAdaptivityDataProvider& learningAdaptivityDataProvider,
-                                        IScenesNavigation& scenesNavigation) {
+                                        IScenesNavigation& scenesNavigation, MiniGamesLauncherScript* launcher) {
+    _launcher = launcher;
     _microGamesDataSO = &microGamesDataSO;
     _learningAdaptivityDataProvider = &learningAdaptivityDataProvider;
     _scenesNavigation = &scenesNavigation;
@@ -119,16 +121,28 @@ void MicroGamesWrapperScript::Load(int index) {
         return;
     }
     _isLoading = true;
-    const MiniGameDataScriptableObject& game = _shownGames[index];
-    const Task<> push = _scenesNavigation->PushSceneWithExtraBindingsPADAsync(
-        game.GamePlaySceneName, game.MiniGameIdentifier.Value, {}, SceneActivation::OnLoad);
-    // A game that cannot be opened leaves the menu as it was, for another tile.
-    push.Finally(this, [this, id = game.MiniGameIdentifier.Value](const Task<>& load) {
-        if (load.IsFailed()) {
-            CDebug::LogError("{} could not be opened: {}", id, Failures::Describe(load.Error()));
-            _isLoading = false;
+    Launch(_shownGames[index]);
+}
+
+Task<> MicroGamesWrapperScript::Launch(MiniGameDataScriptableObject game) {
+    try {
+        if (_launcher) {
+            const SceneLoad load =
+                co_await _launcher->LaunchMiniGamePAD(game.MiniGameIdentifier, game.GamePlaySceneName);
+            load->AllowSceneActivation = true;
+            co_await load->AsTask();
+        } else {
+            const SceneLoad load = co_await _scenesNavigation->PushSceneWithExtraBindingsPADAsync(
+                game.GamePlaySceneName, game.MiniGameIdentifier.Value, {}, SceneActivation::OnLoad);
+            if (load) {
+                co_await load->AsTask();
+            }
         }
-    });
+    } catch (const std::exception& error) {
+        // A game that cannot be opened leaves the menu as it was, for another tile.
+        CDebug::LogError("{} could not be opened: {}", game.MiniGameIdentifier.Value, error.what());
+        _isLoading = false;
+    }
 }
 
 void MicroGamesWrapperHomeScript::Construct(IScenesNavigation& scenesNavigation, MainMenuScript* mainMenu) {

@@ -19,6 +19,8 @@ struct MiniGameLearningInfoEntity;
 
 namespace Brindle::Hub {
 
+class MiniGamesLauncherScript;
+
 /// The micro games that the menu may offer, in its order, with their tile pictures.
 struct MicroGamesDataSO {
     using StringMiniGameDataPair = CustomKeyValuePair<std::string, MiniGameDataScriptableObject>;
@@ -42,9 +44,10 @@ public:
     MicroGamesWrapperScript(GenericMenuComponentScript& genericMenuComponentScript, ScrollView& scrollRect)
         : _genericMenuComponentScript(genericMenuComponentScript), _scrollRect(scrollRect) {}
 
+    /// The launcher, where there is one, gives the game its learning sessions and lays the menu on the scene stack.
     void Construct(const MicroGamesDataSO& microGamesDataSO,
-                   ILearningAdaptivityDataProvider& learningAdaptivityDataProvider,
-                   IScenesNavigation& scenesNavigation);
+                   ILearningAdaptivityDataProvider& learningAdaptivityDataProvider, IScenesNavigation& scenesNavigation,
+                   MiniGamesLauncherScript* launcher);
 
     Task<MenuItems> GenerateItemsData();
     static bool IsMicroGameEnabled(const std::string& name, const std::vector<MiniGameLearningInfoEntity>& infos);
@@ -58,12 +61,14 @@ protected:
 private:
     Task<> Fill();
     void Load(int index);
+    Task<> Launch(MiniGameDataScriptableObject game);
 
     GenericMenuComponentScript& _genericMenuComponentScript;
     ScrollView& _scrollRect;
     const MicroGamesDataSO* _microGamesDataSO = nullptr;
     ILearningAdaptivityDataProvider* _learningAdaptivityDataProvider = nullptr;
     IScenesNavigation* _scenesNavigation = nullptr;
+    MiniGamesLauncherScript* _launcher = nullptr;
     std::vector<MiniGameDataScriptableObject> _shownGames;
     bool _isLoading = false;
 };

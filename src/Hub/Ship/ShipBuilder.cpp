@@ -37,9 +37,14 @@ SceneObject& AddParkingSparkles(UiRect& parent, Vec2 parking) {
     return sparkles.Object();
 }
 
+/// The ship stands on the pad, a little above its middle.
+Vec2 ParkedPosition(Vec2 parking) {
+    return parking + Vec2(0, ShipSize.y / 2 + 10);
+}
+
 void AddStates(Animator& animator, SceneObject& flame, Vec2 parking) {
     SceneObject& ship = animator.Object();
-    const Vec2 parked = parking + Vec2(0, ShipSize.y / 2 + 10);
+    const Vec2 parked = ParkedPosition(parking);
     animator.AddState(SpaceShipAnimationControllerScript::ParkedState, 3)
         .Position(ship, {{0, parked}, {1.5f, parked + Vec2(0, 14)}, {3, parked}})
         .Angle(ship, {{0, 0}})
@@ -79,8 +84,10 @@ SpaceShipAnimationControllerScript& AddSpaceShip(SceneObject& parent, Vec2 parki
     auto& landing = holder.Object().AddComponent<AudioSource>(AudioClip::Load("hub/landing"));
     auto& takeOff = holder.Object().AddComponent<AudioSource>(AudioClip::Load("hub/take_off"));
     holder.Object().AddComponent<ShipEffectsControllerScript>(sparkles);
-    return holder.Object().AddComponent<SpaceShipAnimationControllerScript>(
+    auto& controller = holder.Object().AddComponent<SpaceShipAnimationControllerScript>(
         SpaceShipAnimationControllerScript::Parts{animator, landing, takeOff, hull, flame.Object()});
+    controller.ParkedPosition = ParkedPosition(parking);
+    return controller;
 }
 
 } // namespace Brindle::Hub

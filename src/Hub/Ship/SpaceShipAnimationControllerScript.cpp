@@ -61,13 +61,31 @@ void SpaceShipAnimationControllerScript::OnFlyIn() {
 }
 
 void SpaceShipAnimationControllerScript::BackToParkingLot() {
-    SpaceShip().SetActive(true);
+    SceneObject& ship = SpaceShip();
+    ship.SetActive(true);
     _animationSequence.Kill();
-    EnableAnimator();
+    const bool wasAway = _isOnMission;
     _flyIn = false;
     _isOnMission = false;
     _toMiniGame = SpaceShipAnimationIds::ParkngLotAnimationId;
-    _parts.Animation.Play(ParkedState);
+    if (wasAway) {
+        // A launch that was called off brings the ship home, rather than making it jump there.
+        constexpr float Seconds = 0.9f;
+        const float upright = std::round(ship.LocalAngle() / 360) * 360;
+        _animationSequence = Sequence(ship);
+        _animationSequence.Append(Tweens::LocalMove(ship, ParkedPosition, Seconds))
+            .Join(Tweens::Scale(ship, 1, Seconds))
+            .Join(Tweens::Rotate(ship, upright, Seconds))
+            .OnComplete(*this,
+                        [this] {
+                            EnableAnimator();
+                            _parts.Animation.Play(ParkedState);
+                        })
+            .Play();
+    } else {
+        EnableAnimator();
+        _parts.Animation.Play(ParkedState);
+    }
     Global<SpaceshipEvents>().OnShipLanded.Invoke();
     EventBus::Emit(MapMessages::EnableMiniGamesButtons);
 }
@@ -111,7 +129,7 @@ void SpaceShipAnimationControllerScript::PlaySpaceshipAnimation(SceneObject& min
 }
 
 void SpaceShipAnimationControllerScript::OnShowFlyAnimationBackwards() {
-    if (_animationSequence.IsActive()) {
+    if (_isOnMission && _animationSequence.IsActive()) {
         _animationSequence.Rewind();
         _isOnMission = false;
     }

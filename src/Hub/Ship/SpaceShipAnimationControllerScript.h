@@ -53,6 +53,8 @@ public:
     /// The top of the climb with which a flight begins.
     Vec2 AscendPosition{330, 200};
     float ShipScaleUpFactor = 1.3f;
+    /// Where the ship rests on its pad, to which it comes back when a launch is called off.
+    Vec2 ParkedPosition{0};
     float ShipScaleDownFactor = 0.8f;
 
     SceneObject& SpaceShip() const;

@@ -61,14 +61,15 @@ TermsAndPolicyScript& AddTerms(Ui::ParentRef parent) {
     return terms.Object().AddComponent<TermsAndPolicyScript>(terms, terms.Object().AddComponent<LabelLinks>());
 }
 
-SignInScreenScript& AddSignInScreen(SceneObject& parent, AgeVerificationScreenScript& ageGate) {
+SignInScreenScript& AddSignInScreen(SceneObject& parent, AgeVerificationScreenScript& ageGate,
+                                    InvalidTimedPanelScript& wrongAnswer) {
     Canvas& canvas = Ui::AddCanvas(parent, "SignIn", OverlayOrder::SignIn);
     Ui::AddDimmer(canvas);
     Image& panel = Ui::AddPanel(canvas, "SignInPanel", Place::Center({2200, 1300}));
     Animator& animation = PopupAnimation::AddTo(panel.Object(), 0.2f);
 
     Image& badge = Ui::AddPlate(panel, "Picture", Place::Left({120, 0}, {640, 900}), Palette::Sky.WithAlpha(0.25f), 80);
-    AddPip(badge.Object(), Place::Center({0, 60}, {520, 620}), PipMood::Happy);
+    AddPip(badge.Object(), Place::Center({0, 100}, {500, 600}), PipMood::Happy);
     Image& mail = Ui::AddPlate(badge, "MailBadge", Place::Bottom({0, 60}, {200, 200}), Palette::Violet, 100);
     Ui::AddImage(mail, "MailIcon", Place::Fill(40), "mail");
     Tweens::LocalMoveY(mail.Object(), 14, 1.3f)
@@ -91,8 +92,8 @@ SignInScreenScript& AddSignInScreen(SceneObject& parent, AgeVerificationScreenSc
     Button& close =
         Ui::AddIconButton(panel, "SignInClose", Place::TopRight({-50, -50}, Ui::RoundButton), "close", Palette::Coral);
     canvas.Object().SetActive(false);
-    return canvas.Object().AddComponent<SignInScreenScript>(
-        SignInScreenScript::Parts{canvas.Object(), animation, close, button, errorMessage, email, ageGate});
+    return canvas.Object().AddComponent<SignInScreenScript>(SignInScreenScript::Parts{
+        canvas.Object(), animation, close, button, errorMessage, email, ageGate, wrongAnswer});
 }
 
 NumpadScript& AddNumpad(Ui::ParentRef parent, Label& output) {
@@ -164,7 +165,7 @@ void AddAccountScreens(Scene& hub) {
     SceneObject& root = hub.Root();
     AgeVerificationScreenScript& ageGate = AddAgeGate(root);
     InvalidTimedPanelScript& wrongAnswer = AddWrongAnswerPanel(root);
-    SignInScreenScript& signIn = AddSignInScreen(root, ageGate);
+    SignInScreenScript& signIn = AddSignInScreen(root, ageGate, wrongAnswer);
 
     Container& services = hub.Services();
     services.BindInstance(signIn);

@@ -35,12 +35,12 @@ public:
     void ShowInvalidEmailMessage();
     void SetOutline(bool isShown);
     void ShowError(const std::string& message);
+    void HideError();
 
 private:
     void OnEnable() override;
     void OnValueChanged(const std::string& value);
     void OnSelected();
-    void HideError();
 
     SceneObject& _outline;
     SignInErrorMessageScript* _errorMessage;

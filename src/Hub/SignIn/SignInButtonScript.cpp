@@ -1,6 +1,7 @@
 #include "Hub/SignIn/SignInButtonScript.h"
 
 #include "Data/Local/UserData.h"
+#include "Engine/Core/EnumNames.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Controls/Button.h"
@@ -27,7 +28,9 @@ constexpr char SignupSuccessful[] = "signup_successful";
 void SignInButtonScript::Construct(Analytics& analytics, FirebaseAuthController& firebaseAuthController,
                                    AsyncOperationViewControllerScript& asyncOperationViewController, UserData& userData,
                                    AgeVerificationScreenScript& ageVerificationScreen,
-                                   InvalidTimedPanelScript& invalidTimedPanelScript, ISharedDataService&) {
+                                   InvalidTimedPanelScript& invalidTimedPanelScript, ISharedDataService&,
+                                   IAccounts& accounts) {
+    _accounts = &accounts;
     _analytics = &analytics;
     _firebaseAuthController = &firebaseAuthController;
     _asyncOperationViewController = &asyncOperationViewController;
@@ -138,13 +141,34 @@ Task<> SignInButtonScript::LinkAnonymousAccount() {
 
     _analytics->LogEventWithParam(WrapperAnalyticsEvents::OnSigninButtonTapped,
                                   {{WrapperAnalyticsEvents::SignInProviderParam, "Email"}});
-    if (!isLinked) {
-        saved.SetEmail(earlierEmail);
-        saved.SetPassword(earlierPassword);
+    if (isLinked) {
+        OnSuccessfulSignIn.Invoke();
+        EventBus::Emit(SignupSuccessful);
         co_return;
     }
-    OnSuccessfulSignIn.Invoke();
-    EventBus::Emit(SignupSuccessful);
+    saved.SetEmail(earlierEmail);
+    saved.SetPassword(earlierPassword);
+    const bool isAddressTaken = _firebaseAuthController->IsLastExceptionHandled();
+    if (isAddressTaken && !earlierPassword.empty() &&
+        co_await SignInToEarlierAccount(_enterEmailScript->Email(), earlierPassword)) {
+        OnSuccessfulSignIn.Invoke();
+    }
+}
+
+Task<bool> SignInButtonScript::SignInToEarlierAccount(std::string email, std::string password) {
+    const Task<IAccounts::User> signIn = _accounts->SignIn(EmailCredential{email, password});
+    co_await signIn.Settled();
+    if (!signIn.IsSucceeded()) {
+        // The address belongs to an account that this device does not know the password of.
+        signIn.Error();
+        co_return false;
+    }
+    CityWrapperData& saved = _userData->CityWrapper;
+    saved.SetEmail(std::move(email));
+    saved.SetSignInOption(std::string(EnumName(AuthenticationOptions::Email)));
+    _enterEmailScript->SetOutline(false);
+    _enterEmailScript->HideError();
+    co_return true;
 }
 
 void SignInButtonScript::OnEmailAlreadyUsed() {

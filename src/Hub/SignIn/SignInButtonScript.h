@@ -31,7 +31,7 @@ public:
     void Construct(Analytics& analytics, FirebaseAuthController& firebaseAuthController,
                    AsyncOperationViewControllerScript& asyncOperationViewController, UserData& userData,
                    AgeVerificationScreenScript& ageVerificationScreen, InvalidTimedPanelScript& invalidTimedPanelScript,
-                   ISharedDataService& sharedDataService);
+                   ISharedDataService& sharedDataService, IAccounts& accounts);
 
     /// Cleared each time the button is enabled.
     Event<> OnSuccessfulSignIn;
@@ -52,6 +52,9 @@ private:
     /// The account to link must exist: after a sign-out there is none, so an anonymous one is made first.
     Task<bool> EnsureAnonymousAccount();
     Task<> LinkAnonymousAccount();
+    /// After a sign-out, a grown-up who types the address of the account that this device made gets that account
+    /// back, with the password kept for it.
+    Task<bool> SignInToEarlierAccount(std::string email, std::string password);
     void OnEmailAlreadyUsed();
 
     Button& _button;
@@ -62,6 +65,7 @@ private:
     UserData* _userData = nullptr;
     AgeVerificationScreenScript* _ageVerificationScreen = nullptr;
     InvalidTimedPanelScript* _invalidTimedPanelScript = nullptr;
+    IAccounts* _accounts = nullptr;
     bool _exceptionEventSubscribed = false;
     bool _wasAgeVerified = false;
     Task<> _signIn;

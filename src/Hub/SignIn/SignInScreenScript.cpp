@@ -8,6 +8,7 @@
 #include "Engine/Ui/Controls/Button.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
 #include "Hub/SignIn/EnterEmailScript.h"
+#include "Hub/SignIn/InvalidTimedPanelScript.h"
 #include "Hub/SignIn/SignInButtonScript.h"
 #include "Hub/SignIn/SignInErrorMessageScript.h"
 #include "Hub/SignIn/SignInTexts.h"
@@ -80,7 +81,8 @@ void SignInScreenScript::ShowAuthCancelledError() {
 }
 
 void SignInScreenScript::Update() {
-    if (IsShown() && !_parts.AgeGate.IsActive() && Input::KeyWentDown(Key::Escape)) {
+    const bool isAskingParent = _parts.AgeGate.IsActiveOrJustClosed() || _parts.WrongAnswer.Object().IsActive();
+    if (IsShown() && !isAskingParent && Input::KeyWentDown(Key::Escape)) {
         OnCloseButtonClicked();
     }
 }

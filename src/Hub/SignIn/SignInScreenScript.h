@@ -17,6 +17,7 @@ namespace Brindle::Hub {
 
 class AgeVerificationScreenScript;
 class EnterEmailScript;
+class InvalidTimedPanelScript;
 class SignInButtonScript;
 class SignInErrorMessageScript;
 
@@ -36,6 +37,7 @@ public:
         SignInErrorMessageScript& ErrorMessage;
         EnterEmailScript& Email;
         AgeVerificationScreenScript& AgeGate;
+        InvalidTimedPanelScript& WrongAnswer;
     };
 
     explicit SignInScreenScript(Parts parts) : _parts(parts) {}

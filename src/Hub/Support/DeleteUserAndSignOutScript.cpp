@@ -98,8 +98,7 @@ DeleteUserAndSignOutScript& AddQaPanel(SceneObject& parent) {
     StackLayout& column = Ui::AddColumn(sheet, "QaActions", Place::Fill({Ui::PanelMargin, 250, Ui::PanelMargin, 90}));
     auto& script = canvas.Object().AddComponent<DeleteUserAndSignOutScript>(panel.Object());
     const Vec2 size{1150, 170};
-    Ui::AddTextButton(column, "QaDeleteAndSignOut", Place::Sized(size), "Delete account and sign out", Palette::Coral,
-                      "trash")
+    Ui::AddTextButton(column, "QaDeleteAndSignOut", Place::Sized(size), "Delete and sign out", Palette::Coral, "trash")
         .OnClick.Add(&script, &DeleteUserAndSignOutScript::StartDeleteAndSignOutProcess);
     Ui::AddTextButton(column, "QaSignOut", Place::Sized(size), "Sign out", Palette::Sky, "account")
         .OnClick.Add(&script, &DeleteUserAndSignOutScript::SignOut);

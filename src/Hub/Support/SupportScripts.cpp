@@ -1,10 +1,7 @@
 #include "Hub/Support/SupportScripts.h"
 
 #include "Data/Local/UserData.h"
-#include "Engine/Assets/Assets.h"
-#include "Foundation/Logging/Crashlytics.h"
 #include "Platform/Security/Crypto.h"
-#include "Platform/Storage/RecordStore.h"
 
 namespace Brindle::Hub {
 
@@ -21,23 +18,6 @@ void DeviceIdInitializerScript::Start() {
     if (_userData->CityWrapper.GetDeviceId().empty()) {
         _userData->CityWrapper.SetDeviceId(GenerateDeviceIdentifier());
     }
-}
-
-std::optional<std::string> LoadTextFile::LoadResourceTextFile(std::string_view jsonName) {
-    const std::string path = "WrapperCity/Text/" + std::string(jsonName);
-    if (!Assets::HasFile(path)) {
-        return std::nullopt;
-    }
-    return Assets::GetText(path);
-}
-
-void StorwickExceptionsTracker::Construct(RecordStore& store, ICrashlyticsImplementation& crashlyticsImplementation) {
-    _crashlyticsImplementation = &crashlyticsImplementation;
-    store.Failed.Add(this, &StorwickExceptionsTracker::ExceptionTriggeredHandler);
-}
-
-void StorwickExceptionsTracker::ExceptionTriggeredHandler(std::exception_ptr exception) {
-    _crashlyticsImplementation->LogException(exception);
 }
 
 } // namespace Brindle::Hub

@@ -148,17 +148,16 @@ void AddNotEnoughCoinsDialog(SceneObject& parent) {
 void InstallHubUiServices(Scene& app) {
     app.CreateScript<EconomyEventsProcessorScript>("EconomyEventsProcessor");
     app.Services().BindInstance(app.CreateScript<DebugConsoleSettingsScript>("DebugConsoleSettings"));
-    // Asked for by nothing, so never made: the save store's failures reach crash reporting through its own log.
-    app.Services().Bind<StorwickExceptionsTracker>();
 }
 
 void AddHubUi(Scene& hub) {
     SceneObject& root = hub.Root();
     Canvas& canvas = Ui::AddCanvas(root, "HubUi", HubOrder::MainButtons);
-    WrapperUIScript& buttons = AddMainButtons(canvas);
-    Ui::AddTouchArea(canvas, "ConsoleTapArea", Place::Top({0, 0}, {240, 200}))
+    // A thin band along the top edge, above the map's places and below the buttons in its corners.
+    Ui::AddTouchArea(canvas, "ConsoleTapArea", Place::TopBand(60))
         .Object()
         .AddComponent<EnableDebugConsoleButtonScript>();
+    WrapperUIScript& buttons = AddMainButtons(canvas);
     AddLockedLocationDialog(root);
     AddNotEnoughCoinsDialog(root);
     AddQaPanel(root);
