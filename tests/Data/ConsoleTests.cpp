@@ -1,10 +1,13 @@
 #include "DataTest.h"
 
 #include "Data/Console/DebugConsoleCommandsScript.h"
+#include "Data/Console/DebugConsoleScript.h"
+#include "Data/Console/Knobset.h"
 #include "Data/Contracts/AppServices.h"
 #include "Data/DataInstaller.h"
 #include "Data/Local/UserData.h"
 #include "Data/Snapshots/SessionSnapshotsController.h"
+#include "Engine/Input/Input.h"
 #include "Platform/Backend/Accounts.h"
 #include "Platform/Backend/DocumentStore.h"
 #include "Platform/Storage/FileStore.h"
@@ -30,7 +33,29 @@ protected:
         Scene& scene = LoadScene([](Scene& scene) { InstallDebugConsole(scene); },
                                  [this](Container& services) { services.BindInstance<IBlockingLoader>(_loader); });
         _commands = &scene.Services().Resolve<DebugConsoleCommandsScript>();
+        _console = &scene.Services().Resolve<DebugConsoleScript>();
     }
+
+    void PressChord(std::initializer_list<Key> held, Key key) {
+        std::ranges::for_each(held, Input::FeedKeyDown);
+        Input::FeedKeyDown(key);
+        Step();
+        Input::FeedKeyUp(key);
+        std::ranges::for_each(held, Input::FeedKeyUp);
+        Step();
+    }
+
+    template <class T>
+    static T KnobOf(Knobset& knobs, std::string_view name) {
+        const std::vector<Knob> members = knobs.Members();
+        const auto found = std::ranges::find(members, name, &Knob::Name);
+        if (found == members.end()) {
+            throw std::out_of_range(std::string(name) + " is no member of the console");
+        }
+        return std::get<T>(found->Kind);
+    }
+
+    DebugConsoleScript& Console() { return *_console; }
 
     DebugConsoleCommandsScript& Commands() { return *_commands; }
     bool UserDocumentExists() { return Await(Get<IDocumentStore>().Get("Users/" + UserId)).Exists; }
@@ -39,6 +64,7 @@ protected:
 
 private:
     DebugConsoleCommandsScript* _commands = nullptr;
+    DebugConsoleScript* _console = nullptr;
 };
 
 } // namespace
@@ -87,6 +113,39 @@ TEST_F(ConsoleTest, SnapshotCommandsTouchOnlyListedSnapshots) {
     EXPECT_TRUE(Get<FileStore>().Read("Records/city_wrapper_save_data.json"));
     EXPECT_FALSE(Get<SessionSnapshotsController>().IsThereCachedSnapshot());
     EXPECT_EQ(Commands().GetSnapshotNameById(3), "InvalidId 3");
+}
+
+TEST_F(ConsoleTest, OpensByItsChordOnly) {
+    PressChord({}, Key::D);
+    PressChord({Key::Control}, Key::D);
+    PressChord({Key::Shift}, Key::D);
+    EXPECT_FALSE(Console().IsOpen());
+
+    PressChord({Key::Control, Key::Shift}, Key::D);
+    EXPECT_TRUE(Console().IsOpen());
+    PressChord({Key::Control, Key::Shift}, Key::D);
+    EXPECT_FALSE(Console().IsOpen());
+
+    Console().IsTriggerEnabled = false;
+    PressChord({Key::Control, Key::Shift}, Key::D);
+    EXPECT_FALSE(Console().IsOpen());
+}
+
+TEST_F(ConsoleTest, ItsCommandsReachTheServices) {
+    Knobset knobs(Commands());
+    KnobOf<KnobAction>(knobs, "GetUserId")();
+    EXPECT_TRUE(HasLogged("User ID: " + UserId));
+    KnobOf<KnobAction>(knobs, "GetDeviceId")();
+    EXPECT_TRUE(HasLogged("Device ID: "));
+
+    KnobOf<KnobOption<float>>(knobs, "BoostReminderDelay").Set(4.5f);
+    KnobOf<KnobAction>(knobs, "SetRunnerBoostDelay")();
+    EXPECT_FLOAT_EQ(Get<UserData>().Runner.BoostReminderDelay(), 4.5f);
+
+    KnobOf<KnobOption<bool>>(knobs, "RecordSessionsSnapshots").Set(true);
+    EXPECT_TRUE(Get<SessionSnapshotsController>().SnapshotsRecordingEnabled);
+
+    EXPECT_THROW(KnobOf<KnobAction>(knobs, "ThrowException")(), std::runtime_error);
 }
 
 } // namespace Brindle
