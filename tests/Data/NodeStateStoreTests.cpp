@@ -4,6 +4,7 @@
 #include "Data/Cloud/NodeStateStore.h"
 #include "Data/Documents/ProgressAdapters.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
+#include "Platform/Backend/Embedded/DocumentTable.h"
 #include "Platform/Security/Crypto.h"
 #include "Platform/Storage/Preferences.h"
 
@@ -71,6 +72,24 @@ TEST_F(NodeStateStoreTest, ARejectedSendIsKeptAcrossARestartAndNoRefreshOverwrit
     QueueAndSend("30", 0.5f);
     EXPECT_EQ(StoredListening("12"), std::vector{0.75f});
     EXPECT_EQ(StoredListening("30"), std::vector{0.5f});
+}
+
+TEST_F(NodeStateStoreTest, ASendLooksUpOneNodeAFrame) {
+    // Each look-up reads the whole collection, so several in one frame would stall it with a long history.
+    for (const char* node : {"1", "2", "3", "4"}) {
+        Store().Queue(UserId, std::make_shared<LanguageNodeStateEntity>(node, KnowledgeLevelEntity(0.5f)));
+    }
+    const Task<LanguageNodeStateList> send = Store().Send(UserId);
+    size_t written = 0;
+    for (int frame = 0; frame < 30 && !send.IsDone(); ++frame) {
+        Step();
+        const size_t now = Get<DocumentTable>().GetAll(Collection()).size();
+        EXPECT_LE(now, written + 1) << "frame " << frame;
+        written = now;
+    }
+    ASSERT_TRUE(send.IsDone());
+    EXPECT_EQ(send.Result().size(), 4u);
+    EXPECT_EQ(written, 4u);
 }
 
 TEST_F(NodeStateStoreTest, ADamagedCacheCountsAsMissingAndTheCloudRefillsIt) {
