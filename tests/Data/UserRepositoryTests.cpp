@@ -102,4 +102,21 @@ TEST_F(UserRepositoryTest, AFailedReadOfAnUncachedUserFailsAndStoresNothing) {
     EXPECT_EQ(User()->Id, UserId);
 }
 
+TEST_F(UserRepositoryTest, ASlowBackendHoldsNoPushOrCachedReadBack) {
+    User();
+    Get<BackendControls>()[BackendCall::Write].DelaySeconds = 5;
+    Get<BackendControls>()[BackendCall::Read].DelaySeconds = 5;
+
+    const UserPtr user = User();
+    user->GetUserAppData<SharedUserAppDataEntity>()->Coins = 3;
+    const Task<UserPtr> push = Users().UpdateUser(user, UserId);
+    const Task<UserPtr> read = Users().GetUserById(UserId);
+    Step(2);
+    EXPECT_TRUE(push.IsDone()) << "a push completes once it is issued";
+    EXPECT_TRUE(read.IsDone()) << "a cached user is answered without the backend";
+    Get<BackendControls>()[BackendCall::Read].DelaySeconds = 0;
+    EXPECT_EQ(StoredCoins(), 3) << "the slow write has already committed";
+    Advance(6);
+}
+
 } // namespace Brindle
