@@ -51,6 +51,10 @@ TEST_F(PlayFromTheMap, TheMazeIsPlayedThroughItsTutorialsAndOnAndWhatWasLearnedI
     EXPECT_EQ(Count("permission_request_shown"), 1u);
     EXPECT_EQ(Count("signup_successful"), 1u);
     EXPECT_TRUE(IsMapUsable());
+    // The map that a game returns to shows the hub's own buttons again.
+    App().Wait(1);
+    EXPECT_TRUE(App().CanTap("SettingsButton"));
+    EXPECT_TRUE(App().CanTap("CoinsButton"));
 
     EXPECT_EQ(StoredCoins(), 60);
     EXPECT_EQ(Stored("RunHistory").size(), 3u);
