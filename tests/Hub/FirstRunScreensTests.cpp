@@ -1,5 +1,6 @@
 #include "Data/Configuration/ABConfigs.h"
 #include "Data/Configuration/ABTestingController.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Hub/FirstRun/GenderSelectionScreenScript.h"
 #include "Hub/FirstRun/OnboardingGroupDisplayerScript.h"
@@ -25,6 +26,9 @@ protected:
     }
 
     OnboardingGroupDisplayerScript& Slides() { return *_slides; }
+    static AudioSource& Narrator() {
+        return *Scenes().Active()->Root().Find("Onboarding")->GetComponent<AudioSource>();
+    }
     GenderSelectionScreenScript& Avatar() { return *_avatar; }
 
     int StepsShown() { return std::get<int>(Logged("onboarding_shown").back().front().Value()); }
@@ -57,6 +61,8 @@ TEST_F(FirstRunScreensTest, TheSlidesEndWithTheQuestionAboutNotificationsUnlessT
         Slides().Initialize();
         EXPECT_EQ(StepsShown(), 4);
         for (int page = 0; page < 3; ++page) {
+            EXPECT_THAT(Narrator().Clip().Name(), testing::EndsWith("slide_" + std::to_string(page)));
+            EXPECT_TRUE(Narrator().IsPlaying());
             TapWhenReachable("Buttons/next");
         }
         if (!isAllowed) {
@@ -65,6 +71,7 @@ TEST_F(FirstRunScreensTest, TheSlidesEndWithTheQuestionAboutNotificationsUnlessT
         Step(30);
         EXPECT_EQ(Completions, 1);
         EXPECT_FALSE(Slides().IsShown());
+        EXPECT_FALSE(Narrator().IsPlaying());
         EXPECT_TRUE(Saved().OnboardingIsComplete());
         EXPECT_EQ(Logged(isAllowed ? "notification_permission_granted" : "notifications_permission_skipped").size(),
                   1u);

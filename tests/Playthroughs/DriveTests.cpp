@@ -3,7 +3,7 @@
 #include "Engine/Assets/Bytes.h"
 #include "Engine/Async/Waits.h"
 #include "Engine/Core/EventBus.h"
-#include "Support/SpokenWords.h"
+#include "Platform/Development/SpokenWords.h"
 
 #include <fstream>
 
@@ -60,8 +60,16 @@ TEST_F(DriveTool, InputGoesThroughTheHitTest) {
 TEST_F(DriveTool, MistakesEndTheRunWithTheirReason) {
     Run("scene ui_kit");
     const std::pair<const char*, const char*> mistakes[] = {
-        {"jump", "no such command"},       {"wait soon", "not a number"},  {"press 1", "Expected: press X Y"},
-        {"tap Nothing", "nothing called"}, {"until never 1", "Timed out"}, {"scene nowhere", "ui_kit"},
+        {"jump", "no such command"},
+        {"wait soon", "not a number"},
+        {"press 1", "Expected: press X Y"},
+        {"tap Nothing", "nothing called"},
+        {"until never 1", "Timed out"},
+        {"scene nowhere", "ui_kit"},
+        {"play chess", "no game \"chess\""},
+        // A bot that stalls says at which step, and what the screen showed.
+        {"play maze", "play maze, on the way to the map: Timed out after 60 s waiting for the map to take a tap. "
+                      "Scene \"ui_kit\" shows \"The UI kit\""},
     };
     for (const auto& [line, reason] : mistakes) {
         EXPECT_THAT([&] { Run(line); }, ThrowsMessage<DriveError>(HasSubstr(reason))) << line;

@@ -63,15 +63,19 @@ TEST_F(FirstRun, AFirstStartKilledAtAnyStepStillEndsOnTheMap) {
                              "wrapper_cutscene_started", "user_creation_completed"}) {
         SCOPED_TRACE(step);
         const TemporaryFolder data;
+        bool wereSlidesClosed = false;
         {
             Driver killed({.DataFolder = data.Path() / "data", .Output = [](const Json&) {}});
             // The child answers by touch until the step comes, and the process ends there, without a quit.
             ASSERT_NO_THROW(Onboard(killed, 180, [&] { return killed.CountEvents(step) > 0; }));
+            wereSlidesClosed = killed.CountEvents("show_gender_selection_screen") > 0;
         }
         Driver again({.DataFolder = data.Path() / "data", .Output = [](const Json&) {}});
         ASSERT_NO_THROW(Onboard(again));
         EXPECT_TRUE(IsMapUsable());
         EXPECT_TRUE(again.Services().Resolve<ISharedDataService>().User());
+        // Slides that were closed once never come back.
+        EXPECT_EQ(again.CountEvents("onboarding_shown"), wereSlidesClosed ? 0 : 1);
         again.Quit();
     }
 }

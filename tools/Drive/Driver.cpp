@@ -110,8 +110,31 @@ bool Driver::TryWaitUntil(const std::function<bool()>& condition, double limit) 
 
 void Driver::WaitUntil(std::string_view what, const std::function<bool()>& condition, double limit) {
     if (!TryWaitUntil(condition, limit)) {
-        throw DriveError(fmt::format("Timed out after {} s waiting for {} in \"{}\"", limit, what, ActiveSceneName()));
+        ThrowTimedOut(what, limit);
     }
+}
+
+bool Driver::TryLookUntil(const std::function<bool()>& condition, double limit) {
+    double nextLook = 0;
+    return TryWaitUntil(
+        [&] {
+            if (Time::RealTime() < nextLook) {
+                return false;
+            }
+            nextLook = Time::RealTime() + LookPeriod - 1e-6;
+            return condition();
+        },
+        limit);
+}
+
+void Driver::LookUntil(std::string_view what, const std::function<bool()>& condition, double limit) {
+    if (!TryLookUntil(condition, limit)) {
+        ThrowTimedOut(what, limit);
+    }
+}
+
+void Driver::ThrowTimedOut(std::string_view what, double limit) const {
+    throw DriveError(fmt::format("Timed out after {} s waiting for {}. {}", limit, what, DescribeScreen()));
 }
 
 void Driver::WaitForEvent(std::string_view name, double limit) {
@@ -221,6 +244,22 @@ VirtualMicrophone& Driver::Microphone() const {
 
 std::string Driver::ActiveSceneName() const {
     return Scenes().Active() ? Scenes().Active()->Name() : "";
+}
+
+std::string Driver::DescribeScreen() const {
+    std::vector<std::string> texts;
+    for (const VisibleText& text : ListVisibleTexts()) {
+        texts.push_back(fmt::format("\"{}\"", text.Text));
+    }
+    std::vector<std::string> controls;
+    for (const Tappable& tappable : ListTappables()) {
+        if (tappable.State == TapState::Reachable) {
+            controls.push_back(tappable.Path);
+        }
+    }
+    return fmt::format("Scene \"{}\" shows {}; a press reaches {}", ActiveSceneName(),
+                       texts.empty() ? "no text" : Join(texts, ", "),
+                       controls.empty() ? "nothing" : Join(controls, ", "));
 }
 
 Json Driver::Document(std::string_view path) const {

@@ -37,6 +37,9 @@ class Driver : public Owner {
 public:
     static constexpr double DefaultLimit = 60;
 
+    /// How often the Look forms read the screen. Reading it costs more than a frame, and a person takes longer to see.
+    static constexpr double LookPeriod = 0.1;
+
     explicit Driver(DriverOptions options);
     ~Driver() override;
 
@@ -56,6 +59,10 @@ public:
     /// Advances until the condition holds. The Try form answers false on a time-out; the other throws, naming `what`.
     bool TryWaitUntil(const std::function<bool()>& condition, double limit = DefaultLimit);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, double limit = DefaultLimit);
+
+    /// As the Wait forms, but the condition is asked only once a LookPeriod, so it may read the screen.
+    bool TryLookUntil(const std::function<bool()>& condition, double limit = DefaultLimit);
+    void LookUntil(std::string_view what, const std::function<bool()>& condition, double limit = DefaultLimit);
 
     /// Advances until a bus or analytics event. One that the last input has already caused counts, once.
     void WaitForEvent(std::string_view name, double limit = DefaultLimit);
@@ -89,6 +96,9 @@ public:
     Container& Services() const { return Scenes().Persistent().Services(); }
     std::string ActiveSceneName() const;
 
+    /// The active scene, the texts shown and the controls that a press would reach, for a reason why a run stopped.
+    std::string DescribeScreen() const;
+
     /// The first component of that type in any scene, active or not, for a bot to read.
     template <class T>
     T* FindScript() const {
@@ -118,6 +128,7 @@ private:
     void ForgetEarlierEvents() { _firstFreshEvent = _events.size(); }
     void SaveRecording();
     void ThrowIfFailed();
+    [[noreturn]] void ThrowTimedOut(std::string_view what, double limit) const;
 
     DriverOptions _options;
     std::vector<std::string> _events;

@@ -13,8 +13,6 @@ namespace {
 // chosen already, so Done is enough.
 constexpr std::string_view Answers[] = {"Buttons/next", "Buttons/skip_notifications", "Screen/Done"};
 
-constexpr double LookSeconds = 0.25;
-
 } // namespace
 
 bool IsMapUsable() {
@@ -25,16 +23,17 @@ bool IsMapUsable() {
 }
 
 void Onboard(Driver& driver, double limitSeconds, const std::function<bool()>& done) {
+    // Both the map and the answers are read off the screen, so look only as often as a person would.
     const double end = Time::GameTime() + limitSeconds;
-    while (!driver.TryWaitUntil(done, LookSeconds)) {
+    while (!done()) {
         if (Time::GameTime() > end) {
-            throw DriveError("The first run did not reach its end");
+            throw DriveError("The first run did not reach the map. " + driver.DescribeScreen());
         }
-        for (const std::string_view answer : Answers) {
-            if (driver.CanTap(answer)) {
-                driver.Tap(answer);
-                break;
-            }
+        const auto* answer = std::ranges::find_if(Answers, [&](std::string_view name) { return driver.CanTap(name); });
+        if (answer != std::end(Answers)) {
+            driver.Tap(*answer);
+        } else {
+            driver.TryWaitUntil([] { return false; }, Driver::LookPeriod);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "Drive/Driver.h"
 #include "Drive/Monkey.h"
 #include "Drive/Onboard.h"
+#include "Drive/Play/PlayGame.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Text.h"
@@ -137,6 +138,7 @@ constexpr ScriptCommand Commands[] = {
      [](Driver& driver, const Arguments& given) { driver.Report({{"doc", driver.Document(given.Text)}}); }},
     {"scene", "NAME", 1, 1, [](Driver& driver, const Arguments& given) { driver.OpenScene(given.Text); }},
     {"onboard", "", 0, 0, [](Driver& driver, const Arguments&) { Onboard(driver); }},
+    {"play", "GAME", 1, 1, [](Driver& driver, const Arguments& given) { PlayGame(driver, given.Text); }},
     {"monkey", "SECONDS", 1, 1, [](Driver& driver, const Arguments& given) { RunMonkey(driver, given.Seconds(0)); }},
 };
 

@@ -123,9 +123,14 @@ Task<LanguageNodeStateList> NodeStateStore::SendAfter(Task<> earlierSend, std::s
                                                       LanguageNodeStateList states) {
     co_await earlierSend;
     IDocumentStore* store = co_await _firestoreService.Firestore();
+    // Each look-up reads through the child's whole collection, so one a frame keeps a long history from stalling it.
     std::vector<Task<>> sends;
     for (const LanguageNodeStatePtr& state : states) {
+        if (!sends.empty()) {
+            co_await NextFrame();
+        }
         sends.push_back(AddOrUpdate(store, userId, state->ContentIdentifier));
+        co_await sends.back().Settled();
     }
     co_await WhenAll(std::move(sends));
     co_return states;

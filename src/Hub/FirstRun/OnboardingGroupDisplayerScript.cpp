@@ -5,6 +5,7 @@
 #include "Data/Local/UserData.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Async/Waits.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Ui/UiKit.h"
 #include "Foundation/UI/Animations/AnimationScripts.h"
 #include "Foundation/UI/NightSky.h"
@@ -49,8 +50,10 @@ void OnboardingGroupDisplayerScript::Construct(FirebaseAuthController& authContr
 
 void OnboardingGroupDisplayerScript::Initialize() {
     _isComplete = false;
+    _isNarrated = false;
     // Remote slides that do not parse, or have no pages, would never close: the built-in ones stand in for them.
     if (!SetUpRemoteSlides()) {
+        _isNarrated = true;
         Setup(Assets::GetText(DefaultSlides));
     }
     _animation.Show();
@@ -66,6 +69,7 @@ bool OnboardingGroupDisplayerScript::SetUpRemoteSlides() {
 }
 
 void OnboardingGroupDisplayerScript::Hide() {
+    _narrator.Stop();
     _animation.Hide();
 }
 
@@ -87,12 +91,30 @@ void OnboardingGroupDisplayerScript::NextSlide() {
 
 void OnboardingGroupDisplayerScript::Close() {
     ConfigurableGroupDisplayerScript::Close();
-    _animation.Hide();
+    Hide();
     if (std::exchange(_isComplete, true)) {
         return;
     }
     OnOnboardingComplete.Invoke();
     _userData->CityWrapper.SetOnboardingIsComplete(true);
+}
+
+bool OnboardingGroupDisplayerScript::TryShowCurrentSlide() {
+    if (!ConfigurableGroupDisplayerScript::TryShowCurrentSlide()) {
+        return false;
+    }
+    Narrate();
+    return true;
+}
+
+void OnboardingGroupDisplayerScript::Narrate() {
+    // A page that moves on as soon as it shows, as the question about notifications may, is not read out.
+    if (!_isNarrated || _isComplete) {
+        return;
+    }
+    _narrator.Stop();
+    _narrator.SetClip(AudioClip::Load(fmt::format("hub/firstrun/slide_{}", CurrentSlideId())));
+    _narrator.Play();
 }
 
 void OnboardingGroupDisplayerScript::CheckNotifications() {
@@ -128,7 +150,8 @@ OnboardingGroupDisplayerScript& AddOnboarding(SceneObject& parent) {
     CanvasGroup& panel = Ui::AddGroup(canvas, "Panel");
     AddNightSky(panel);
     AnimationPairScript& fades = AnimationPairScript::AddFades(panel);
-    return Ui::AddBox(panel, "Slides").Object().AddComponent<OnboardingGroupDisplayerScript>(fades);
+    auto& narrator = canvas.Object().AddComponent<AudioSource>(AudioClip(), AudioGroup::Voice);
+    return Ui::AddBox(panel, "Slides").Object().AddComponent<OnboardingGroupDisplayerScript>(fades, narrator);
 }
 
 } // namespace Brindle::Hub

@@ -7,6 +7,7 @@ namespace Brindle {
 class ABTestingController;
 class Analytics;
 class AnimationPairScript;
+class AudioSource;
 class FirebaseAuthController;
 class ISettingsPage;
 class UserData;
@@ -19,7 +20,9 @@ class OnboardingGroupDisplayerScript final : public ConfigurableGroupDisplayerSc
 public:
     static constexpr char DefaultSlides[] = "hub/firstrun/slides.json";
 
-    explicit OnboardingGroupDisplayerScript(AnimationPairScript& animation) : _animation(animation) {}
+    /// The built-in slides are read aloud by `narrator`, since the child may not read yet.
+    OnboardingGroupDisplayerScript(AnimationPairScript& animation, AudioSource& narrator)
+        : _animation(animation), _narrator(narrator) {}
 
     void Construct(FirebaseAuthController& authController, UserData& userData, ABTestingController& abTestingController,
                    Analytics& analytics, ISettingsPage& settingsPage);
@@ -36,6 +39,8 @@ public:
 
 private:
     void RegisterCommonActions() override;
+    bool TryShowCurrentSlide() override;
+    void Narrate();
     bool SetUpRemoteSlides();
     void CheckNotifications();
     Task<> AllowNotifications();
@@ -43,12 +48,14 @@ private:
     bool AreNotificationsAllowed() const;
 
     AnimationPairScript& _animation;
+    AudioSource& _narrator;
     FirebaseAuthController* _authController = nullptr;
     UserData* _userData = nullptr;
     ABTestingController* _abTestingController = nullptr;
     Analytics* _analytics = nullptr;
     ISettingsPage* _settingsPage = nullptr;
     bool _isComplete = false;
+    bool _isNarrated = false;
 };
 
 /// Adds the slides, hidden, on a canvas of their own.

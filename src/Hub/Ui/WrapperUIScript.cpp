@@ -17,7 +17,7 @@ void WrapperUIScript::Construct(Analytics& analytics, ISharedDataService& shared
     _map = map;
 }
 
-void WrapperUIScript::Start() {
+void WrapperUIScript::Awake() {
     _buttons.Settings.OnClick.Add(this, &WrapperUIScript::ShowSettings);
     _buttons.Coins.OnClick.Add(this, &WrapperUIScript::ShowShop);
     _buttons.NextLocation.OnClick.Add(this, &WrapperUIScript::GoToNextLocation);

@@ -39,7 +39,7 @@ public:
     void GoToNextLocation();
 
 private:
-    void Start() override;
+    void Awake() override;
 
     Buttons _buttons;
     PopupTemplate _settingsPopup;

@@ -1,9 +1,9 @@
 #include "Engine/Core/Json.h"
 #include "MiniGameFramework/Speech/OnDevice/OnDeviceRecognitionUtils.h"
 #include "MiniGameFramework/Speech/SpeechTest.h"
+#include "Platform/Development/SpokenWords.h"
 #include "Platform/Storage/Settings.h"
 #include "Support/LoopbackServer.h"
-#include "Support/SpokenWords.h"
 
 namespace Brindle {
 namespace {

@@ -1,9 +1,9 @@
 #include "Engine/Core/Json.h"
 #include "Platform/Development/RecordingRecognizer.h"
+#include "Platform/Development/SpokenWords.h"
 #include "Platform/Development/TemporaryFolder.h"
 #include "Platform/Speech/PronunciationDictionary.h"
 #include "Support/EngineTest.h"
-#include "Support/SpokenWords.h"
 
 #include <random>
 

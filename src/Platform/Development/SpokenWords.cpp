@@ -1,4 +1,4 @@
-#include "Support/SpokenWords.h"
+#include "Platform/Development/SpokenWords.h"
 
 #include "Engine/Assets/Bytes.h"
 #include "Platform/Development/TemporaryFolder.h"

@@ -1,0 +1,151 @@
+#include "DataTest.h"
+
+#include "Data/Console/DebugConsoleCommandsScript.h"
+#include "Data/Console/DebugConsoleScript.h"
+#include "Data/Console/Knobset.h"
+#include "Data/Contracts/AppServices.h"
+#include "Data/DataInstaller.h"
+#include "Data/Local/UserData.h"
+#include "Data/Snapshots/SessionSnapshotsController.h"
+#include "Engine/Input/Input.h"
+#include "Platform/Backend/Accounts.h"
+#include "Platform/Backend/DocumentStore.h"
+#include "Platform/Storage/FileStore.h"
+
+namespace Brindle {
+
+namespace {
+
+class Loader final : public IBlockingLoader {
+public:
+    void SetLock(const std::string& description) override { Locks.push_back(description); }
+    void ReleaseLock(const std::string&) override {}
+
+    std::vector<std::string> Locks;
+};
+
+class ConsoleTest : public DataTest {
+protected:
+    ~ConsoleTest() override { StopEngine(); }
+
+    void SetUp() override {
+        StartData();
+        Scene& scene = LoadScene([](Scene& scene) { InstallDebugConsole(scene); },
+                                 [this](Container& services) { services.BindInstance<IBlockingLoader>(_loader); });
+        _commands = &scene.Services().Resolve<DebugConsoleCommandsScript>();
+        _console = &scene.Services().Resolve<DebugConsoleScript>();
+    }
+
+    void PressChord(std::initializer_list<Key> held, Key key) {
+        std::ranges::for_each(held, Input::FeedKeyDown);
+        Input::FeedKeyDown(key);
+        Step();
+        Input::FeedKeyUp(key);
+        std::ranges::for_each(held, Input::FeedKeyUp);
+        Step();
+    }
+
+    template <class T>
+    static T KnobOf(Knobset& knobs, std::string_view name) {
+        const std::vector<Knob> members = knobs.Members();
+        const auto found = std::ranges::find(members, name, &Knob::Name);
+        if (found == members.end()) {
+            throw std::out_of_range(std::string(name) + " is no member of the console");
+        }
+        return std::get<T>(found->Kind);
+    }
+
+    DebugConsoleScript& Console() { return *_console; }
+
+    DebugConsoleCommandsScript& Commands() { return *_commands; }
+    bool UserDocumentExists() { return Await(Get<IDocumentStore>().Get("Users/" + UserId)).Exists; }
+
+    Loader _loader;
+
+private:
+    DebugConsoleCommandsScript* _commands = nullptr;
+    DebugConsoleScript* _console = nullptr;
+};
+
+} // namespace
+
+TEST_F(ConsoleTest, WithNobodySignedInNothingIsLockedOrDeleted) {
+    Get<IAccounts>().SignOut();
+    Get<UserData>().CityWrapper.SetDisplayName("Ana");
+
+    Commands().GetReferralId();
+    Await(Commands().SignOutAndDelete());
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "Current user is not set"));
+    EXPECT_TRUE(_loader.Locks.empty());
+    EXPECT_EQ(Get<UserData>().CityWrapper.DisplayName(), "Ana");
+}
+
+TEST_F(ConsoleTest, DeletingTheAccountMakesTheNextStartAFirstStart) {
+    ASSERT_TRUE(AdvanceUntil([&] { return UserDocumentExists(); }, 5));
+    UserData& data = Get<UserData>();
+    data.CityWrapper.SetDisplayName("Ana");
+    data.CityWrapper.SetReferralLink("https://example.org/r/1");
+    data.CityWrapper.SetPassword("pw-123");
+    data.CityWrapper.TrackApplicationLaunch();
+    Get<FileStore>().Write("2026_1_2_3_4_5_snapshot_maze", "{}");
+
+    Await(Commands().SignOutAndDelete());
+    EXPECT_EQ(_loader.Locks, std::vector<std::string>{"SignOutAndDelete"});
+    EXPECT_FALSE(UserDocumentExists());
+    EXPECT_EQ(data.CityWrapper.DisplayName(), "") << "what is in memory would be saved again";
+    EXPECT_EQ(data.CityWrapper.Password(), "");
+    EXPECT_TRUE(Get<SessionSnapshotsController>().GetSavedSnapshotsNames().empty());
+
+    StartData();
+    EXPECT_TRUE(Get<UserData>().CityWrapper.IsFirstLaunch());
+    EXPECT_EQ(Get<UserData>().CityWrapper.DisplayName(), "");
+    EXPECT_EQ(Get<UserData>().CityWrapper.ReferralLink(), "");
+    EXPECT_EQ(Get<UserData>().CityWrapper.Password(), "");
+}
+
+TEST_F(ConsoleTest, SnapshotCommandsTouchOnlyListedSnapshots) {
+    Get<FileStore>().Write("Records/city_wrapper_save_data.json", "{}");
+    for (const std::string name : {"Records/city_wrapper_save_data.json", "../x_snapshot_maze"}) {
+        Commands().DeleteSnapshot(name);
+        Commands().LoadSnapshot(name);
+        Commands().GetSnapshotToClipBoard(name);
+    }
+    EXPECT_TRUE(Get<FileStore>().Read("Records/city_wrapper_save_data.json"));
+    EXPECT_FALSE(Get<SessionSnapshotsController>().IsThereCachedSnapshot());
+    EXPECT_EQ(Commands().GetSnapshotNameById(3), "InvalidId 3");
+}
+
+TEST_F(ConsoleTest, OpensByItsChordOnly) {
+    PressChord({}, Key::D);
+    PressChord({Key::Control}, Key::D);
+    PressChord({Key::Shift}, Key::D);
+    EXPECT_FALSE(Console().IsOpen());
+
+    PressChord({Key::Control, Key::Shift}, Key::D);
+    EXPECT_TRUE(Console().IsOpen());
+    PressChord({Key::Control, Key::Shift}, Key::D);
+    EXPECT_FALSE(Console().IsOpen());
+
+    Console().IsTriggerEnabled = false;
+    PressChord({Key::Control, Key::Shift}, Key::D);
+    EXPECT_FALSE(Console().IsOpen());
+}
+
+TEST_F(ConsoleTest, ItsCommandsReachTheServices) {
+    Knobset knobs(Commands());
+    KnobOf<KnobAction>(knobs, "GetUserId")();
+    EXPECT_TRUE(HasLogged("User ID: " + UserId));
+    KnobOf<KnobAction>(knobs, "GetDeviceId")();
+    EXPECT_TRUE(HasLogged("Device ID: "));
+
+    KnobOf<KnobOption<float>>(knobs, "BoostReminderDelay").Set(4.5f);
+    KnobOf<KnobAction>(knobs, "SetRunnerBoostDelay")();
+    EXPECT_FLOAT_EQ(Get<UserData>().Runner.BoostReminderDelay(), 4.5f);
+
+    KnobOf<KnobOption<bool>>(knobs, "RecordSessionsSnapshots").Set(true);
+    EXPECT_TRUE(Get<SessionSnapshotsController>().SnapshotsRecordingEnabled);
+
+    EXPECT_THROW(KnobOf<KnobAction>(knobs, "ThrowException")(), std::runtime_error);
+}
+
+} // namespace Brindle

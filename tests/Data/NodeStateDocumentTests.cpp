@@ -1,0 +1,45 @@
+#include "Data/Documents/ProgressAdapters.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindle {
+
+TEST(NodeStateDocument, LevelsAreWidenedWhenWrittenAndNarrowedWhenRead) {
+    const LanguageNodeStateEntity state("cat", KnowledgeLevelEntity(0.2f));
+    const DocumentMap written = LanguageNodeStateAdapter::Serialize(state);
+    const double widened = static_cast<double>(0.2f);
+    const DocumentMap expected{{"ContentIdentifier", "cat"},
+                               {"KnowledgeLevels", DocumentMap{{"Listening", widened},
+                                                               {"Reading", widened},
+                                                               {"Speaking", widened},
+                                                               {"Writing", widened},
+                                                               {"Understanding", widened}}}};
+    EXPECT_EQ(DocumentValue(written), DocumentValue(expected));
+    EXPECT_NE(FieldOf(FieldOf(written, "KnowledgeLevels").As<DocumentMap>(), "Listening"), DocumentValue(0.2));
+
+    const LanguageNodeStateEntity read = LanguageNodeStateAdapter::Deserialize(expected);
+    EXPECT_EQ(read.ContentIdentifier, "cat");
+    EXPECT_EQ(read.KnowledgeLevels.Understanding, 0.2f);
+}
+
+TEST(NodeStateDocument, ThereAreNoDefaults) {
+    const DocumentMap levels{
+        {"Listening", 0.5}, {"Reading", 0.5}, {"Speaking", 0.5}, {"Writing", 0.5}, {"Understanding", 0.5}};
+    DocumentMap integerLevel = levels;
+    integerLevel["Listening"] = 1;
+    DocumentMap missingLevel = levels;
+    missingLevel.erase("Writing");
+    const DocumentMap broken[] = {
+        {{"KnowledgeLevels", levels}},
+        {{"ContentIdentifier", 7}, {"KnowledgeLevels", levels}},
+        {{"ContentIdentifier", "cat"}},
+        {{"ContentIdentifier", "cat"}, {"KnowledgeLevels", "high"}},
+        {{"ContentIdentifier", "cat"}, {"KnowledgeLevels", integerLevel}},
+        {{"ContentIdentifier", "cat"}, {"KnowledgeLevels", missingLevel}},
+    };
+    for (const DocumentMap& document : broken) {
+        EXPECT_ANY_THROW(LanguageNodeStateAdapter::Deserialize(document)) << DocumentValue(document).ToJson().dump();
+    }
+}
+
+} // namespace Brindle

@@ -1,0 +1,151 @@
+#include "Drive/Play/PlayGame.h"
+
+#include "Drive/Driver.h"
+#include "Drive/Onboard.h"
+#include "Drive/Play/MazeBot.h"
+#include "Engine/Core/Text.h"
+#include "Engine/Core/Time.h"
+#include "Hub/AgeGate/AgeVerificationScreenScript.h"
+#include "Hub/AgeGate/QuestionsLoader.h"
+
+#include <memory>
+
+namespace Brindle {
+
+namespace {
+
+struct PlayableGame {
+    std::string_view Id;
+    /// The button of the game's place on the map.
+    std::string_view Landmark;
+    /// Null while the game has no bot.
+    std::unique_ptr<GameBot> (*MakeBot)();
+};
+
+template <class Bot>
+std::unique_ptr<GameBot> Make() {
+    return std::make_unique<Bot>();
+}
+
+constexpr PlayableGame Games[] = {
+    {"maze", "MiniGamesWrapper/MazeGame/Button", Make<MazeBot>},
+    {"cooking", "MiniGamesWrapper/CookingGame/Button", nullptr},
+    {"runner", "MiniGamesWrapper/RunnerGame/Button", nullptr},
+    {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
+    {"dressup", "MiniGamesWrapper/DressUpGame/Button", nullptr},
+    {"garden", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
+    {"music", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
+};
+
+// The address a grown-up gives when a game asks for a linked account.
+constexpr std::string_view GrownUpsAddress = "grown-up@example.com";
+
+// The launch takes a flight, a cut scene of up to three 3 s frames and the loading, besides the dialogs.
+constexpr double LaunchLimit = 90;
+constexpr double MapLimit = 60;
+
+/// What the bot has already done on the way into a game, so that it does each thing once.
+struct LaunchProgress {
+    bool HasSentAddress = false;
+};
+
+std::string AgeGateAnswer(Driver& driver) {
+    const auto* gate = driver.FindScript<Hub::AgeVerificationScreenScript>();
+    const auto questions = Hub::QuestionsScriptableObject::Load();
+    const auto found = std::ranges::find(questions.Questions(), gate ? gate->Question() : "", &Hub::StringPair::Key);
+    if (found == questions.Questions().end()) {
+        throw DriveError("The age gate asks a question that has no answer. " + driver.DescribeScreen());
+    }
+    return found->Value;
+}
+
+void AnswerAgeGate(Driver& driver) {
+    for (const char digit : AgeGateAnswer(driver)) {
+        driver.Tap(fmt::format("Numpad/Digit{}", digit));
+    }
+    driver.TapWhenReady("AgeGateConfirm", 5);
+}
+
+void SendAddress(Driver& driver) {
+    driver.Tap("EmailBox/Email");
+    driver.Type(GrownUpsAddress);
+    driver.TapWhenReady("SigninScreenTypeB/SignInButton", 5);
+}
+
+/// Answers one thing that stands in the way, the front one first. False if there was nothing to answer.
+bool AnswerWhatIsShown(Driver& driver, LaunchProgress& progress) {
+    if (driver.CanTap("Numpad/Digit0")) {
+        AnswerAgeGate(driver);
+        return true;
+    }
+    if (!progress.HasSentAddress && driver.CanTap("EmailBox/Email")) {
+        SendAddress(driver);
+        progress.HasSentAddress = true;
+        return true;
+    }
+    for (const std::string_view consent : {"Choice/Grant", "Words/Allow"}) {
+        if (driver.CanTap(consent)) {
+            driver.Tap(consent);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Everything from the tap on the map to the game's own scene: the dialogs are answered, the flight and the cut
+/// scene watched.
+void PassTheLaunch(Driver& driver, const GameBot& bot) {
+    LaunchProgress progress;
+    for (const double end = Time::RealTime() + LaunchLimit; !bot.HasStarted(driver);) {
+        if (Time::RealTime() > end) {
+            throw DriveError(fmt::format("Timed out after {} s waiting for the game to start. {}", LaunchLimit,
+                                         driver.DescribeScreen()));
+        }
+        if (!AnswerWhatIsShown(driver, progress)) {
+            driver.TryWaitUntil([] { return false; }, Driver::LookPeriod);
+        }
+    }
+}
+
+void AwaitTheMap(Driver& driver) {
+    driver.LookUntil("the map to take a tap", IsMapUsable, MapLimit);
+}
+
+/// Names the step in the reason of a failure.
+template <class Work>
+void RunStep(std::string_view game, std::string_view step, Work&& work) {
+    try {
+        work();
+    } catch (const DriveError& error) {
+        throw DriveError(fmt::format("play {}, {}: {}", game, step, error.what()));
+    }
+}
+
+} // namespace
+
+void PlayGame(Driver& driver, std::string_view game) {
+    const auto* playable = std::ranges::find(Games, game, &PlayableGame::Id);
+    if (playable == std::end(Games)) {
+        throw DriveError(fmt::format("There is no game \"{}\"; there are {}", game, DescribePlayableGames()));
+    }
+    if (!playable->MakeBot) {
+        throw DriveError(fmt::format("There is no bot for {} yet", game));
+    }
+    const std::unique_ptr<GameBot> bot = playable->MakeBot();
+    RunStep(game, "on the way to the map", [&] { AwaitTheMap(driver); });
+    RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable->Landmark, MapLimit); });
+    RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
+    RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
+    RunStep(game, "leaving the end screen", [&] { driver.TapWhenReady("EndHome", 30); });
+    RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
+}
+
+std::string DescribePlayableGames() {
+    std::vector<std::string> ids;
+    for (const PlayableGame& game : Games) {
+        ids.emplace_back(game.Id);
+    }
+    return Join(ids, ", ");
+}
+
+} // namespace Brindle
