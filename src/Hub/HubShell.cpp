@@ -11,6 +11,7 @@
 #include "Hub/HubWorld.h"
 #include "Hub/SignIn/AccountScreens.h"
 #include "Hub/Ui/HubUi.h"
+#include "MiniGameFramework/Downloads/MinigameDependenciesDownloadStarterScript.h"
 
 namespace Brindle::Hub {
 
@@ -31,6 +32,8 @@ void BuildHubScene(Scene& hub) {
     services.Bind<FirstRunChain>();
     hub.CreateScript<SleepTimeoutScript>("SleepTimeout");
     hub.CreateScript<WrapperCityAnalyticsScript>("WrapperCityAnalytics");
+    // Queues every game's content once a user is set up, so that the map's games fill in as it arrives.
+    hub.CreateScript<MinigameDependenciesDownloadStarterScript>("MinigameDependenciesDownloadStarter");
     services.BindInstance(hub.CreateScript<WrapperCityControllerScript>("WrapperCityController"));
     AddHubUi(hub);
 }

@@ -1,12 +1,15 @@
 #include "Data/Local/UserData.h"
 #include "Data/Users/UserAppDataServices.h"
 #include "Drive/Onboard.h"
+#include "Engine/Core/EventBus.h"
+#include "Foundation/Games/MiniGamesDatabase.h"
 #include "Hub/Controller/AsyncOperationWatcher.h"
 #include "Hub/Controller/RemoteDataCacheController.h"
 #include "Hub/Controller/WrapperCityControllerScript.h"
 #include "Hub/HubShell.h"
 #include "Hub/Launch/IMiniGameDataCache.h"
 #include "Learning/Entities/UserServices.h"
+#include "MiniGameFramework/Downloads/IAssetsDownloader.h"
 #include "Playthrough.h"
 #include "Services/Accounts/FirebaseAuthController.h"
 
@@ -77,6 +80,22 @@ TEST_F(FirstRun, AFirstStartKilledAtAnyStepStillEndsOnTheMap) {
         // Slides that were closed once never come back.
         EXPECT_EQ(again.CountEvents("onboarding_shown"), wereSlidesClosed ? 0 : 1);
         again.Quit();
+    }
+}
+
+TEST_F(FirstRun, WhenAUserIsSetUpTheHubQueuesEveryGamesContent) {
+    Run("onboard");
+    const auto& games = App().Services().Resolve<WrapperMiniGamesDatabaseScriptableObject>().MiniGames;
+    std::vector<ContentLabels> reported;
+    const Scope listening(AppLifetime());
+    App().Services().Resolve<IAssetsDownloader>().OnContentDownloaded.Add(
+        listening, [&](const ContentLabels& labels) { reported.push_back(labels); });
+    // As after a new sign-in. The packs are installed, so each game's content leaves the queue as downloaded at once.
+    EventBus::Emit("user_creation_completed");
+    ASSERT_TRUE(App().TryWaitUntil([&] { return reported.size() >= games.size(); }, 5));
+    for (const MiniGameDataScriptableObject& game : games) {
+        SCOPED_TRACE(game.MiniGameIdentifier.Value);
+        EXPECT_EQ(std::ranges::count(reported, game.Dependencies), 1);
     }
 }
 
