@@ -78,6 +78,26 @@ TEST_F(FirstRunScreensTest, TheSlidesEndWithTheQuestionAboutNotificationsUnlessT
     }
 }
 
+TEST_F(FirstRunScreensTest, AfterAllowTheSystemsAnswerFromItsSettingsPageIsLogged) {
+    for (const bool isAllowedOnThePage : {true, false}) {
+        SCOPED_TRACE(isAllowedOnThePage);
+        Get<RecordedSystem>().AllowsNotifications = false;
+        Saved().SetOnboardingIsComplete(false);
+        const size_t granted = Logged("notification_permission_granted").size();
+        const size_t declined = Logged("notification_permission _declined").size();
+        Open();
+        Slides().Initialize();
+        for (int page = 0; page < 3; ++page) {
+            TapWhenReachable("Buttons/next");
+        }
+        TapWhenReachable("Buttons/allow_notifications");
+        Get<RecordedSystem>().AllowsNotifications = isAllowedOnThePage;
+        Step(30);
+        EXPECT_EQ(Logged("notification_permission_granted").size() - granted, isAllowedOnThePage ? 1u : 0u);
+        EXPECT_EQ(Logged("notification_permission _declined").size() - declined, isAllowedOnThePage ? 0u : 1u);
+    }
+}
+
 TEST_F(FirstRunScreensTest, RemoteSlidesReplaceTheBuiltInOnesUnlessTheyAreBroken) {
     const std::pair<const char*, int> cases[] = {
         {R"({"Pages": [{"Header": "One"}, {"Header": "Two"}, {"Header": "Three"}]})", 3},

@@ -132,7 +132,9 @@ Task<> OnboardingGroupDisplayerScript::AllowNotifications() {
                                   {{PermissionsProvider, PermissionsProviderGoogle}});
     co_await _settingsPage->OpenSettings();
     co_await Delay(SettingsAnswerDelay);
-    _analytics->LogEvent(AreNotificationsAllowed() ? NotificationsPermissionGranted : NotificationsPermissionDeclined);
+    // The child may have turned them off on the page, so the system's answer counts, not the one just recorded.
+    _analytics->LogEvent(_settingsPage->AreNotificationsAllowed() ? NotificationsPermissionGranted
+                                                                  : NotificationsPermissionDeclined);
 }
 
 void OnboardingGroupDisplayerScript::SkipNotifications() {
