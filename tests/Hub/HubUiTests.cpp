@@ -171,6 +171,28 @@ TEST_F(HubUiTest, EarnedCoinsAreAddedSavedAndCounted) {
     EXPECT_EQ(Get<ISharedUserAppDataService>().Coins(), 12);
 }
 
+TEST_F(HubUiTest, EarnedCoinsStopAtTheLargestCount) {
+    ShowButtons();
+    auto& coins = Get<ISharedUserAppDataService>();
+    coins.SetCoins(std::numeric_limits<int>::max() - 2);
+    EventBus::Emit("coins_earned", 5);
+    Step(3);
+    EXPECT_EQ(coins.Coins(), std::numeric_limits<int>::max());
+}
+
+TEST_F(HubUiTest, CoinsEarnedBeforeAUserIsHeldGoToTheUserSetUpNext) {
+    ASSERT_FALSE(Get<ISharedUserAppDataService>().Initialized());
+    EventBus::Emit("coins_earned", 4);
+    Step(3);
+    SignInAnonymously();
+    // The hub controller says so once the user is set up; a second word changes nothing.
+    EventBus::Emit("user_creation_completed");
+    EventBus::Emit("user_creation_completed");
+    Step(3);
+    EXPECT_EQ(Get<ISharedUserAppDataService>().Coins(), 4);
+    EXPECT_EQ(Get<ISharedUserAppDataService>().TotalCoinsEarned(), 4);
+}
+
 TEST_F(HubUiTest, TheNextLocationIsLockedAndTheCoinDialogGoesBack) {
     ShowButtons();
     Tap("NextLocationButton");

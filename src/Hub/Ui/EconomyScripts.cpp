@@ -10,7 +10,18 @@
 #include "Hub/Ui/UIElementsEvents.h"
 #include "Services/Analytics/Analytics.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 namespace Brindle::Hub {
+
+namespace {
+
+constexpr char UserCreationCompleted[] = "user_creation_completed";
+
+} // namespace
 
 void TotalCoinsControllerScript::OnEnable() {
     Global<HubEconomyEvents>().OnShowTotalCoins.Add(WhileEnabled(), this, &TotalCoinsControllerScript::ShowCoinsAmount);
@@ -30,17 +41,26 @@ void EconomyEventsProcessorScript::Construct(ISharedUserAppDataService& sharedUs
 
 void EconomyEventsProcessorScript::OnEnable() {
     EventBus::Listen(EconomyEvents::OnCoinsEarned, WhileEnabled(), this, &EconomyEventsProcessorScript::OnCoinsEarned);
+    EventBus::Listen(UserCreationCompleted, WhileEnabled(), this, &EconomyEventsProcessorScript::ApplyPendingCoins);
 }
 
 void EconomyEventsProcessorScript::OnCoinsEarned(const BusMessage& message) {
     const int* delta = message.Get<int>();
-    if (!delta || !_sharedUserAppDataService->Initialized()) {
-        CDebug::LogWarning("Coins were earned without a number or without a user");
+    if (!delta) {
+        CDebug::LogWarning("Coins were earned without a number");
+        return;
+    }
+    _pendingCoins = std::clamp(std::int64_t{_pendingCoins} + *delta, std::int64_t{std::numeric_limits<int>::min()},
+                               std::int64_t{std::numeric_limits<int>::max()});
+    ApplyPendingCoins();
+}
+
+void EconomyEventsProcessorScript::ApplyPendingCoins() {
+    if (_pendingCoins == 0 || !_sharedUserAppDataService->Initialized()) {
         return;
     }
     ISharedUserAppDataService& data = *_sharedUserAppDataService;
-    data.SetCoins(data.Coins() + *delta);
-    data.SetTotalCoinsEarned(data.TotalCoinsEarned() + *delta);
+    data.IncreaseCoins(std::exchange(_pendingCoins, 0));
     _analytics->SetAttribute(EconomyEvents::TotalCoinsEarned, std::to_string(data.TotalCoinsEarned()));
     data.PushChanges().Finally(AppLifetime(), [](const Task<>& push) {
         if (push.IsFailed()) {

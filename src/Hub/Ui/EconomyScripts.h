@@ -37,9 +37,12 @@ public:
 private:
     void OnEnable() override;
     void OnCoinsEarned(const BusMessage& message);
+    void ApplyPendingCoins();
 
     ISharedUserAppDataService* _sharedUserAppDataService = nullptr;
     Analytics* _analytics = nullptr;
+    /// Coins earned before a user is held, kept until one is.
+    int _pendingCoins = 0;
 };
 
 } // namespace Brindle::Hub
