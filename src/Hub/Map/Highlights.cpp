@@ -8,6 +8,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "Hub/Map/MapEvents.h"
 #include "Hub/Map/MiniGameButtons.h"
+#include "Hub/Ui/PrefstoreX.h"
 #include "Learning/Entities/UserServices.h"
 
 #include <cmath>
@@ -18,14 +19,6 @@ std::shared_ptr<WrapperUserAppDataEntity> HubAppData(const ISharedDataService* s
     const UserPtr user = sharedDataService ? sharedDataService->User() : nullptr;
     return user ? user->GetUserAppData<WrapperUserAppDataEntity>() : nullptr;
 }
-
-namespace {
-
-bool CompareValuesIgnoreCase(std::string_view first, std::string_view second) {
-    return std::ranges::equal(first, second, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
-
-} // namespace
 
 void CylinderControllerScript::OnEnable() {
     StartInPhase();
@@ -60,8 +53,8 @@ void CylinderControllerScript::SetCylinderVisibility(bool visible, const MiniGam
     if (!_onButtonClickController) {
         _onButtonClickController = Object().GetComponent<OnButtonClickControllerBaseScript>();
     }
-    const bool isThisGame =
-        _onButtonClickController && CompareValuesIgnoreCase(_onButtonClickController->GetGameName(), gameName.Value);
+    const bool isThisGame = _onButtonClickController && CompareValuesIgnoreCase::CompareValues(
+                                                            _onButtonClickController->GetGameName(), gameName.Value);
     const auto hubData = HubAppData(_sharedDataService);
     if (!hubData || hubData->TutorialFinished) {
         if (_handControllerScript) {
