@@ -37,7 +37,7 @@ Task<> FirstRunChain::Run() {
     co_await PlayIntro();
     co_await AwaitUserCreation();
     _avatarScreen.Hide();
-    co_await Delay(MapDelaySeconds, TimeBase::Real);
+    co_await Delay(MapDelaySeconds);
     _ship.EnableAnimator();
     (void)LogFailure(this, _expirationChecker.CheckExpiration(), "The expiry check");
     ShowMap();
