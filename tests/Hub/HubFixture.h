@@ -141,16 +141,12 @@ protected:
         for (const auto& game : WrapperMiniGamesDatabaseScriptableObject::Load().MiniGames) {
             Downloader.Downloaded.insert(game.Dependencies.begin(), game.Dependencies.end());
         }
-        Analytics::OnAnyEvent().Add(this, [this](const std::string& name, AnalyticsType, const EventParameters&) {
-            AnalyticsEvents.push_back(name);
-        });
     }
     ~WorldTest() override { StopEngine(); }
 
     FakeUsers Users;
     FakeDownloader Downloader;
     RecordingNavigation Navigation;
-    std::vector<std::string> AnalyticsEvents;
 };
 
 } // namespace Brindle::Hub::WorldTesting

@@ -3,35 +3,23 @@
 #include "Data/DataInstaller.h"
 #include "Data/Local/UserData.h"
 #include "Engine/Scene/Scene.h"
-#include "Foundation/FoundationInstaller.h"
 #include "Hub/Audio/AudioManagerScript.h"
 #include "Hub/SignIn/AccountScreens.h"
 #include "Hub/Ui/HubUi.h"
 #include "Learning/Entities/UserServices.h"
-#include "Learning/LearningInstaller.h"
 #include "Learning/Storage/Repositories.h"
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
 #include "Services/Accounts/FirebaseAuthController.h"
-#include "Services/ServicesInstaller.h"
+#include "Services/Development/AppLayers.h"
 
 namespace Brindle::Hub {
 
 void HubTest::StartApp() {
     Restart();
-    _logged.clear();
-    Analytics::OnAnyEvent().Add(this,
-                                [this](const std::string& name, AnalyticsType mask, const EventParameters& parameters) {
-                                    _logged[name].push_back({static_cast<int>(mask), parameters});
-                                });
+    _analytics.Start();
     Scenes().Persistent().Build([](Scene& app) {
-        InstallFoundation(app.Services());
-        InstallLearning(app.Services());
-        InstallData(app.Services());
-        InstallServices(app.Services());
-        InstallCrashReporting(app);
-        InstallDataScripts(app);
-        InstallServiceScripts(app);
+        InstallAppLayersUpToServices(app);
         InstallOverlays(app);
         InstallGameScreens(app);
         InstallDebugConsole(app);
@@ -51,6 +39,14 @@ void HubTest::LoadHub(Installer extraBindings) {
         },
         std::move(extraBindings));
     Step(2);
+}
+
+std::vector<HubTest::LoggedEvent> HubTest::Logged(const std::string& name) const {
+    std::vector<LoggedEvent> logged;
+    for (const AnalyticsRecorder::Entry& entry : _analytics.Named(name)) {
+        logged.push_back({entry.Mask, entry.Parameters});
+    }
+    return logged;
 }
 
 FirebaseAuthController& HubTest::Auth() {

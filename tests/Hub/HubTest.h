@@ -4,6 +4,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Services/Analytics/Analytics.h"
+#include "Services/Development/AnalyticsRecorder.h"
 #include "Support/PlatformTest.h"
 
 namespace Brindle {
@@ -50,11 +51,11 @@ protected:
     static bool IsShown(std::string_view text);
     static SceneObject* Find(std::string_view name) { return Scenes().Active()->Root().Find(name); }
 
-    std::vector<LoggedEvent> Logged(const std::string& name) { return _logged[name]; }
-    void ClearLogged() { _logged.clear(); }
+    std::vector<LoggedEvent> Logged(const std::string& name) const;
+    void ClearLogged() { _analytics.Clear(); }
 
 private:
-    std::map<std::string, std::vector<LoggedEvent>> _logged;
+    AnalyticsRecorder _analytics;
 };
 
 } // namespace Brindle::Hub

@@ -1,17 +1,13 @@
 #include "LaunchTest.h"
 
-#include "Data/DataInstaller.h"
 #include "Foundation/DevTools/DebugStats.h"
-#include "Foundation/FoundationInstaller.h"
 #include "Hub/HubWorld.h"
-#include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/Development/Examples/SampleGame.h"
 #include "MiniGameFramework/Development/Launch/DevelopmentSignInScript.h"
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
 #include "Platform/PlatformInstaller.h"
-#include "Services/Analytics/Analytics.h"
-#include "Services/ServicesInstaller.h"
+#include "Services/Development/AppLayers.h"
 
 namespace Brindle::Hub {
 
@@ -33,20 +29,10 @@ LaunchTest::LaunchTest() {
                                  .DataPath = _folder.Path() / "data",
                                  .SettingsFile = _folder.Path() / "settings.json"});
     Services().Build();
-    Analytics::OnAnyEvent().Add(this,
-                                [this](const std::string& name, AnalyticsType mask, const EventParameters& parameters) {
-                                    _logged.push_back({name, static_cast<int>(mask), parameters});
-                                });
+    _analytics.Start();
     Scenes().Persistent().Build([this](Scene& app) {
         Container& services = app.Services();
-        InstallFoundation(services);
-        InstallLearning(services);
-        InstallData(services);
-        InstallServices(services);
-        InstallCrashReporting(app);
-        InstallLocalDialogs(app);
-        InstallServiceScripts(app);
-        InstallDataScripts(app);
+        InstallAppLayersUpToServices(app, SystemDialogs::OnScreen);
         InstallOverlays(app);
         InstallGameScreens(app);
         InstallGameSessions(services);
@@ -67,21 +53,6 @@ LaunchTest::LaunchTest() {
 LaunchTest::~LaunchTest() {
     EndLifetime();
     StopEngine();
-}
-
-std::vector<LaunchTest::LoggedEvent> LaunchTest::Logged(std::initializer_list<std::string_view> names) const {
-    std::vector<LoggedEvent> found;
-    std::ranges::copy_if(_logged, std::back_inserter(found),
-                         [&](const LoggedEvent& event) { return std::ranges::find(names, event.Name) != names.end(); });
-    return found;
-}
-
-std::vector<std::string> LaunchTest::LoggedNames() const {
-    std::vector<std::string> names;
-    for (const LoggedEvent& event : _logged) {
-        names.push_back(event.Name);
-    }
-    return names;
 }
 
 } // namespace Brindle::Hub

@@ -6,6 +6,7 @@
 #include "Hub/Launch/IMiniGameDataCache.h"
 #include "Platform/Development/TemporaryFolder.h"
 #include "Services/Analytics/EventParameter.h"
+#include "Services/Development/AnalyticsRecorder.h"
 #include "Support/TouchTest.h"
 
 namespace Brindle::Hub {
@@ -51,14 +52,12 @@ protected:
         return Services().Resolve<T>();
     }
 
-    struct LoggedEvent {
-        std::string Name;
-        int Mask;
-        EventParameters Parameters;
-    };
+    using LoggedEvent = AnalyticsRecorder::Entry;
     /// The analytics events of these names, in order.
-    std::vector<LoggedEvent> Logged(std::initializer_list<std::string_view> names) const;
-    std::vector<std::string> LoggedNames() const;
+    std::vector<LoggedEvent> Logged(std::initializer_list<std::string_view> names) const {
+        return _analytics.Named(names);
+    }
+    std::vector<std::string> LoggedNames() const { return _analytics.Names(); }
 
     MiniGameIdCatalogueSO Ids;
     RecordingAudioManager Audio;
@@ -66,7 +65,7 @@ protected:
 
 private:
     TemporaryFolder _folder;
-    std::vector<LoggedEvent> _logged;
+    AnalyticsRecorder _analytics;
     bool _hasUser = false;
 };
 

@@ -1,35 +1,31 @@
 #include "Hub/ShellTest.h"
 
-#include "Data/DataInstaller.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/UiInspection.h"
-#include "Foundation/FoundationInstaller.h"
 #include "Hub/HubShell.h"
-#include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/ScreensInstaller.h"
-#include "Services/ServicesInstaller.h"
+#include "Services/Development/AppLayers.h"
 
 namespace Brindle::Hub {
 
 void ShellTest::StartApp() {
     Restart();
-    _logged.clear();
-    _listening.Reset();
-    Analytics::OnAnyEvent().Add(_listening, [this](const std::string& name, AnalyticsType,
-                                                   const EventParameters& values) { _logged[name].push_back(values); });
+    _analytics.Start();
     Scenes().Persistent().Build([](Scene& app) {
-        InstallFoundation(app.Services());
-        InstallLearning(app.Services());
-        InstallData(app.Services());
-        InstallServices(app.Services());
-        InstallCrashReporting(app);
-        InstallDataScripts(app);
-        InstallServiceScripts(app);
+        InstallAppLayersUpToServices(app);
         InstallOverlays(app);
         BindHubShellServices(app.Services());
     });
     ASSERT_TRUE(AdvanceUntil([&] { return Logged("app_cold_start").size() == 2; }));
     Step(3);
+}
+
+std::vector<EventParameters> ShellTest::Logged(const std::string& name) const {
+    std::vector<EventParameters> logged;
+    for (const AnalyticsRecorder::Entry& entry : _analytics.Named(name)) {
+        logged.push_back(entry.Parameters);
+    }
+    return logged;
 }
 
 int ShellTest::CountLogs(std::string_view part) const {

@@ -6,6 +6,7 @@
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Services/Accounts/FirebaseAuthController.h"
 #include "Services/Analytics/Analytics.h"
+#include "Services/Development/AnalyticsRecorder.h"
 #include "Support/PlatformTest.h"
 
 namespace Brindle::Hub {
@@ -20,7 +21,7 @@ protected:
     void StartApp();
 
     /// The analytics events of that name, as their parameters.
-    std::vector<EventParameters> Logged(const std::string& name) { return _logged[name]; }
+    std::vector<EventParameters> Logged(const std::string& name) const;
     int CountLogs(std::string_view part) const;
 
     FirebaseAuthController& Auth() { return Get<FirebaseAuthController>(); }
@@ -35,8 +36,7 @@ protected:
     std::string SignInAnonymously();
 
 private:
-    std::map<std::string, std::vector<EventParameters>> _logged;
-    Scope _listening{this};
+    AnalyticsRecorder _analytics;
 };
 
 } // namespace Brindle::Hub

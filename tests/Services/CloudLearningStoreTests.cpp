@@ -1,10 +1,7 @@
-#include "Data/DataInstaller.h"
-#include "Foundation/FoundationInstaller.h"
 #include "Learning/Entities/UserServices.h"
-#include "Learning/LearningInstaller.h"
 #include "Learning/Storage/Repositories.h"
 #include "Services/Accounts/FirebaseAuthController.h"
-#include "Services/ServicesInstaller.h"
+#include "Services/Development/AppLayers.h"
 #include "Support/LearningStoreContract.h"
 
 namespace Brindle {
@@ -13,14 +10,7 @@ namespace Brindle {
 /// embedded backend, for a child who has just signed in anonymously.
 struct SignedInCloudHarness {
     static ILearningAdaptivityDataProvider& Open(PlatformTest& test) {
-        Scenes().Persistent().Build([](Scene& app) {
-            InstallFoundation(app.Services());
-            InstallLearning(app.Services());
-            InstallData(app.Services());
-            InstallServices(app.Services());
-            InstallDataScripts(app);
-            InstallServiceScripts(app);
-        });
+        Scenes().Persistent().Build([](Scene& app) { InstallAppLayersUpToServices(app); });
         test.Advance(3);
         auto& auth = test.Get<FirebaseAuthController>();
         if (!test.Await(auth.Authorize(AuthenticationOptions::Anonymous))) {

@@ -1,9 +1,6 @@
 #include "ServicesTest.h"
 
-#include "Data/DataInstaller.h"
-#include "Foundation/FoundationInstaller.h"
-#include "Learning/LearningInstaller.h"
-#include "Services/ServicesInstaller.h"
+#include "Services/Development/AppLayers.h"
 
 namespace Brindle {
 
@@ -13,22 +10,18 @@ void ServicesTest::StartApp() {
     if (ReplacePlatform) {
         ReplacePlatform(Services());
     }
-    _logged.clear();
-    Analytics::OnAnyEvent().Add(this,
-                                [this](const std::string& name, AnalyticsType mask, const EventParameters& parameters) {
-                                    _logged[name].push_back({static_cast<int>(mask), parameters});
-                                });
-    Scenes().Persistent().Build([](Scene& app) {
-        InstallFoundation(app.Services());
-        InstallLearning(app.Services());
-        InstallData(app.Services());
-        InstallServices(app.Services());
-        InstallCrashReporting(app);
-        InstallDataScripts(app);
-        InstallServiceScripts(app);
-    });
+    _analytics.Start();
+    Scenes().Persistent().Build([](Scene& app) { InstallAppLayersUpToServices(app); });
     ASSERT_TRUE(AdvanceUntil([&] { return Logged("app_cold_start").size() == 2; }));
     Step(3);
+}
+
+std::vector<ServicesTest::LoggedEvent> ServicesTest::Logged(const std::string& name) const {
+    std::vector<LoggedEvent> logged;
+    for (const AnalyticsRecorder::Entry& entry : _analytics.Named(name)) {
+        logged.push_back({entry.Mask, entry.Parameters});
+    }
+    return logged;
 }
 
 } // namespace Brindle

@@ -3,6 +3,7 @@
 #include "Engine/Core/Json.h"
 #include "Platform/Storage/Settings.h"
 #include "Services/Analytics/Analytics.h"
+#include "Services/Development/AnalyticsRecorder.h"
 #include "Support/PlatformTest.h"
 
 namespace Brindle {
@@ -20,14 +21,14 @@ protected:
     /// Starts the app anew on the same data, with `AppSettings`, and waits for the end of start-up.
     void StartApp();
 
-    std::vector<LoggedEvent> Logged(const std::string& name) { return _logged[name]; }
+    std::vector<LoggedEvent> Logged(const std::string& name) const;
 
     Settings AppSettings;
     /// Runs before the app is composed, to put fakes in place of platform services.
     std::function<void(Container&)> ReplacePlatform;
 
 private:
-    std::map<std::string, std::vector<LoggedEvent>> _logged;
+    AnalyticsRecorder _analytics;
 };
 
 } // namespace Brindle
