@@ -2,6 +2,7 @@
 
 #include "Drive/Driver.h"
 #include "Drive/Onboard.h"
+#include "Drive/Play/CookingBot.h"
 #include "Drive/Play/MazeBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
@@ -29,7 +30,7 @@ std::unique_ptr<GameBot> Make() {
 
 constexpr PlayableGame Games[] = {
     {"maze", "MiniGamesWrapper/MazeGame/Button", Make<MazeBot>},
-    {"cooking", "MiniGamesWrapper/CookingGame/Button", nullptr},
+    {"cooking", "MiniGamesWrapper/CookingGame/Button", Make<CookingBot>},
     {"runner", "MiniGamesWrapper/RunnerGame/Button", nullptr},
     {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
     {"dressup", "MiniGamesWrapper/DressUpGame/Button", nullptr},
