@@ -6,6 +6,7 @@
 #include "Drive/Play/MazeBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
+#include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
 #include "Hub/AgeGate/QuestionsLoader.h"
 
@@ -108,6 +109,17 @@ void PassTheLaunch(Driver& driver, const GameBot& bot) {
     }
 }
 
+/// A game with a start menu returns there from its end screen; the menu's way out is the pause button.
+void LeaveTheMenu(Driver& driver) {
+    const auto isMenuShown = [&] {
+        const auto* menu = driver.FindScript<MiniGameMenuComponentScript>();
+        return menu && menu->IsShown() && driver.CanTap("PauseLeft");
+    };
+    if (driver.TryLookUntil([&] { return IsMapUsable() || isMenuShown(); }, MapLimit) && isMenuShown()) {
+        driver.Tap("PauseLeft");
+    }
+}
+
 void AwaitTheMap(Driver& driver) {
     driver.LookUntil("the map to take a tap", IsMapUsable, MapLimit);
 }
@@ -137,7 +149,10 @@ void PlayGame(Driver& driver, std::string_view game) {
     RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable->Landmark, MapLimit); });
     RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
     RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
-    RunStep(game, "leaving the end screen", [&] { driver.TapWhenReady("EndHome", 30); });
+    RunStep(game, "leaving the end screen", [&] {
+        driver.TapWhenReady("EndHome", 30);
+        LeaveTheMenu(driver);
+    });
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
 }
 
