@@ -12,6 +12,7 @@
 #include "Engine/Ui/UiKit.h"
 #include "Foundation/Games/MiniGameId.h"
 #include "Learning/LearningInstaller.h"
+#include "Learning/Session/LearningAdaptivityScript.h"
 #include "MiniGameFramework/Session/GameScene.h"
 #include "MiniGameFramework/TalkButton/SpeechInputUIControllerScript.h"
 #include "MiniGames/Maze/Audio/AudioEngineScript.h"
@@ -224,6 +225,11 @@ Overlay AddOverlay(Scene& scene) {
 } // namespace
 
 void BuildMazeGameScene(Scene& scene) {
+    // Opened on its own, as in development, the maze asks the learning core for its words as a launch from the map does.
+    Container& learning = scene.Services();
+    if (!learning.HasBinding<IMiniGameLearningAdaptivityProvider>()) {
+        MakeLearningBindings(learning.Resolve<LearningAdaptivityScript>(), MiniGameIdCatalogueSO().Maze.Value)(learning);
+    }
     InstallMiniGame(scene, MiniGameIdCatalogueSO().Maze);
     InstallVoiceOverSystem(scene);
 
