@@ -11,6 +11,7 @@
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
+#include "MiniGames/Runner/Scene/RunnerScene.h"
 #include "Services/ServicesInstaller.h"
 
 namespace Brindle {
@@ -21,6 +22,7 @@ void RegisterScenes(SceneLoader& scenes) {
     scenes.Register(Hub::HubSceneName, Hub::BuildHubScene);
     Hub::RegisterMicroGamesMenu(scenes);
     Maze::RegisterMazeScenes(scenes);
+    Runner::RegisterRunnerScenes(scenes);
 }
 
 } // namespace

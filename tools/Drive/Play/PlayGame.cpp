@@ -3,6 +3,7 @@
 #include "Drive/Driver.h"
 #include "Drive/Onboard.h"
 #include "Drive/Play/MazeBot.h"
+#include "Drive/Play/RunnerBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
@@ -30,7 +31,7 @@ std::unique_ptr<GameBot> Make() {
 constexpr PlayableGame Games[] = {
     {"maze", "MiniGamesWrapper/MazeGame/Button", Make<MazeBot>},
     {"cooking", "MiniGamesWrapper/CookingGame/Button", nullptr},
-    {"runner", "MiniGamesWrapper/RunnerGame/Button", nullptr},
+    {"runner", "MiniGamesWrapper/RunnerGame/Button", Make<RunnerBot>},
     {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
     {"dressup", "MiniGamesWrapper/DressUpGame/Button", nullptr},
     {"garden", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
