@@ -10,6 +10,7 @@
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
+#include "MiniGames/DressUp/Scene/DressUpScene.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
 #include "MiniGames/Runner/Scene/RunnerScene.h"
 #include "Services/ServicesInstaller.h"
@@ -23,6 +24,7 @@ void RegisterScenes(SceneLoader& scenes) {
     Hub::RegisterMicroGamesMenu(scenes);
     Maze::RegisterMazeScenes(scenes);
     Runner::RegisterRunnerScenes(scenes);
+    DressUp::RegisterDressUpScenes(scenes);
 }
 
 } // namespace

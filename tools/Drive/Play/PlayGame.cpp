@@ -2,10 +2,12 @@
 
 #include "Drive/Driver.h"
 #include "Drive/Onboard.h"
+#include "Drive/Play/DressUpBot.h"
 #include "Drive/Play/MazeBot.h"
 #include "Drive/Play/RunnerBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Key.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
 #include "Hub/AgeGate/QuestionsLoader.h"
 
@@ -21,6 +23,10 @@ struct PlayableGame {
     std::string_view Landmark;
     /// Null while the game has no bot.
     std::unique_ptr<GameBot> (*MakeBot)();
+    /// The wardrobe has no end screen: its home control goes straight back to the map.
+    bool HasEndScreen = true;
+    /// The map holds the wardrobe back until another game has been launched once.
+    bool OpensAfterAnotherLaunch = false;
 };
 
 template <class Bot>
@@ -33,7 +39,7 @@ constexpr PlayableGame Games[] = {
     {"cooking", "MiniGamesWrapper/CookingGame/Button", nullptr},
     {"runner", "MiniGamesWrapper/RunnerGame/Button", Make<RunnerBot>},
     {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
-    {"dressup", "MiniGamesWrapper/DressUpGame/Button", nullptr},
+    {"dressup", "MiniGamesWrapper/DressUpGame/Button", Make<DressUpBot>, false, true},
     {"garden", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
     {"music", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
 };
@@ -112,6 +118,22 @@ void AwaitTheMap(Driver& driver) {
     driver.LookUntil("the map to take a tap", IsMapUsable, MapLimit);
 }
 
+// How long the map may take to wake a game's place.
+constexpr double PlaceLimit = 5;
+
+/// Launches the maze and leaves it at once by the back key, which is what the map waits for before it opens the games
+/// that it holds back.
+void LaunchAnotherGameFirst(Driver& driver, std::string_view landmark) {
+    if (driver.TryLookUntil([&] { return driver.CanTap(landmark); }, PlaceLimit)) {
+        return;
+    }
+    MazeBot maze;
+    driver.TapWhenReady(Games[0].Landmark, MapLimit);
+    PassTheLaunch(driver, maze);
+    driver.PressKey(Key::Escape);
+    AwaitTheMap(driver);
+}
+
 /// Names the step in the reason of a failure.
 template <class Work>
 void RunStep(std::string_view game, std::string_view step, Work&& work) {
@@ -134,10 +156,15 @@ void PlayGame(Driver& driver, std::string_view game) {
     }
     const std::unique_ptr<GameBot> bot = playable->MakeBot();
     RunStep(game, "on the way to the map", [&] { AwaitTheMap(driver); });
+    if (playable->OpensAfterAnotherLaunch) {
+        RunStep(game, "launching another game first", [&] { LaunchAnotherGameFirst(driver, playable->Landmark); });
+    }
     RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable->Landmark, MapLimit); });
     RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
     RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
-    RunStep(game, "leaving the end screen", [&] { driver.TapWhenReady("EndHome", 30); });
+    if (playable->HasEndScreen) {
+        RunStep(game, "leaving the end screen", [&] { driver.TapWhenReady("EndHome", 30); });
+    }
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
 }
 
