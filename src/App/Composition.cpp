@@ -10,6 +10,7 @@
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
+#include "MiniGames/Garden/Scene/GardenScene.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
 #include "Services/ServicesInstaller.h"
 
@@ -21,6 +22,7 @@ void RegisterScenes(SceneLoader& scenes) {
     scenes.Register(Hub::HubSceneName, Hub::BuildHubScene);
     Hub::RegisterMicroGamesMenu(scenes);
     Maze::RegisterMazeScenes(scenes);
+    Garden::RegisterGardenScenes(scenes);
 }
 
 } // namespace

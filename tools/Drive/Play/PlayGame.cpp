@@ -2,6 +2,7 @@
 
 #include "Drive/Driver.h"
 #include "Drive/Onboard.h"
+#include "Drive/Play/GardenBot.h"
 #include "Drive/Play/MazeBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
@@ -33,7 +34,7 @@ constexpr PlayableGame Games[] = {
     {"runner", "MiniGamesWrapper/RunnerGame/Button", nullptr},
     {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
     {"dressup", "MiniGamesWrapper/DressUpGame/Button", nullptr},
-    {"garden", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
+    {"garden", "MicroGamesWrapper/MicroGamesGame/Button", Make<GardenBot>},
     {"music", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
 };
 
@@ -94,14 +95,14 @@ bool AnswerWhatIsShown(Driver& driver, LaunchProgress& progress) {
 
 /// Everything from the tap on the map to the game's own scene: the dialogs are answered, the flight and the cut
 /// scene watched.
-void PassTheLaunch(Driver& driver, const GameBot& bot) {
+void PassTheLaunch(Driver& driver, GameBot& bot) {
     LaunchProgress progress;
     for (const double end = Time::RealTime() + LaunchLimit; !bot.HasStarted(driver);) {
         if (Time::RealTime() > end) {
             throw DriveError(fmt::format("Timed out after {} s waiting for the game to start. {}", LaunchLimit,
                                          driver.DescribeScreen()));
         }
-        if (!AnswerWhatIsShown(driver, progress)) {
+        if (!AnswerWhatIsShown(driver, progress) && !bot.AnswerOnTheWay(driver)) {
             driver.TryWaitUntil([] { return false; }, Driver::LookPeriod);
         }
     }
@@ -136,8 +137,12 @@ void PlayGame(Driver& driver, std::string_view game) {
     RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable->Landmark, MapLimit); });
     RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
     RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
-    RunStep(game, "leaving the end screen", [&] { driver.TapWhenReady("EndHome", 30); });
+    RunStep(game, "leaving it", [&] { bot->Leave(driver); });
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
+}
+
+void GameBot::Leave(Driver& driver) {
+    driver.TapWhenReady("EndHome", 30);
 }
 
 std::string DescribePlayableGames() {
