@@ -11,6 +11,7 @@
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
 #include "MiniGames/DressUp/Scene/DressUpScene.h"
+#include "MiniGames/Garden/Scene/GardenScene.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
 #include "MiniGames/Runner/Scene/RunnerScene.h"
 #include "Services/ServicesInstaller.h"
@@ -25,6 +26,7 @@ void RegisterScenes(SceneLoader& scenes) {
     Maze::RegisterMazeScenes(scenes);
     Runner::RegisterRunnerScenes(scenes);
     DressUp::RegisterDressUpScenes(scenes);
+    Garden::RegisterGardenScenes(scenes);
 }
 
 } // namespace
