@@ -47,9 +47,9 @@ TEST(NodeStateDocument, NullLevelsReadAsAStateThatHasNoneYet) {
     const LanguageNodeStateEntity read =
         LanguageNodeStateAdapter::Deserialize({{"ContentIdentifier", "cat"}, {"KnowledgeLevels", nullptr}});
     EXPECT_EQ(read.ContentIdentifier, "cat");
-    for (const float level : {read.KnowledgeLevels.Listening, read.KnowledgeLevels.Reading,
-                              read.KnowledgeLevels.Speaking, read.KnowledgeLevels.Writing,
-                              read.KnowledgeLevels.Understanding}) {
+    for (const float level :
+         {read.KnowledgeLevels.Listening, read.KnowledgeLevels.Reading, read.KnowledgeLevels.Speaking,
+          read.KnowledgeLevels.Writing, read.KnowledgeLevels.Understanding}) {
         EXPECT_EQ(level, LanguageNodeStateEntity::InitialLevel);
     }
     // The identifier is still required beside null levels.

@@ -225,10 +225,12 @@ Overlay AddOverlay(Scene& scene) {
 } // namespace
 
 void BuildMazeGameScene(Scene& scene) {
-    // Opened on its own, as in development, the maze asks the learning core for its words as a launch from the map does.
+    // Opened on its own, as in development, the maze asks the learning core for its words as a launch from the map
+    // does.
     Container& learning = scene.Services();
     if (!learning.HasBinding<IMiniGameLearningAdaptivityProvider>()) {
-        MakeLearningBindings(learning.Resolve<LearningAdaptivityScript>(), MiniGameIdCatalogueSO().Maze.Value)(learning);
+        MakeLearningBindings(learning.Resolve<LearningAdaptivityScript>(),
+                             MiniGameIdCatalogueSO().Maze.Value)(learning);
     }
     InstallMiniGame(scene, MiniGameIdCatalogueSO().Maze);
     InstallVoiceOverSystem(scene);
