@@ -6,6 +6,7 @@
 #include "Drive/Play/RunnerBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
+#include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
 #include "Hub/AgeGate/QuestionsLoader.h"
 
@@ -112,6 +113,20 @@ void AwaitTheMap(Driver& driver) {
     driver.LookUntil("the map to take a tap", IsMapUsable, MapLimit);
 }
 
+bool IsGameMenuShown(const Driver& driver) {
+    const auto* menu = driver.FindScript<MiniGameMenuComponentScript>();
+    return menu && menu->IsShown();
+}
+
+/// A game with a start menu goes back to it from the end screen, and the pause button is the menu's way out.
+void LeaveTheEndScreen(Driver& driver) {
+    driver.TapWhenReady("EndHome", 30);
+    driver.LookUntil("the map or the game's menu", [&] { return IsMapUsable() || IsGameMenuShown(driver); }, MapLimit);
+    if (IsGameMenuShown(driver)) {
+        driver.TapWhenReady(driver.CanTap("PauseLeft") ? "PauseLeft" : "PauseRight", 30);
+    }
+}
+
 /// Names the step in the reason of a failure.
 template <class Work>
 void RunStep(std::string_view game, std::string_view step, Work&& work) {
@@ -137,7 +152,7 @@ void PlayGame(Driver& driver, std::string_view game) {
     RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable->Landmark, MapLimit); });
     RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
     RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
-    RunStep(game, "leaving the end screen", [&] { driver.TapWhenReady("EndHome", 30); });
+    RunStep(game, "leaving the end screen", [&] { LeaveTheEndScreen(driver); });
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
 }
 
