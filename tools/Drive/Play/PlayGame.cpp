@@ -9,6 +9,7 @@
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
+#include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
 #include "Hub/AgeGate/QuestionsLoader.h"
 
@@ -133,6 +134,11 @@ void LaunchAnotherGameFirst(Driver& driver, std::string_view landmark) {
     AwaitTheMap(driver);
 }
 
+bool IsGameMenuShown(const Driver& driver) {
+    const auto* menu = driver.FindScript<MiniGameMenuComponentScript>();
+    return menu && menu->IsShown();
+}
+
 /// Names the step in the reason of a failure.
 template <class Work>
 void RunStep(std::string_view game, std::string_view step, Work&& work) {
@@ -165,8 +171,13 @@ void PlayGame(Driver& driver, std::string_view game) {
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
 }
 
+/// A game with a start menu goes back to it from the end screen, and the pause button is the menu's way out.
 void GameBot::Leave(Driver& driver) {
     driver.TapWhenReady("EndHome", 30);
+    driver.LookUntil("the map or the game's menu", [&] { return IsMapUsable() || IsGameMenuShown(driver); }, MapLimit);
+    if (IsGameMenuShown(driver)) {
+        driver.TapWhenReady(driver.CanTap("PauseLeft") ? "PauseLeft" : "PauseRight", 30);
+    }
 }
 
 std::string DescribePlayableGames() {
