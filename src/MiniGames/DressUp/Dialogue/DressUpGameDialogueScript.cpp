@@ -64,6 +64,14 @@ void DressUpGameDialogueScript::UpdateDialogueTextAndPlayVoiceLine(DressUpVoiceO
     _lastPlayedAudioCommand->Start();
 }
 
+void DressUpGameDialogueScript::PlayVoiceLine(const DressUpVoiceOverAndWordScriptableObject& word) {
+    if (_lastPlayedAudioCommand) {
+        _lastPlayedAudioCommand->Cancel();
+    }
+    _lastPlayedAudioCommand = _voiceOverController->GetCommand(word);
+    _lastPlayedAudioCommand->Start();
+}
+
 void DressUpGameDialogueScript::UpdateDialogueText(const std::string& text) {
     ShowDialogueBox();
     _currentText = text;

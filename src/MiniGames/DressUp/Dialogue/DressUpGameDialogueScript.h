@@ -64,6 +64,8 @@ public:
     /// line cuts in.
     void UpdateDialogueTextAndPlayVoiceLine(DressUpVoiceOversForDialogueBox line, DialogueWord word);
     void UpdateDialogueText(const std::string& text);
+    /// Voices a word in place of the current line, without showing it.
+    void PlayVoiceLine(const DressUpVoiceOverAndWordScriptableObject& word);
     void ShowDialogueBox();
     void HideDialogueBox();
     void ShowHideHintButton(bool show);
