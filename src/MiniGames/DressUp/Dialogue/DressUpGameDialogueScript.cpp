@@ -27,14 +27,14 @@ void DressUpGameHintItemScript::Initialize(InventoryItemPtr item, const SpritesC
 }
 
 void DressUpGameDialogueScript::Construct(
-    DressUpVoiceOverControllerScript& voiceOverController, DressUpGameScript& game, InventoryCanvasScript& inventory,
-    Lazy<DressUpMiniGameSetupSceneScript> controller,
+    DressUpVoiceOverControllerScript& voiceOverController, DressUpGameScript& game,
+    Lazy<InventoryCanvasScript> inventory, Lazy<DressUpMiniGameSetupSceneScript> controller,
     Named<SpritesContainerScriptableObject, "dress_up_hints"> hintsSpritesContainer) {
     _voiceOverController = &voiceOverController;
     _game = &game;
-    _inventory = &inventory;
+    _inventory = inventory;
     _controller = controller;
-    _hintsSpritesContainer = &*hintsSpritesContainer;
+    _hintsSpritesContainer = hintsSpritesContainer.Get();
 }
 
 void DressUpGameDialogueScript::Awake() {

@@ -57,7 +57,7 @@ public:
 
     explicit DressUpGameDialogueScript(Parts parts) : _parts(parts) {}
     void Construct(DressUpVoiceOverControllerScript& voiceOverController, DressUpGameScript& game,
-                   InventoryCanvasScript& inventory, Lazy<DressUpMiniGameSetupSceneScript> controller,
+                   Lazy<InventoryCanvasScript> inventory, Lazy<DressUpMiniGameSetupSceneScript> controller,
                    Named<SpritesContainerScriptableObject, "dress_up_hints"> hintsSpritesContainer);
 
     /// Shows and voices the line's word; the first word of a two-word line is followed by the second, unless a newer
@@ -90,7 +90,7 @@ private:
     Parts _parts;
     DressUpVoiceOverControllerScript* _voiceOverController = nullptr;
     DressUpGameScript* _game = nullptr;
-    InventoryCanvasScript* _inventory = nullptr;
+    Lazy<InventoryCanvasScript> _inventory;
     Lazy<DressUpMiniGameSetupSceneScript> _controller;
     const SpritesContainerScriptableObject* _hintsSpritesContainer = nullptr;
 
