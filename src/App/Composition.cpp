@@ -11,7 +11,9 @@
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
 #include "MiniGames/DressUp/Scene/DressUpScene.h"
+#include "MiniGames/Garden/Scene/GardenScene.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
+#include "MiniGames/Runner/Scene/RunnerScene.h"
 #include "Services/ServicesInstaller.h"
 
 namespace Brindle {
@@ -22,7 +24,9 @@ void RegisterScenes(SceneLoader& scenes) {
     scenes.Register(Hub::HubSceneName, Hub::BuildHubScene);
     Hub::RegisterMicroGamesMenu(scenes);
     Maze::RegisterMazeScenes(scenes);
+    Runner::RegisterRunnerScenes(scenes);
     DressUp::RegisterDressUpScenes(scenes);
+    Garden::RegisterGardenScenes(scenes);
 }
 
 } // namespace

@@ -100,5 +100,14 @@ TEST_F(MazePlaythrough, TheQAConsoleSwitchesMapsAndEndsARunOnlyOnce) {
     EXPECT_FALSE(App().CanTap("TalkButton"));
 }
 
+TEST_F(MazePlaythrough, TheGameSceneOpenedOnItsOwnPlaysWithTheChildsWords) {
+    App().OpenScene("maze_game_scene");
+    App().TapWhenReady("Grant");
+    AwaitAnswerOrEnd();
+    ASSERT_FALSE(AtTheEnd());
+    EXPECT_TRUE(Bot.AnswerBySpeaking(App()));
+    EXPECT_EQ(Lines("analytics", "maze_run_started").size(), 1);
+}
+
 } // namespace
 } // namespace Brindle

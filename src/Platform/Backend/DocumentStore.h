@@ -40,6 +40,8 @@ public:
     virtual Task<> Merge(std::string path, DocumentMap fields) = 0;
     /// Replaces each of the given top-level fields whole, and leaves the others.
     virtual Task<> MergeFields(std::string path, DocumentMap fields) = 0;
+    /// As `MergeFields`, but only into a document that exists: a missing one fails with `NotFound` and stays missing.
+    virtual Task<> UpdateFields(std::string path, DocumentMap fields) = 0;
     /// Gives the new document's id. Later ones sort after earlier ones.
     virtual Task<std::string> Add(std::string collection, DocumentMap fields) = 0;
     /// Leaves the document's sub-collections.

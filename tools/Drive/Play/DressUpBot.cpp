@@ -36,7 +36,6 @@ void DressUpBot::PlayRun(Driver& driver) {
         FollowTheTutorial(driver);
     }
     DressUp(driver);
-    Leave(driver);
 }
 
 bool DressUpBot::IsTutorialRunning(Driver& driver) const {

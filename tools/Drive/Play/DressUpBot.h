@@ -21,7 +21,8 @@ public:
     int FollowTheTutorial(Driver& driver);
     /// Opens a category, and buys or puts on one of its pieces. The piece's word, or empty if none could be had.
     std::string DressUp(Driver& driver);
-    void Leave(Driver& driver);
+    /// The wardrobe has no end screen: its home control goes straight back to the map.
+    void Leave(Driver& driver) override;
 
     DressUp::DressUpMiniGameSetupSceneScript& Controller(Driver& driver) const;
     bool IsTutorialRunning(Driver& driver) const;

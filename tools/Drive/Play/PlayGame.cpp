@@ -3,7 +3,9 @@
 #include "Drive/Driver.h"
 #include "Drive/Onboard.h"
 #include "Drive/Play/DressUpBot.h"
+#include "Drive/Play/GardenBot.h"
 #include "Drive/Play/MazeBot.h"
+#include "Drive/Play/RunnerBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
@@ -22,8 +24,6 @@ struct PlayableGame {
     std::string_view Landmark;
     /// Null while the game has no bot.
     std::unique_ptr<GameBot> (*MakeBot)();
-    /// The wardrobe has no end screen: its home control goes straight back to the map.
-    bool HasEndScreen = true;
     /// The map holds the wardrobe back until another game has been launched once.
     bool OpensAfterAnotherLaunch = false;
 };
@@ -36,10 +36,10 @@ std::unique_ptr<GameBot> Make() {
 constexpr PlayableGame Games[] = {
     {"maze", "MiniGamesWrapper/MazeGame/Button", Make<MazeBot>},
     {"cooking", "MiniGamesWrapper/CookingGame/Button", nullptr},
-    {"runner", "MiniGamesWrapper/RunnerGame/Button", nullptr},
+    {"runner", "MiniGamesWrapper/RunnerGame/Button", Make<RunnerBot>},
     {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
-    {"dressup", "MiniGamesWrapper/DressUpGame/Button", Make<DressUpBot>, false, true},
-    {"garden", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
+    {"dressup", "MiniGamesWrapper/DressUpGame/Button", Make<DressUpBot>, true},
+    {"garden", "MicroGamesWrapper/MicroGamesGame/Button", Make<GardenBot>},
     {"music", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
 };
 
@@ -100,14 +100,14 @@ bool AnswerWhatIsShown(Driver& driver, LaunchProgress& progress) {
 
 /// Everything from the tap on the map to the game's own scene: the dialogs are answered, the flight and the cut
 /// scene watched.
-void PassTheLaunch(Driver& driver, const GameBot& bot) {
+void PassTheLaunch(Driver& driver, GameBot& bot) {
     LaunchProgress progress;
     for (const double end = Time::RealTime() + LaunchLimit; !bot.HasStarted(driver);) {
         if (Time::RealTime() > end) {
             throw DriveError(fmt::format("Timed out after {} s waiting for the game to start. {}", LaunchLimit,
                                          driver.DescribeScreen()));
         }
-        if (!AnswerWhatIsShown(driver, progress)) {
+        if (!AnswerWhatIsShown(driver, progress) && !bot.AnswerOnTheWay(driver)) {
             driver.TryWaitUntil([] { return false; }, Driver::LookPeriod);
         }
     }
@@ -161,10 +161,12 @@ void PlayGame(Driver& driver, std::string_view game) {
     RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable->Landmark, MapLimit); });
     RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
     RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
-    if (playable->HasEndScreen) {
-        RunStep(game, "leaving the end screen", [&] { driver.TapWhenReady("EndHome", 30); });
-    }
+    RunStep(game, "leaving it", [&] { bot->Leave(driver); });
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
+}
+
+void GameBot::Leave(Driver& driver) {
+    driver.TapWhenReady("EndHome", 30);
 }
 
 std::string DescribePlayableGames() {

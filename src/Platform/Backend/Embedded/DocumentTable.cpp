@@ -116,6 +116,18 @@ void DocumentTable::MergeFields(std::string_view path, const DocumentMap& fields
     Set(path, merged);
 }
 
+void DocumentTable::UpdateFields(std::string_view path, const DocumentMap& fields) {
+    _database.Write([&](SqliteDatabase&) {
+        DocumentSnapshot document = Get(path);
+        if (!document.Exists) {
+            throw BackendError(BackendErrorCode::NotFound, fmt::format("No document at \"{}\" to update", path));
+        }
+        DocumentMap merged = fields;
+        merged.merge(std::move(document.Fields));
+        Set(path, merged);
+    });
+}
+
 std::string DocumentTable::Add(std::string_view collection, const DocumentMap& fields) {
     std::string id;
     _database.Write([&](SqliteDatabase&) {

@@ -25,6 +25,8 @@ public:
     void Set(std::string_view path, const DocumentMap& fields);
     void Merge(std::string_view path, const DocumentMap& fields);
     void MergeFields(std::string_view path, const DocumentMap& fields);
+    /// Throws `NotFound` for a missing document, in the same transaction as the write.
+    void UpdateFields(std::string_view path, const DocumentMap& fields);
     std::string Add(std::string_view collection, const DocumentMap& fields);
     void Delete(std::string_view path);
     void DeleteWithSubcollections(std::string_view path);

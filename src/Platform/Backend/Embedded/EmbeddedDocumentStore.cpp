@@ -43,6 +43,10 @@ Task<> EmbeddedDocumentStore::MergeFields(std::string path, DocumentMap fields) 
     return _link.Commit([&] { _table.MergeFields(path, fields); });
 }
 
+Task<> EmbeddedDocumentStore::UpdateFields(std::string path, DocumentMap fields) {
+    return _link.Commit([&] { _table.UpdateFields(path, fields); });
+}
+
 Task<std::string> EmbeddedDocumentStore::Add(std::string collection, DocumentMap fields) {
     std::string id;
     co_await _link.Commit([&] { id = _table.Add(collection, fields); });

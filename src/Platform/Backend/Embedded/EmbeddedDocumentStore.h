@@ -20,6 +20,7 @@ public:
     Task<> Set(std::string path, DocumentMap fields) override;
     Task<> Merge(std::string path, DocumentMap fields) override;
     Task<> MergeFields(std::string path, DocumentMap fields) override;
+    Task<> UpdateFields(std::string path, DocumentMap fields) override;
     Task<std::string> Add(std::string collection, DocumentMap fields) override;
     Task<> Delete(std::string path) override;
     void Listen(Lifetime lifetime, std::string path, Listener listener) override;
