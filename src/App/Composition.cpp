@@ -12,6 +12,7 @@
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
 #include "MiniGames/Garden/Scene/GardenScene.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
+#include "MiniGames/Music/Scene/MusicScene.h"
 #include "Services/ServicesInstaller.h"
 
 namespace Brindle {
@@ -23,6 +24,7 @@ void RegisterScenes(SceneLoader& scenes) {
     Hub::RegisterMicroGamesMenu(scenes);
     Maze::RegisterMazeScenes(scenes);
     Garden::RegisterGardenScenes(scenes);
+    Music::RegisterMusicScenes(scenes);
 }
 
 } // namespace
