@@ -4,6 +4,7 @@
 #include "Drive/Onboard.h"
 #include "Drive/Play/GardenBot.h"
 #include "Drive/Play/MazeBot.h"
+#include "Drive/Play/MusicBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
@@ -35,7 +36,7 @@ constexpr PlayableGame Games[] = {
     {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
     {"dressup", "MiniGamesWrapper/DressUpGame/Button", nullptr},
     {"garden", "MicroGamesWrapper/MicroGamesGame/Button", Make<GardenBot>},
-    {"music", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
+    {"music", "MicroGamesWrapper/MicroGamesGame/Button", Make<MusicBot>},
 };
 
 // The address a grown-up gives when a game asks for a linked account.
