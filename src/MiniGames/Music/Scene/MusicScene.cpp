@@ -73,15 +73,13 @@ void AddSongError(UiRect& area, MusicSetupScript& setup) {
 
 } // namespace
 
-void BuildMusicGameScene(Scene& scene) {
-    InstallMiniGame(scene, MiniGameIdCatalogueSO().Music, GameplayControl::WithoutController);
-    bool isReadable = false;
-    auto& midiFilePlayer = scene.CreateScript<MidiFilePlayer>("MidiFilePlayer", LoadSongs(isReadable));
+MusicStage AddMusicStage(Scene& scene, std::vector<MidiFile> songs, const AudioClip& track, MusicKeyWords keyWords) {
+    const bool hasSong = !songs.empty();
+    auto& midiFilePlayer = scene.CreateScript<MidiFilePlayer>("MidiFilePlayer", std::move(songs));
     auto& midiManager = midiFilePlayer.Object().AddComponent<MidiManagerScript>(midiFilePlayer, WaitNotesOff::No);
-    auto& track = scene.CreateObject("Lyrics").AddComponent<AudioSource>(AudioClip::Load(SongTrack), AudioGroup::Music);
-    auto& lyricsManager = track.Object().AddComponent<LyricsManagerScript>(track);
+    auto& trackPlayer = scene.CreateObject("Lyrics").AddComponent<AudioSource>(track, AudioGroup::Music);
+    auto& lyricsManager = trackPlayer.Object().AddComponent<LyricsManagerScript>(trackPlayer);
     auto& keySounds = scene.CreateObject("KeySounds").AddComponent<AudioSource>();
-    auto& setup = scene.CreateScript<MusicSetupScript>("Setup");
 
     Canvas& canvas = Ui::AddCanvas(scene.Root(), "Stage");
     Ui::AddBackground(canvas, "music/background");
@@ -94,16 +92,25 @@ void BuildMusicGameScene(Scene& scene) {
         Ui::AddIconButton(area, "RestartButton", Place::Right({90, 40}, Ui::LargeButton), "retry", Palette::Coral);
     auto& ui =
         canvas.Object().AddComponent<MusicUIScript>(keys, line, keySounds, midiManager, lyricsManager, start, restart);
-    auto& game = scene.CreateScript<MusicGameScript>("Game", ui, MusicKeyWords::Load());
+    auto& game = scene.CreateScript<MusicGameScript>("Game", ui, std::move(keyWords));
+    start.Object().SetActive(hasSong);
+    return {ui, game, midiManager, lyricsManager, start};
+}
+
+void BuildMusicGameScene(Scene& scene) {
+    InstallMiniGame(scene, MiniGameIdCatalogueSO().Music, GameplayControl::WithoutController);
+    bool isReadable = false;
+    std::vector<MidiFile> songs = LoadSongs(isReadable);
+    const MusicStage stage = AddMusicStage(scene, std::move(songs), AudioClip::Load(SongTrack), MusicKeyWords::Load());
+    auto& setup = scene.CreateScript<MusicSetupScript>("Setup");
     if (!isReadable) {
-        // Without its song the game cannot be played; say so and offer the way out.
-        start.Object().SetActive(false);
-        AddSongError(area, setup);
+        // Without its song the game cannot be played; say so, and offer the way out.
+        AddSongError(UiRect::Of(*stage.Start.Object().Parent()), setup);
     }
 
     Container& services = scene.Services();
-    services.BindInstance(game);
-    services.BindInstance(ui);
+    services.BindInstance(stage.Game);
+    services.BindInstance(stage.Ui);
     services.Bind<MusicSaveController>();
 }
 

@@ -219,6 +219,7 @@ Task<> MusicUIScript::ColourSungLetters() {
         // The letters of an empty slot would give its word away.
         if (isShown && !IsInUnfilledBlank(character)) {
             _lyricsLineText.SetCharacterColor(character, _letterHighlightingColor);
+            _tintedLetters.push_back(character);
         }
         co_await Delay(SecondsPerLetter);
     }

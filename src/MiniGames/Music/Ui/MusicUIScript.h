@@ -70,6 +70,8 @@ public:
     float Timer() const { return _timer; }
     int BlankIndex() const { return _blankIndex; }
     const std::vector<LanguageNodeWithBlank>& MusicKeys() const { return _musicKeysList; }
+    /// The characters that the sung-letter colouring has reached and tinted so far.
+    const std::vector<int>& TintedLetters() const { return _tintedLetters; }
     /// The song time at which the next blank stops the song, or -1 after the last.
     float NextBlankMilliseconds() const;
 
@@ -104,6 +106,7 @@ private:
     float _lineStartMilliseconds = 0;
     std::vector<LanguageNodeWithBlank> _lyricsLine;
     std::vector<LanguageNodeWithBlank> _musicKeysList;
+    std::vector<int> _tintedLetters;
     int _blankIndex = 0;
     int _numberOfBlanks = 0;
     int _currentLyricsLine = 1;
