@@ -14,7 +14,7 @@ TEST_F(MusicPlaythrough, BothLinesAreSungFromTheMenuAndEscapeLeadsHome) {
     EXPECT_EQ(CountBus("correct_note_button_pressed"), 5u);
     EXPECT_EQ(CountBus("lyrics_line_finished"), 2u);
     EXPECT_TRUE(IsMapUsable());
-    // The map takes its music back from the song.
+    // Another game plays as usual after the song.
     Run("play garden");
     EXPECT_EQ(CountBus("mission_finished"), 1u);
 }
