@@ -13,6 +13,7 @@
 #include "MiniGames/DressUp/Scene/DressUpScene.h"
 #include "MiniGames/Garden/Scene/GardenScene.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
+#include "MiniGames/Music/Scene/MusicScene.h"
 #include "MiniGames/Runner/Scene/RunnerScene.h"
 #include "Services/ServicesInstaller.h"
 
@@ -27,6 +28,7 @@ void RegisterScenes(SceneLoader& scenes) {
     Runner::RegisterRunnerScenes(scenes);
     DressUp::RegisterDressUpScenes(scenes);
     Garden::RegisterGardenScenes(scenes);
+    Music::RegisterMusicScenes(scenes);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Drive/Play/DressUpBot.h"
 #include "Drive/Play/GardenBot.h"
 #include "Drive/Play/MazeBot.h"
+#include "Drive/Play/MusicBot.h"
 #include "Drive/Play/RunnerBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
@@ -41,7 +42,7 @@ constexpr PlayableGame Games[] = {
     {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
     {"dressup", "MiniGamesWrapper/DressUpGame/Button", Make<DressUpBot>, true},
     {"garden", "MicroGamesWrapper/MicroGamesGame/Button", Make<GardenBot>},
-    {"music", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
+    {"music", "MicroGamesWrapper/MicroGamesGame/Button", Make<MusicBot>},
 };
 
 // The address a grown-up gives when a game asks for a linked account.
