@@ -11,6 +11,7 @@
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
+#include "MiniGames/Photo/Scene/PhotoScene.h"
 #include "Services/ServicesInstaller.h"
 
 namespace Brindle {
@@ -21,6 +22,7 @@ void RegisterScenes(SceneLoader& scenes) {
     scenes.Register(Hub::HubSceneName, Hub::BuildHubScene);
     Hub::RegisterMicroGamesMenu(scenes);
     Maze::RegisterMazeScenes(scenes);
+    Photo::RegisterPhotoScenes(scenes);
 }
 
 } // namespace

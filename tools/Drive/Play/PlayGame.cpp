@@ -3,6 +3,7 @@
 #include "Drive/Driver.h"
 #include "Drive/Onboard.h"
 #include "Drive/Play/MazeBot.h"
+#include "Drive/Play/PhotoBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
@@ -31,7 +32,7 @@ constexpr PlayableGame Games[] = {
     {"maze", "MiniGamesWrapper/MazeGame/Button", Make<MazeBot>},
     {"cooking", "MiniGamesWrapper/CookingGame/Button", nullptr},
     {"runner", "MiniGamesWrapper/RunnerGame/Button", nullptr},
-    {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
+    {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", Make<PhotoBot>},
     {"dressup", "MiniGamesWrapper/DressUpGame/Button", nullptr},
     {"garden", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
     {"music", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
