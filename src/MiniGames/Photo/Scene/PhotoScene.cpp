@@ -164,13 +164,15 @@ Hud AddHud(Scene& scene) {
 
     auto& photo = Ui::AddImageButton(safeArea, "PhotoButton", Place::BottomRight({90, 80}, PhotoButtonSize),
                                      "photo/photo_button");
-    auto& hand = Ui::AddImage(safeArea, "HintHand", Place::BottomRight({200, 300}, {260, 260}), "ui/hand");
+    // The hand reaches up from the bottom edge to the photo button.
+    auto& handHolder = Ui::AddBox(safeArea, "HintHand", Place::BottomRight({170, 10}, {200, 250}));
+    auto& hand = Ui::AddImage(handHolder, "Hand", Place::Fill(), "ui/hand");
     hand.Object()
         .AddComponent<Animator>()
         .AddState("Point", 1.0f)
-        .Position(hand.Object(), {{0, {0, 0}}, {0.5f, {-30, -40}}, {1.0f, {0, 0}}})
+        .Scale(hand.Object(), {{0, {1, 1}}, {0.5f, {0.9f, 0.9f}}, {1.0f, {1, 1}}})
         .Loop();
-    hand.Object().SetActive(false);
+    handHolder.Object().SetActive(false);
 
     auto& strip = Ui::AddRow(safeArea, "Gallery",
                              Place::BottomLeft({80, 80}, {SlotSize.x * 5 + SlotSpacing * 4, SlotSize.y}), SlotSpacing);
@@ -188,8 +190,8 @@ Hud AddHud(Scene& scene) {
     auto& flash = Ui::AddImage(flashCanvas, "FlashImage", Place::Fill(), "ui/box", Palette::White);
     flash.Object().SetActive(false);
 
-    return {prompt, photo,     hand.Object(), marks, frame,    viewfinder.Box(),
-            bubble, hintArrow, panel,         flash, dataText, endScreen.Object()};
+    return {prompt, photo,    handHolder.Object(), marks, frame, viewfinder.Box(), bubble, hintArrow, panel,
+            flash,  dataText, endScreen.Object()};
 }
 
 AREndScreenContentTemplate MakeEndScreenContent(SceneObject& parent) {
@@ -225,6 +227,7 @@ void BuildARPhotoGameScene(Scene& scene) {
     SceneObject& anchor = scene.CreateObject("AvatarAnchor").SetLocalPosition(AvatarAnchorPosition);
     SceneObject& avatarEye = scene.CreateObject("AvatarCamera").SetLocalPosition(AvatarAnchorPosition + Vec3(0, 0, -3));
     auto& avatarCamera = avatarEye.AddComponent<Camera>();
+    avatarCamera.Fit = ViewFit::Height;
     avatarCamera.OrthographicSize = 0.3f;
     avatarCamera.SetEnabled(false);
     auto& avatarCapture = avatarEye.AddComponent<ARObjectAvatarCaptureScript>(avatarCamera, anchor);
