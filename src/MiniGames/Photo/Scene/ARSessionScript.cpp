@@ -205,6 +205,9 @@ Task<> ARSessionScript::Restart() {
     _attempts->Reset();
     _target = nullptr;
     _tutorialTarget = nullptr;
+    // Nothing may look at the old copies while the new ones are made.
+    _parts.Viewport.TrackExposables(nullptr);
+    _parts.ViewportFrame.SetTarget(nullptr);
     _inputObjects->DestroySceneInstances();
     _inputObjects->Clear();
     _objects->Clear();
