@@ -14,6 +14,7 @@
 #include "MiniGames/Garden/Scene/GardenScene.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
 #include "MiniGames/Music/Scene/MusicScene.h"
+#include "MiniGames/Photo/Scene/PhotoScene.h"
 #include "MiniGames/Runner/Scene/RunnerScene.h"
 #include "Services/ServicesInstaller.h"
 
@@ -29,6 +30,7 @@ void RegisterScenes(SceneLoader& scenes) {
     DressUp::RegisterDressUpScenes(scenes);
     Garden::RegisterGardenScenes(scenes);
     Music::RegisterMusicScenes(scenes);
+    Photo::RegisterPhotoScenes(scenes);
 }
 
 } // namespace

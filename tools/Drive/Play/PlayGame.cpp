@@ -6,6 +6,7 @@
 #include "Drive/Play/GardenBot.h"
 #include "Drive/Play/MazeBot.h"
 #include "Drive/Play/MusicBot.h"
+#include "Drive/Play/PhotoBot.h"
 #include "Drive/Play/RunnerBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
@@ -39,7 +40,7 @@ constexpr PlayableGame Games[] = {
     {"maze", "MiniGamesWrapper/MazeGame/Button", Make<MazeBot>},
     {"cooking", "MiniGamesWrapper/CookingGame/Button", nullptr},
     {"runner", "MiniGamesWrapper/RunnerGame/Button", Make<RunnerBot>},
-    {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
+    {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", Make<PhotoBot>},
     {"dressup", "MiniGamesWrapper/DressUpGame/Button", Make<DressUpBot>, true},
     {"garden", "MicroGamesWrapper/MicroGamesGame/Button", Make<GardenBot>},
     {"music", "MicroGamesWrapper/MicroGamesGame/Button", Make<MusicBot>},
