@@ -12,6 +12,7 @@
 #include "Learning/Development/VoiceOverScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "MiniGames/Cooking/Development/CookingDevelopmentScenes.h"
 #include "MiniGames/DressUp/Development/DressUpLaunchScene.h"
 #include "MiniGames/Garden/Development/GardenDevelopmentScenes.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
@@ -35,6 +36,7 @@ void RegisterDevelopmentScenes() {
     Maze::RegisterMazeDevelopmentScenes(Scenes());
     DressUp::RegisterDressUpLaunchScene(Scenes());
     Garden::RegisterGardenDevelopmentScenes(Scenes());
+    Cooking::RegisterCookingDevelopmentScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {
