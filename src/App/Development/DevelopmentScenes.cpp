@@ -13,6 +13,7 @@
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
+#include "MiniGames/Runner/Development/RunnerDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
 #include <fmt/format.h>
@@ -31,6 +32,7 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterFirstRunScenes(Scenes());
     Hub::RegisterHubScreensScene(Scenes());
     Maze::RegisterMazeDevelopmentScenes(Scenes());
+    Runner::RegisterRunnerDevelopmentScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {
