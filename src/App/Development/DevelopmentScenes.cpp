@@ -12,6 +12,8 @@
 #include "Learning/Development/VoiceOverScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "MiniGames/DressUp/Development/DressUpLaunchScene.h"
+#include "MiniGames/Garden/Development/GardenDevelopmentScenes.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
 #include "MiniGames/Runner/Development/RunnerDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
@@ -33,6 +35,8 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterHubScreensScene(Scenes());
     Maze::RegisterMazeDevelopmentScenes(Scenes());
     Runner::RegisterRunnerDevelopmentScenes(Scenes());
+    DressUp::RegisterDressUpLaunchScene(Scenes());
+    Garden::RegisterGardenDevelopmentScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {
