@@ -1,5 +1,7 @@
 #include "MiniGames/Runner/Development/RaceThroughLaunchSceneScript.h"
 
+#include "MiniGames/Runner/Development/RaceThroughQACanvasScript.h"
+
 #include "Data/Users/UserAppDataServices.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Scene/SceneLoader.h"
@@ -168,6 +170,7 @@ void RaceThroughLaunchSceneScript::OnLaunchButtonClick() {
         [navigation, provider, sources](Container& services) {
             services.BindShared<IScenesNavigation>(navigation);
             InstallSingleGameSubstitutes(services, sources);
+            AddRaceThroughQACanvas(services);
             services.BindShared<IRaceThroughLearningDataProvider>(provider);
             services.Unbind<IMiniGameMenuSettingsProvider>();
             services.BindShared<IMiniGameMenuSettingsProvider>(std::make_shared<NoMenuOnStart>());
