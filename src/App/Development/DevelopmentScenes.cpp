@@ -16,6 +16,7 @@
 #include "MiniGames/DressUp/Development/DressUpLaunchScene.h"
 #include "MiniGames/Garden/Development/GardenDevelopmentScenes.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
+#include "MiniGames/Runner/Development/RunnerDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
 #include <fmt/format.h>
@@ -34,6 +35,7 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterFirstRunScenes(Scenes());
     Hub::RegisterHubScreensScene(Scenes());
     Maze::RegisterMazeDevelopmentScenes(Scenes());
+    Runner::RegisterRunnerDevelopmentScenes(Scenes());
     DressUp::RegisterDressUpLaunchScene(Scenes());
     Garden::RegisterGardenDevelopmentScenes(Scenes());
     Cooking::RegisterCookingDevelopmentScenes(Scenes());
