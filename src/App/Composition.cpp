@@ -10,8 +10,11 @@
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
+#include "MiniGames/DressUp/Scene/DressUpScene.h"
+#include "MiniGames/Garden/Scene/GardenScene.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
 #include "MiniGames/Photo/Scene/PhotoScene.h"
+#include "MiniGames/Runner/Scene/RunnerScene.h"
 #include "Services/ServicesInstaller.h"
 
 namespace Brindle {
@@ -23,6 +26,9 @@ void RegisterScenes(SceneLoader& scenes) {
     Hub::RegisterMicroGamesMenu(scenes);
     Maze::RegisterMazeScenes(scenes);
     Photo::RegisterPhotoScenes(scenes);
+    Runner::RegisterRunnerScenes(scenes);
+    DressUp::RegisterDressUpScenes(scenes);
+    Garden::RegisterGardenScenes(scenes);
 }
 
 } // namespace

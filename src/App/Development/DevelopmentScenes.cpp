@@ -12,6 +12,7 @@
 #include "Learning/Development/VoiceOverScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "MiniGames/DressUp/Development/DressUpLaunchScene.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
@@ -31,6 +32,7 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterFirstRunScenes(Scenes());
     Hub::RegisterHubScreensScene(Scenes());
     Maze::RegisterMazeDevelopmentScenes(Scenes());
+    DressUp::RegisterDressUpLaunchScene(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {
