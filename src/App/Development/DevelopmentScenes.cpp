@@ -14,6 +14,7 @@
 #include "MiniGameFramework/Development/ScreensScene.h"
 #include "MiniGames/DressUp/Development/DressUpLaunchScene.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
+#include "MiniGames/Photo/Development/PhotoDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
 #include <fmt/format.h>
@@ -32,6 +33,7 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterFirstRunScenes(Scenes());
     Hub::RegisterHubScreensScene(Scenes());
     Maze::RegisterMazeDevelopmentScenes(Scenes());
+    Photo::RegisterPhotoDevelopmentScenes(Scenes());
     DressUp::RegisterDressUpLaunchScene(Scenes());
 }
 

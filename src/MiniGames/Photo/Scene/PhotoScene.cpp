@@ -13,6 +13,7 @@
 #include "Foundation/Tickables/SceneTickables.h"
 #include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/Session/GameScene.h"
+#include "MiniGames/Photo/Launch/ARDevelopmentTools.h"
 #include "MiniGames/Photo/Motion/AccelerometerCameraControl.h"
 #include "MiniGames/Photo/Motion/DeviceChecks.h"
 #include "MiniGames/Photo/Motion/GyroCameraControl.h"
@@ -273,6 +274,9 @@ void BuildARPhotoGameScene(Scene& scene) {
         entry.Build = MakeObjectTemplate(entry.ObjectName, config.PictureHeight, config.ColliderRadius);
     }
     scene.CreateScript<ARPhotoSetupSceneScript>("Setup", &hud.DataText, session, std::move(config));
+    if (const auto* tools = services.TryResolve<ARDevelopmentTools>()) {
+        tools->AddTo(scene);
+    }
 }
 
 void RegisterPhotoScenes(SceneLoader& scenes) {
