@@ -16,6 +16,7 @@
 #include "MiniGames/DressUp/Development/DressUpLaunchScene.h"
 #include "MiniGames/Garden/Development/GardenDevelopmentScenes.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
+#include "MiniGames/Photo/Development/PhotoDevelopmentScenes.h"
 #include "MiniGames/Runner/Development/RunnerDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
@@ -36,6 +37,7 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterHubScreensScene(Scenes());
     Maze::RegisterMazeDevelopmentScenes(Scenes());
     Runner::RegisterRunnerDevelopmentScenes(Scenes());
+    Photo::RegisterPhotoDevelopmentScenes(Scenes());
     DressUp::RegisterDressUpLaunchScene(Scenes());
     Garden::RegisterGardenDevelopmentScenes(Scenes());
     Cooking::RegisterCookingDevelopmentScenes(Scenes());
