@@ -1,4 +1,6 @@
 #include "Drive/Play/DressUpBot.h"
+#include "Drive/Play/MazeBot.h"
+#include "MiniGameFramework/Characters/CharacterFigure.h"
 #include "Engine/Input/Key.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Learning/Entities/UserServices.h"
@@ -74,6 +76,38 @@ TEST_F(DressUpPlaythrough, TheFirstVisitTeachesABuyAndWhatWasBoughtAndWornIsKept
     App().Wait(2);
     const std::string user = "Users/" + App().Services().Resolve<ISharedDataService>().User()->Id;
     EXPECT_FALSE(App().Document(user + "/RunHistory").empty());
+}
+
+/// What the shown figures of the running app wear, by the names of the pieces drawn on them.
+std::vector<std::string> WornOnShownFigures() {
+    std::vector<std::string> worn;
+    for (Scene* scene : Scenes().All()) {
+        for (CharacterItemPositionsScript* figure : scene->Root().GetComponentsInChildren<CharacterItemPositionsScript>()) {
+            if (!figure->Object().IsActiveInHierarchy()) {
+                continue;
+            }
+            for (const ClothingTypes type : AllClothingTypes) {
+                for (SceneObject* piece : figure->GetSpawnPoint(type).Children()) {
+                    worn.push_back(piece->Name());
+                }
+            }
+        }
+    }
+    return worn;
+}
+
+TEST_F(DressUpPlaythrough, AnotherGamesEndScreenShowsTheChildInWhatWasPutOn) {
+    Run("onboard");
+    Run("play dressup");
+    const std::vector<std::string> worn = DressUpSave()["CurrentlyEquippedInventoryItemIDs"];
+    ASSERT_THAT(worn, Contains("jeans_blue"));
+
+    App().OpenScene("maze_adaptivity");
+    App().TapWhenReady("Launch");
+    MazeBot maze;
+    maze.PlayBySpeaking(App());
+    ASSERT_TRUE(maze.IsAtTheEnd(App()));
+    EXPECT_THAT(WornOnShownFigures(), ::testing::UnorderedElementsAreArray(worn));
 }
 
 TEST_F(DressUpPlaythrough, CoinsAndOwnershipChangeTogetherAndNeverGoBelowZero) {
