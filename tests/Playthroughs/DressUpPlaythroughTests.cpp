@@ -1,9 +1,9 @@
 #include "Drive/Play/DressUpBot.h"
 #include "Drive/Play/MazeBot.h"
-#include "MiniGameFramework/Characters/CharacterFigure.h"
 #include "Engine/Input/Key.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Learning/Entities/UserServices.h"
+#include "MiniGameFramework/Characters/CharacterFigure.h"
 #include "MiniGames/DressUp/Scene/DressUpMiniGameSetupSceneScript.h"
 #include "MiniGames/DressUp/Wardrobe/InventoryCanvasScript.h"
 #include "Playthroughs/Playthrough.h"
@@ -82,7 +82,8 @@ TEST_F(DressUpPlaythrough, TheFirstVisitTeachesABuyAndWhatWasBoughtAndWornIsKept
 std::vector<std::string> WornOnShownFigures() {
     std::vector<std::string> worn;
     for (Scene* scene : Scenes().All()) {
-        for (CharacterItemPositionsScript* figure : scene->Root().GetComponentsInChildren<CharacterItemPositionsScript>()) {
+        for (CharacterItemPositionsScript* figure :
+             scene->Root().GetComponentsInChildren<CharacterItemPositionsScript>()) {
             if (!figure->Object().IsActiveInHierarchy()) {
                 continue;
             }
