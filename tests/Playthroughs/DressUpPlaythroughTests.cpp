@@ -189,6 +189,22 @@ TEST_F(DressUpPlaythrough, AChildWhoLeftAfterBuyingTheJeansFinishesTheTutorialWi
     EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], ElementsAre("jeans_blue"));
 }
 
+TEST_F(DressUpPlaythrough, TheHomeControlLeavesInTheMiddleOfTheTutorialWithTheReport) {
+    Launch(false);
+    App().LookUntil("the hint's hand", [&] { return App().CanTap("TutorialButtonVertical"); });
+    App().Tap("TutorialButtonVertical");
+    App().Wait(2);
+    // The hint is speaking, and the tutorial holds every other control.
+    EXPECT_FALSE(App().CanTap("Item_Tops"));
+    App().Tap("DressUpHome");
+    App().WaitUntil("the launch scene",
+                    [&] { return App().ActiveSceneName() == "dress_up_mini_game_adaptivity_launch_scene"; });
+    EXPECT_EQ(Count("dressup_run_finished"), 1u);
+    EXPECT_EQ(App().CountEvents("game_session_finished"), 1);
+    EXPECT_EQ(DressUpSave()["TutorialFinished"], false);
+    App().Wait(3);
+}
+
 TEST_F(DressUpPlaythrough, RandomTapsInTheWardrobeLeaveItWhole) {
     Launch(true);
     Run("monkey 30");
