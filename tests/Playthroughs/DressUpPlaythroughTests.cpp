@@ -205,10 +205,31 @@ TEST_F(DressUpPlaythrough, TheHomeControlLeavesInTheMiddleOfTheTutorialWithTheRe
     App().Wait(3);
 }
 
-TEST_F(DressUpPlaythrough, RandomTapsInTheWardrobeLeaveItWhole) {
+TEST_F(DressUpPlaythrough, TwoMinutesOfRandomInputKeepCoinsAndPurchasesInStep) {
     Launch(true);
-    Run("monkey 30");
-    EXPECT_GE(Coins(), 0);
+    Bot.FollowTheTutorial(App());
+    // Random taps, drags and keys, which also leave, top the coins up in the launch scene and come back.
+    Run("monkey 120");
+    App().Wait(2);
+    // Replays the coins from the wardrobe's own reports: each press reports what the child then has.
+    std::optional<int> coins;
+    for (const Json& line : Report) {
+        const std::string event = line.value("analytics", "");
+        const Json& parameters = line.contains("params") ? line["params"] : Json();
+        if (event == "dressup_run_started") {
+            const int atStart = std::stoi(parameters["coins_total"].get<std::string>());
+            EXPECT_GE(atStart, coins.value_or(0)) << "between visits the coins only grow";
+            coins = atStart;
+        } else if (event == "dressup_purchase_successful") {
+            *coins -= parameters["price"].get<int>();
+        } else if (event == "dressup_menu_button_tapped") {
+            EXPECT_EQ(parameters["coins_total"], *coins) << "at " << line["t"];
+        }
+    }
+    ASSERT_TRUE(coins.has_value());
+    EXPECT_GE(*coins, 0);
+    EXPECT_EQ(Coins(), *coins);
+    EXPECT_EQ(DressUpSave()["UnlockedItems"].size(), Count("dressup_purchase_successful"));
 }
 
 } // namespace
