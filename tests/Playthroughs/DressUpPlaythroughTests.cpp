@@ -6,6 +6,7 @@
 #include "MiniGameFramework/Characters/CharacterFigure.h"
 #include "MiniGames/DressUp/Scene/DressUpMiniGameSetupSceneScript.h"
 #include "MiniGames/DressUp/Wardrobe/InventoryCanvasScript.h"
+#include "Platform/Backend/Embedded/BackendControls.h"
 #include "Playthroughs/Playthrough.h"
 
 namespace Brindle {
@@ -144,6 +145,32 @@ TEST_F(DressUpPlaythrough, CoinsAndOwnershipChangeTogetherAndNeverGoBelowZero) {
     EXPECT_THAT(save["UnlockedItems"], Contains("crown"));
     EXPECT_THAT(save["CurrentlyEquippedInventoryItemIDs"], Contains("crown"));
     EXPECT_NE(App().FindScript<DressUp::DressUpMiniGameSetupSceneScript>(), nullptr);
+}
+
+TEST_F(DressUpPlaythrough, AFailingBackendNeverKeepsTheCoinsApartFromTheirPiece) {
+    Launch(true);
+    Bot.FollowTheTutorial(App());
+    App().TapWhenReady("WardrobeBack");
+    App().TapWhenReady("WardrobeBack");
+    auto& backend = App().Services().Resolve<BackendControls>();
+    backend[BackendCall::Write].Outcome = CallOutcome::Fail;
+    Open("Hats");
+    Open("Crown");
+    App().TapWhenReady("BuyYes");
+    App().Wait(2);
+    EXPECT_EQ(Coins(), 600);
+    EXPECT_THAT(DressUpSave()["UnlockedItems"], Not(Contains("crown")));
+
+    // The next write carries both.
+    backend[BackendCall::Write].Outcome = CallOutcome::Succeed;
+    App().TapWhenReady("WardrobeBack");
+    Open("Tops");
+    Open("T-shirt");
+    Open("Red");
+    App().Wait(2);
+    EXPECT_EQ(Coins(), 575);
+    EXPECT_THAT(DressUpSave()["UnlockedItems"], Contains("crown"));
+    EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], Contains("crown"));
 }
 
 TEST_F(DressUpPlaythrough, AnOutfitTakesOffEverythingAndAnyOtherPieceTakesOffTheOutfit) {
