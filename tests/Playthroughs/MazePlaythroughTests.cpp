@@ -101,6 +101,9 @@ TEST_F(MazePlaythrough, TheQAConsoleSwitchesMapsAndEndsARunOnlyOnce) {
 }
 
 TEST_F(MazePlaythrough, TheGameSceneOpenedOnItsOwnPlaysWithTheChildsWords) {
+    // The launch scene signs the child in; the game scene is then opened by itself, as in development.
+    App().OpenScene("maze_adaptivity");
+    App().WaitUntil("the child", [&] { return App().Services().Resolve<ISharedDataService>().User() != nullptr; });
     App().OpenScene("maze_game_scene");
     App().TapWhenReady("Grant");
     AwaitAnswerOrEnd();

@@ -33,6 +33,9 @@ public:
     virtual Task<std::vector<DocumentSnapshot>> GetAll(std::string collection) = 0;
     virtual Task<std::vector<DocumentSnapshot>> GetWhereEqual(std::string collection, std::string field,
                                                               DocumentValue value) = 0;
+    /// At most `limit` documents whose ids follow `afterId`, in the order of the ids; `afterId` "" starts at the first.
+    /// A large collection is read this way a page a frame.
+    virtual Task<std::vector<DocumentSnapshot>> GetPage(std::string collection, std::string afterId, int limit) = 0;
 
     /// Replaces the whole document.
     virtual Task<> Set(std::string path, DocumentMap fields) = 0;

@@ -318,7 +318,7 @@ const GoalScriptableObject& MazeGameScript::GetGoal() {
 }
 
 bool MazeGameScript::IsMaleCharacter() const {
-    return _sharedUserAppDataService->Gender() == CharacterTypes::Male;
+    return _sharedUserAppDataService->Initialized() && _sharedUserAppDataService->Gender() == CharacterTypes::Male;
 }
 
 std::string MazeGameScript::GetMainCharacterPortrait() const {

@@ -83,6 +83,23 @@ std::vector<DocumentSnapshot> DocumentTable::GetContaining(std::string_view coll
     });
 }
 
+std::vector<DocumentSnapshot> DocumentTable::GetPage(std::string_view collection, std::string_view afterId, int limit) {
+    RequirePath(collection, !IsDocumentPath(collection));
+    if (limit <= 0) {
+        throw BackendError(BackendErrorCode::InvalidArgument, fmt::format("A page of {} documents", limit));
+    }
+    return _database.Read([&](SqliteDatabase& sql) {
+        std::vector<DocumentSnapshot> documents;
+        SqliteStatement rows =
+            sql.Query("SELECT Id, Fields FROM Documents WHERE Collection = ? AND Id > ? ORDER BY Id LIMIT ?",
+                      collection, afterId, static_cast<std::int64_t>(limit));
+        while (rows.Step()) {
+            documents.push_back({rows.Text(0), true, DecodeDocument(rows.Bytes(1))});
+        }
+        return documents;
+    });
+}
+
 Json DocumentTable::Describe(std::string_view path) {
     if (IsDocumentPath(path)) {
         DocumentSnapshot document = Get(path);

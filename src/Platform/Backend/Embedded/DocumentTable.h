@@ -19,6 +19,7 @@ public:
     std::vector<DocumentSnapshot> GetAll(std::string_view collection) { return GetContaining(collection, {}); }
     std::vector<DocumentSnapshot> GetWhereEqual(std::string_view collection, std::string_view field,
                                                 const DocumentValue& value);
+    std::vector<DocumentSnapshot> GetPage(std::string_view collection, std::string_view afterId, int limit);
     /// A document's fields (null when it is missing), or a collection's documents by id.
     Json Describe(std::string_view path);
 

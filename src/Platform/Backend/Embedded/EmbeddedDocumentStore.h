@@ -17,6 +17,7 @@ public:
     Task<std::vector<DocumentSnapshot>> GetAll(std::string collection) override;
     Task<std::vector<DocumentSnapshot>> GetWhereEqual(std::string collection, std::string field,
                                                       DocumentValue value) override;
+    Task<std::vector<DocumentSnapshot>> GetPage(std::string collection, std::string afterId, int limit) override;
     Task<> Set(std::string path, DocumentMap fields) override;
     Task<> Merge(std::string path, DocumentMap fields) override;
     Task<> MergeFields(std::string path, DocumentMap fields) override;
