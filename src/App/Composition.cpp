@@ -10,9 +10,11 @@
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
+#include "MiniGames/DressUp/Scene/DressUpScene.h"
 #include "MiniGames/Garden/Scene/GardenScene.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
 #include "MiniGames/Music/Scene/MusicScene.h"
+#include "MiniGames/Runner/Scene/RunnerScene.h"
 #include "Services/ServicesInstaller.h"
 
 namespace Brindle {
@@ -23,6 +25,8 @@ void RegisterScenes(SceneLoader& scenes) {
     scenes.Register(Hub::HubSceneName, Hub::BuildHubScene);
     Hub::RegisterMicroGamesMenu(scenes);
     Maze::RegisterMazeScenes(scenes);
+    Runner::RegisterRunnerScenes(scenes);
+    DressUp::RegisterDressUpScenes(scenes);
     Garden::RegisterGardenScenes(scenes);
     Music::RegisterMusicScenes(scenes);
 }

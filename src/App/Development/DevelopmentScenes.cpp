@@ -12,6 +12,7 @@
 #include "Learning/Development/VoiceOverScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "MiniGames/DressUp/Development/DressUpLaunchScene.h"
 #include "MiniGames/Garden/Development/GardenDevelopmentScenes.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
@@ -33,6 +34,7 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterHubScreensScene(Scenes());
     Maze::RegisterMazeDevelopmentScenes(Scenes());
     Garden::RegisterGardenDevelopmentScenes(Scenes());
+    DressUp::RegisterDressUpLaunchScene(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {

@@ -2,11 +2,14 @@
 
 #include "Drive/Driver.h"
 #include "Drive/Onboard.h"
+#include "Drive/Play/DressUpBot.h"
 #include "Drive/Play/GardenBot.h"
 #include "Drive/Play/MazeBot.h"
 #include "Drive/Play/MusicBot.h"
+#include "Drive/Play/RunnerBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Key.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
 #include "Hub/AgeGate/QuestionsLoader.h"
 
@@ -22,6 +25,8 @@ struct PlayableGame {
     std::string_view Landmark;
     /// Null while the game has no bot.
     std::unique_ptr<GameBot> (*MakeBot)();
+    /// The map holds the wardrobe back until another game has been launched once.
+    bool OpensAfterAnotherLaunch = false;
 };
 
 template <class Bot>
@@ -32,9 +37,9 @@ std::unique_ptr<GameBot> Make() {
 constexpr PlayableGame Games[] = {
     {"maze", "MiniGamesWrapper/MazeGame/Button", Make<MazeBot>},
     {"cooking", "MiniGamesWrapper/CookingGame/Button", nullptr},
-    {"runner", "MiniGamesWrapper/RunnerGame/Button", nullptr},
+    {"runner", "MiniGamesWrapper/RunnerGame/Button", Make<RunnerBot>},
     {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
-    {"dressup", "MiniGamesWrapper/DressUpGame/Button", nullptr},
+    {"dressup", "MiniGamesWrapper/DressUpGame/Button", Make<DressUpBot>, true},
     {"garden", "MicroGamesWrapper/MicroGamesGame/Button", Make<GardenBot>},
     {"music", "MicroGamesWrapper/MicroGamesGame/Button", Make<MusicBot>},
 };
@@ -113,6 +118,22 @@ void AwaitTheMap(Driver& driver) {
     driver.LookUntil("the map to take a tap", IsMapUsable, MapLimit);
 }
 
+// How long the map may take to wake a game's place.
+constexpr double PlaceLimit = 5;
+
+/// Launches the maze and leaves it at once by the back key, which is what the map waits for before it opens the games
+/// that it holds back.
+void LaunchAnotherGameFirst(Driver& driver, std::string_view landmark) {
+    if (driver.TryLookUntil([&] { return driver.CanTap(landmark); }, PlaceLimit)) {
+        return;
+    }
+    MazeBot maze;
+    driver.TapWhenReady(Games[0].Landmark, MapLimit);
+    PassTheLaunch(driver, maze);
+    driver.PressKey(Key::Escape);
+    AwaitTheMap(driver);
+}
+
 /// Names the step in the reason of a failure.
 template <class Work>
 void RunStep(std::string_view game, std::string_view step, Work&& work) {
@@ -135,6 +156,9 @@ void PlayGame(Driver& driver, std::string_view game) {
     }
     const std::unique_ptr<GameBot> bot = playable->MakeBot();
     RunStep(game, "on the way to the map", [&] { AwaitTheMap(driver); });
+    if (playable->OpensAfterAnotherLaunch) {
+        RunStep(game, "launching another game first", [&] { LaunchAnotherGameFirst(driver, playable->Landmark); });
+    }
     RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable->Landmark, MapLimit); });
     RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
     RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
