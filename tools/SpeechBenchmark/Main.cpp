@@ -18,7 +18,7 @@ Measures the recognizer on human voices with four-word grammars, and fails if it
 Tune on the "tuning" half of the words only; "report", the default, is the other half.
 
 tools/SpeechBenchmark/prepare-corpus.sh CORPUS makes the corpus. It needs these Debian packages, which the app does not:
-  asterisk-core-sounds-en asterisk-core-sounds-en-g722 tuxpaint-stamps-default ffmpeg sox
+  asterisk-core-sounds-en-g722 tuxpaint-stamps-default ffmpeg sox
 )";
 
 constexpr int GrammarsPerRecording = 3;
