@@ -42,4 +42,19 @@ TEST(NodeStateDocument, ThereAreNoDefaults) {
     }
 }
 
+TEST(NodeStateDocument, NullLevelsReadAsAStateThatHasNoneYet) {
+    // A state without levels is one the child has not met: it starts where a new state starts.
+    const LanguageNodeStateEntity read =
+        LanguageNodeStateAdapter::Deserialize({{"ContentIdentifier", "cat"}, {"KnowledgeLevels", nullptr}});
+    EXPECT_EQ(read.ContentIdentifier, "cat");
+    for (const float level :
+         {read.KnowledgeLevels.Listening, read.KnowledgeLevels.Reading, read.KnowledgeLevels.Speaking,
+          read.KnowledgeLevels.Writing, read.KnowledgeLevels.Understanding}) {
+        EXPECT_EQ(level, LanguageNodeStateEntity::InitialLevel);
+    }
+    // The identifier is still required beside null levels.
+    EXPECT_ANY_THROW(LanguageNodeStateAdapter::Deserialize({{"KnowledgeLevels", nullptr}}));
+    EXPECT_ANY_THROW(LanguageNodeStateAdapter::Deserialize({{"ContentIdentifier", 3}, {"KnowledgeLevels", nullptr}}));
+}
+
 } // namespace Brindle

@@ -92,6 +92,38 @@ TEST_F(NodeStateStoreTest, ASendLooksUpOneNodeAFrame) {
     EXPECT_EQ(written, 4u);
 }
 
+TEST_F(NodeStateStoreTest, ALongHistoryIsRefreshedAPageAFrameAndTheFirstOfTwoDocumentsForANodeCounts) {
+    // Written behind the app's back, as another device would. The two documents of node "7" lie on different pages.
+    const int count = 2 * NodeStateStore::RefreshPageSize + 20;
+    DocumentTable& table = Get<DocumentTable>();
+    for (int node = 0; node < count; ++node) {
+        table.Add(Collection(), LanguageNodeStateAdapter::Serialize(
+                                    {std::to_string(node), KnowledgeLevelEntity(node == 7 ? 0.25f : 0.5f)}));
+    }
+    table.Add(Collection(), LanguageNodeStateAdapter::Serialize({"7", KnowledgeLevelEntity(0.75f)}));
+
+    Store().GetAll(UserId);
+    size_t cached = 0;
+    int frames = 0;
+    for (; frames < 60 && cached < static_cast<size_t>(count); ++frames) {
+        Step();
+        size_t now = 0;
+        for (int node = 0; node < count; ++node) {
+            now += Store().Get(UserId, std::to_string(node), MissingState::Leave) ? 1 : 0;
+        }
+        EXPECT_LE(now, cached + NodeStateStore::RefreshPageSize) << "frame " << frames;
+        cached = now;
+    }
+    EXPECT_EQ(cached, static_cast<size_t>(count));
+    EXPECT_GE(frames, 3) << "three pages, each read on a frame of its own";
+    Step(10);
+    EXPECT_FLOAT_EQ(CachedListening("7"), 0.25f);
+
+    StartData();
+    EXPECT_EQ(Store().GetAll(UserId).size(), static_cast<size_t>(count)) << "the refreshed cache was stored";
+    Step(10);
+}
+
 TEST_F(NodeStateStoreTest, ADamagedCacheCountsAsMissingAndTheCloudRefillsIt) {
     QueueAndSend("12", 0.5f);
     for (const std::string damaged : {"", "bm9wZQ==", "not base64 at all"}) {

@@ -120,3 +120,26 @@ TEST_F(UserRepositoryTest, ASlowBackendHoldsNoPushOrCachedReadBack) {
 }
 
 } // namespace Brindle
+
+namespace Brindle {
+
+TEST_F(UserRepositoryTest, ALateAppDataSaveNeverBringsBackADeletedUsersDocument) {
+    const UserPtr user = User();
+    auto shared = user->GetUserAppData<SharedUserAppDataEntity>();
+    shared->Coins = 4;
+    Await(Users().UpdateUserAppData(shared, UserId));
+    Step(3);
+    EXPECT_EQ(StoredCoins(), 4) << "a user who is there is saved as before";
+
+    // The account goes while the cache still holds its user, as when it is deleted from another device.
+    Await(Get<IDocumentStore>().Delete("Users/" + UserId));
+    auto maze = std::make_shared<MazeUserAppDataEntity>();
+    maze->FinishedLevels = {"csv_lvl_1"};
+    const Task<UserPtr> push = Users().UpdateUserAppData(maze, UserId);
+    Advance(1);
+    EXPECT_TRUE(push.IsDone()) << "a push completes once it is issued";
+    EXPECT_FALSE(Await(Get<IDocumentStore>().Get("Users/" + UserId)).Exists);
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "was rejected"));
+}
+
+} // namespace Brindle

@@ -100,5 +100,17 @@ TEST_F(MazePlaythrough, TheQAConsoleSwitchesMapsAndEndsARunOnlyOnce) {
     EXPECT_FALSE(App().CanTap("TalkButton"));
 }
 
+TEST_F(MazePlaythrough, TheGameSceneOpenedOnItsOwnPlaysWithTheChildsWords) {
+    // The launch scene signs the child in; the game scene is then opened by itself, as in development.
+    App().OpenScene("maze_adaptivity");
+    App().WaitUntil("the child", [&] { return App().Services().Resolve<ISharedDataService>().User() != nullptr; });
+    App().OpenScene("maze_game_scene");
+    App().TapWhenReady("Grant");
+    AwaitAnswerOrEnd();
+    ASSERT_FALSE(AtTheEnd());
+    EXPECT_TRUE(Bot.AnswerBySpeaking(App()));
+    EXPECT_EQ(Lines("analytics", "maze_run_started").size(), 1);
+}
+
 } // namespace
 } // namespace Brindle

@@ -1,4 +1,5 @@
 #include "Data/Cloud/NodeStateCacheFormat.h"
+#include "Data/Cloud/NodeStateStore.h"
 #include "Data/Documents/ProgressAdapters.h"
 #include "Platform/Backend/Embedded/BackendDatabase.h"
 #include "Platform/Backend/Embedded/DocumentTable.h"
@@ -67,6 +68,22 @@ void RefreshNodeStates(benchmark::State& state) {
     }
 }
 BENCHMARK(RefreshNodeStates)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+/// What the refresh does in one frame: the last page of the collection read and converted.
+void RefreshNodeStatesPage(benchmark::State& state) {
+    Backend backend;
+    backend.AddNodeStates(state.range(0));
+    const std::string collection = "Users/child/LanguageNodeStates";
+    const std::vector<DocumentSnapshot> all = backend.Table.GetAll(collection);
+    const std::string before = all.at(all.size() - NodeStateStore::RefreshPageSize - 1).Id;
+    for (auto _ : state) {
+        for (const DocumentSnapshot& document :
+             backend.Table.GetPage(collection, before, NodeStateStore::RefreshPageSize)) {
+            benchmark::DoNotOptimize(LanguageNodeStateAdapter::Deserialize(document.Fields));
+        }
+    }
+}
+BENCHMARK(RefreshNodeStatesPage)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 /// A send looks up each node's document before it writes it.
 void FindNodeState(benchmark::State& state) {

@@ -12,6 +12,9 @@
 #include "Learning/Development/VoiceOverScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "MiniGames/Cooking/Development/CookingDevelopmentScenes.h"
+#include "MiniGames/DressUp/Development/DressUpLaunchScene.h"
+#include "MiniGames/Garden/Development/GardenDevelopmentScenes.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
@@ -31,6 +34,9 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterFirstRunScenes(Scenes());
     Hub::RegisterHubScreensScene(Scenes());
     Maze::RegisterMazeDevelopmentScenes(Scenes());
+    DressUp::RegisterDressUpLaunchScene(Scenes());
+    Garden::RegisterGardenDevelopmentScenes(Scenes());
+    Cooking::RegisterCookingDevelopmentScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {

@@ -44,6 +44,14 @@ Task<std::vector<DocumentSnapshot>> FirestoreService::GetAllDocumentsSnapshotsIn
     co_return TakeDocuments(read);
 }
 
+Task<std::vector<DocumentSnapshot>> FirestoreService::GetPageOfDocumentsInCollection(std::string collection,
+                                                                                     std::string afterId, int limit) {
+    IDocumentStore* store = co_await Firestore();
+    const auto read = store->GetPage(std::move(collection), std::move(afterId), limit);
+    co_await Task<>(read);
+    co_return TakeDocuments(read);
+}
+
 Task<DocumentSnapshot> FirestoreService::AddDocument(std::string collection, DocumentMap fields) {
     IDocumentStore* store = co_await Firestore();
     const std::string id = co_await store->Add(collection, std::move(fields));

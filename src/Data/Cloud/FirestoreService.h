@@ -35,6 +35,9 @@ public:
     /// The first match; `std::out_of_range` when there is none.
     Task<DocumentSnapshot> GetDocumentSnapshotByField(std::string collection, std::string field, DocumentValue value);
     Task<std::vector<DocumentSnapshot>> GetAllDocumentsSnapshotsInCollection(std::string collection);
+    /// See `IDocumentStore::GetPage`.
+    Task<std::vector<DocumentSnapshot>> GetPageOfDocumentsInCollection(std::string collection, std::string afterId,
+                                                                       int limit);
 
     Task<DocumentSnapshot> AddDocument(std::string collection, DocumentMap fields);
     Task<DocumentSnapshot> AddDocument(std::string collection, std::string id, DocumentMap fields);

@@ -5,6 +5,7 @@
 #include "Engine/Async/Waits.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Brindle {
 
@@ -54,21 +55,33 @@ LanguageNodeStateList NodeStateStore::GetAll(const std::string& userId) {
 }
 
 Task<> NodeStateStore::Refresh(std::string userId) {
-    const auto read = _firestoreService.GetAllDocumentsSnapshotsInCollection(
-        Collections::OfUser(userId, Collections::LanguageNodeStates));
-    co_await Task<>(read);
-    const std::vector<DocumentSnapshot> documents = TakeDocuments(read);
-
-    // Backwards, because of two documents for one node it is the first that gets written.
-    CachedNodeStates& states = StatesOf(userId);
-    for (auto document = documents.rbegin(); document != documents.rend(); ++document) {
-        LanguageNodeStateEntity stored = LanguageNodeStateAdapter::Deserialize(document->Fields);
-        CachedNodeState& cached = states[stored.ContentIdentifier];
-        if (!cached.State) {
-            cached.State = std::make_shared<LanguageNodeStateEntity>(std::move(stored));
-        } else if (!cached.IsUnsent && !IsQueued(userId, stored.ContentIdentifier)) {
-            cached.State->KnowledgeLevels = stored.KnowledgeLevels;
-            cached.IsAssumed = false;
+    const std::string collection = Collections::OfUser(userId, Collections::LanguageNodeStates);
+    // Of two documents for one node it is the first that gets written, so only the first counts.
+    std::set<std::string, std::less<>> refreshed;
+    std::string afterId;
+    // A page a read, and each read ends on a later frame: a long history never stalls one frame.
+    for (bool isLastPage = false; !isLastPage;) {
+        const auto read = _firestoreService.GetPageOfDocumentsInCollection(collection, afterId, RefreshPageSize);
+        co_await Task<>(read);
+        const std::vector<DocumentSnapshot> documents = TakeDocuments(read);
+        isLastPage = std::ssize(documents) < RefreshPageSize;
+        if (!documents.empty()) {
+            afterId = documents.back().Id;
+        }
+        // The cache is looked up again after every wait: the user may have changed meanwhile.
+        CachedNodeStates& states = StatesOf(userId);
+        for (const DocumentSnapshot& document : documents) {
+            LanguageNodeStateEntity stored = LanguageNodeStateAdapter::Deserialize(document.Fields);
+            if (!refreshed.insert(stored.ContentIdentifier).second) {
+                continue;
+            }
+            CachedNodeState& cached = states[stored.ContentIdentifier];
+            if (!cached.State) {
+                cached.State = std::make_shared<LanguageNodeStateEntity>(std::move(stored));
+            } else if (!cached.IsUnsent && !IsQueued(userId, stored.ContentIdentifier)) {
+                cached.State->KnowledgeLevels = stored.KnowledgeLevels;
+                cached.IsAssumed = false;
+            }
         }
     }
     _cache.Store();

@@ -13,6 +13,9 @@ class IDocumentStore;
 /// unsent, also across restarts, until the cloud has confirmed it, and no refresh touches it until then.
 class NodeStateStore final : public Owner {
 public:
+    /// The documents a refresh reads and converts in one frame.
+    static constexpr int RefreshPageSize = 500;
+
     NodeStateStore(FirestoreService& firestoreService, Preferences& preferences)
         : _firestoreService(firestoreService), _cache(preferences, "LanguageNodeStatesKey") {}
 

@@ -47,9 +47,18 @@ Task<bool> UserRepositoryFirestoreImpl::DoesUserExist(std::string userId) {
 }
 
 Task<UserPtr> UserRepositoryFirestoreImpl::UpdateUser(UserPtr userEntity, std::string id) {
+    return WriteUser(std::move(userEntity), std::move(id), MissingDocument::Create);
+}
+
+Task<UserPtr> UserRepositoryFirestoreImpl::WriteUser(UserPtr userEntity, std::string id,
+                                                     MissingDocument missingDocument) {
     IDocumentStore* store = co_await _firestoreService.Firestore();
     const std::string path = Collections::Document(Collections::Users, id);
-    ReportIfRejected(this, store->MergeFields(path, UserFirestoreAdapter::Serialize(*userEntity)), path);
+    DocumentMap fields = UserFirestoreAdapter::Serialize(*userEntity);
+    ReportIfRejected(this,
+                     missingDocument == MissingDocument::Create ? store->MergeFields(path, std::move(fields))
+                                                                : store->UpdateFields(path, std::move(fields)),
+                     path);
     // If the app ends before the echo, the next start must not begin from an older user.
     _users.Store();
     co_return userEntity;
@@ -62,7 +71,9 @@ Task<UserPtr> UserRepositoryFirestoreImpl::UpdateUserAppData(UserAppDataPtr user
         throw std::out_of_range("The user has no app data of that kind");
     }
     *record = userAppDataEntity;
-    co_return co_await UpdateUser(user, userId);
+    // The user may come from the cache after the account was deleted; a late save must not bring back a document
+    // that holds nothing but app data.
+    co_return co_await WriteUser(user, userId, MissingDocument::Refuse);
 }
 
 Task<UserPtr> UserRepositoryFirestoreImpl::UpdateNewUserAndSave(UserPtr user, std::string id) {

@@ -41,6 +41,9 @@ public:
                                                                 LanguageNodeImpressionEntity item) override;
 
 private:
+    enum class MissingDocument { Create, Refuse };
+
+    Task<UserPtr> WriteUser(UserPtr userEntity, std::string id, MissingDocument missingDocument);
     /// Null when the document is missing or cannot be read.
     UserPtr CacheNewVersion(const DocumentSnapshot& document);
 

@@ -33,6 +33,9 @@ public:
     virtual Task<std::vector<DocumentSnapshot>> GetAll(std::string collection) = 0;
     virtual Task<std::vector<DocumentSnapshot>> GetWhereEqual(std::string collection, std::string field,
                                                               DocumentValue value) = 0;
+    /// At most `limit` documents whose ids follow `afterId`, in the order of the ids; `afterId` "" starts at the first.
+    /// A large collection is read this way a page a frame.
+    virtual Task<std::vector<DocumentSnapshot>> GetPage(std::string collection, std::string afterId, int limit) = 0;
 
     /// Replaces the whole document.
     virtual Task<> Set(std::string path, DocumentMap fields) = 0;
@@ -40,6 +43,8 @@ public:
     virtual Task<> Merge(std::string path, DocumentMap fields) = 0;
     /// Replaces each of the given top-level fields whole, and leaves the others.
     virtual Task<> MergeFields(std::string path, DocumentMap fields) = 0;
+    /// As `MergeFields`, but only into a document that exists: a missing one fails with `NotFound` and stays missing.
+    virtual Task<> UpdateFields(std::string path, DocumentMap fields) = 0;
     /// Gives the new document's id. Later ones sort after earlier ones.
     virtual Task<std::string> Add(std::string collection, DocumentMap fields) = 0;
     /// Leaves the document's sub-collections.

@@ -66,6 +66,30 @@ TEST_F(DocumentTest, TheThreeWritesDifferInWhatTheyKeep) {
         "set": {"cleared": null, "nested": {"b": 2}}})"));
 }
 
+TEST_F(DocumentTest, AnUpdateChangesOnlyADocumentThatExists) {
+    Documents().Set("C/there", {{"kept", 1}, {"changed", 1}});
+    Await(Documents().UpdateFields("C/there", {{"changed", 2}}));
+    try {
+        Await(Documents().UpdateFields("C/gone", {{"changed", 2}}));
+        ADD_FAILURE() << "a missing document was updated";
+    } catch (const BackendError& error) {
+        EXPECT_EQ(error.Code(), BackendErrorCode::NotFound);
+    }
+    EXPECT_EQ(Get<DocumentTable>().Describe("C"), ParseJson(R"({"there": {"changed": 2, "kept": 1}})"));
+}
+
+TEST_F(DocumentTest, PagesFollowTheIdsAndEndShort) {
+    for (const char* id : {"d", "b", "a", "c", "e"}) {
+        Documents().Set(std::string("C/") + id, {{"n", 1}});
+    }
+    Documents().Set("C/b/Sub/x", {{"n", 1}});
+    EXPECT_THAT(IdsOf(Await(Documents().GetPage("C", "", 2))), ElementsAre("a", "b"));
+    EXPECT_THAT(IdsOf(Await(Documents().GetPage("C", "b", 2))), ElementsAre("c", "d"));
+    EXPECT_THAT(IdsOf(Await(Documents().GetPage("C", "d", 2))), ElementsAre("e"));
+    EXPECT_THAT(Await(Documents().GetPage("C", "e", 2)), IsEmpty());
+    EXPECT_THROW(Await(Documents().GetPage("C", "", 0)), BackendError);
+}
+
 TEST_F(DocumentTest, QueriesComeInIdOrderAndAddedIdsAreNeverReused) {
     Documents().Set("C/b", {{"n", 1}});
     Documents().Set("C/a", {{"n", 1}});

@@ -2,9 +2,17 @@
 
 #include "Drive/Driver.h"
 #include "Drive/Onboard.h"
+#include "Drive/Play/CookingBot.h"
+#include "Drive/Play/DressUpBot.h"
+#include "Drive/Play/GardenBot.h"
 #include "Drive/Play/MazeBot.h"
+#include "Drive/Play/MusicBot.h"
+#include "Drive/Play/PhotoBot.h"
+#include "Drive/Play/RunnerBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Key.h"
+#include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
 #include "Hub/AgeGate/QuestionsLoader.h"
 
@@ -20,6 +28,8 @@ struct PlayableGame {
     std::string_view Landmark;
     /// Null while the game has no bot.
     std::unique_ptr<GameBot> (*MakeBot)();
+    /// The map holds the wardrobe back until another game has been launched once.
+    bool OpensAfterAnotherLaunch = false;
 };
 
 template <class Bot>
@@ -29,12 +39,12 @@ std::unique_ptr<GameBot> Make() {
 
 constexpr PlayableGame Games[] = {
     {"maze", "MiniGamesWrapper/MazeGame/Button", Make<MazeBot>},
-    {"cooking", "MiniGamesWrapper/CookingGame/Button", nullptr},
-    {"runner", "MiniGamesWrapper/RunnerGame/Button", nullptr},
-    {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
-    {"dressup", "MiniGamesWrapper/DressUpGame/Button", nullptr},
-    {"garden", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
-    {"music", "MicroGamesWrapper/MicroGamesGame/Button", nullptr},
+    {"cooking", "MiniGamesWrapper/CookingGame/Button", Make<CookingBot>},
+    {"runner", "MiniGamesWrapper/RunnerGame/Button", Make<RunnerBot>},
+    {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", Make<PhotoBot>},
+    {"dressup", "MiniGamesWrapper/DressUpGame/Button", Make<DressUpBot>, true},
+    {"garden", "MicroGamesWrapper/MicroGamesGame/Button", Make<GardenBot>},
+    {"music", "MicroGamesWrapper/MicroGamesGame/Button", Make<MusicBot>},
 };
 
 // The address a grown-up gives when a game asks for a linked account.
@@ -94,14 +104,14 @@ bool AnswerWhatIsShown(Driver& driver, LaunchProgress& progress) {
 
 /// Everything from the tap on the map to the game's own scene: the dialogs are answered, the flight and the cut
 /// scene watched.
-void PassTheLaunch(Driver& driver, const GameBot& bot) {
+void PassTheLaunch(Driver& driver, GameBot& bot) {
     LaunchProgress progress;
     for (const double end = Time::RealTime() + LaunchLimit; !bot.HasStarted(driver);) {
         if (Time::RealTime() > end) {
             throw DriveError(fmt::format("Timed out after {} s waiting for the game to start. {}", LaunchLimit,
                                          driver.DescribeScreen()));
         }
-        if (!AnswerWhatIsShown(driver, progress)) {
+        if (!AnswerWhatIsShown(driver, progress) && !bot.AnswerOnTheWay(driver)) {
             driver.TryWaitUntil([] { return false; }, Driver::LookPeriod);
         }
     }
@@ -109,6 +119,27 @@ void PassTheLaunch(Driver& driver, const GameBot& bot) {
 
 void AwaitTheMap(Driver& driver) {
     driver.LookUntil("the map to take a tap", IsMapUsable, MapLimit);
+}
+
+// How long the map may take to wake a game's place.
+constexpr double PlaceLimit = 5;
+
+/// Launches the maze and leaves it at once by the back key, which is what the map waits for before it opens the games
+/// that it holds back.
+void LaunchAnotherGameFirst(Driver& driver, std::string_view landmark) {
+    if (driver.TryLookUntil([&] { return driver.CanTap(landmark); }, PlaceLimit)) {
+        return;
+    }
+    MazeBot maze;
+    driver.TapWhenReady(Games[0].Landmark, MapLimit);
+    PassTheLaunch(driver, maze);
+    driver.PressKey(Key::Escape);
+    AwaitTheMap(driver);
+}
+
+bool IsGameMenuShown(const Driver& driver) {
+    const auto* menu = driver.FindScript<MiniGameMenuComponentScript>();
+    return menu && menu->IsShown();
 }
 
 /// Names the step in the reason of a failure.
@@ -133,11 +164,23 @@ void PlayGame(Driver& driver, std::string_view game) {
     }
     const std::unique_ptr<GameBot> bot = playable->MakeBot();
     RunStep(game, "on the way to the map", [&] { AwaitTheMap(driver); });
+    if (playable->OpensAfterAnotherLaunch) {
+        RunStep(game, "launching another game first", [&] { LaunchAnotherGameFirst(driver, playable->Landmark); });
+    }
     RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable->Landmark, MapLimit); });
     RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
     RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
-    RunStep(game, "leaving the end screen", [&] { driver.TapWhenReady("EndHome", 30); });
+    RunStep(game, "leaving it", [&] { bot->Leave(driver); });
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
+}
+
+/// A game with a start menu goes back to it from the end screen, and the pause button is the menu's way out.
+void GameBot::Leave(Driver& driver) {
+    driver.TapWhenReady("EndHome", 30);
+    driver.LookUntil("the map or the game's menu", [&] { return IsMapUsable() || IsGameMenuShown(driver); }, MapLimit);
+    if (IsGameMenuShown(driver)) {
+        driver.TapWhenReady(driver.CanTap("PauseLeft") ? "PauseLeft" : "PauseRight", 30);
+    }
 }
 
 std::string DescribePlayableGames() {

@@ -345,6 +345,8 @@ void GameplayProcessorScript::OnWalkieTalkieButtonPointerDown() {
         expected.push_back(GetText(*word, _c->LearningAdaptivity));
     }
     _c->SpeechBridge.StartRecording(expected);
+    // The recording has a fixed length: a second press could only confuse, so the button rests until it is judged.
+    SetInputEnabled(false);
     _c->Analytics.LogEvent(MazeAnalyticsEvents::WalkieTalkieTapped);
 }
 

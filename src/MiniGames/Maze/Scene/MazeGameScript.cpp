@@ -41,6 +41,11 @@ constexpr char QAMazeSetLevelEvent[] = "qa_maze_set_level";
 constexpr char CoinsEarnedEvent[] = "coins_earned";
 constexpr char GameLaunchedEvent[] = "game_launched";
 constexpr int LeastWords = 4;
+// A boy gets the boy; a girl, and a child who chose both, the girl.
+constexpr char MalePortrait[] = "maze/portrait_boy";
+constexpr char FemalePortrait[] = "maze/portrait_girl";
+constexpr char MaleFigure[] = "maze/walker_boy";
+constexpr char FemaleFigure[] = "maze/walker_girl";
 
 std::string_view MapTypeName(MapAssetsItemType type) {
     switch (type) {
@@ -239,6 +244,7 @@ Task<bool> MazeGameScript::SetupGame(const MapAssetsItem* chosen) {
         inputData = MazeAdaptivityInputDataProvider(_learningAdaptivity->GetInputLearningInfo(), GetGoal(),
                                                     *_signObjectsDatabase, GetMainCharacterPortrait())
                         .Provide();
+        inputData->MainCharacterFigure = GetMainCharacterFigure();
     } catch (const std::exception& error) {
         CDebug::LogError(error.what());
         LeaveAfterFailedSetup(error.what());
@@ -257,6 +263,7 @@ Task<bool> MazeGameScript::SetupGame(const MapAssetsItem* chosen) {
         co_return false;
     }
 
+    _parts.Prompt.SetPortrait(inputData->MainCharacterPortraitSprite);
     _parts.TileRenderer.RenderGrid(*_mazeMap);
     _parts.Player.SetMazeMap(_mazeMap.get());
     _parts.Player.Setup(*inputData);
@@ -291,10 +298,10 @@ const GoalScriptableObject& MazeGameScript::GetGoal() {
         throw std::out_of_range("The maze has no goals");
     }
     GoalScriptableObject& goal = _goalsDatabase.Goals.front();
-    goal.FCScenenode = [](SceneObject& parent) -> SceneObject& {
+    goal.FCScenenode = [figure = GetMainCharacterFigure()](SceneObject& parent) -> SceneObject& {
         SceneObject& model = parent.CreateChild("Walker");
         model.SetLocalScale(0.5f);
-        model.AddComponent<SpriteRenderer>(Assets::GetSprite("maze/walker_idle"), 5);
+        model.AddComponent<SpriteRenderer>(Assets::GetSprite(figure + "_idle"), 5);
         return model;
     };
     const std::string goalName = goal.Name;
@@ -310,9 +317,16 @@ const GoalScriptableObject& MazeGameScript::GetGoal() {
     return goal;
 }
 
+bool MazeGameScript::IsMaleCharacter() const {
+    return _sharedUserAppDataService->Initialized() && _sharedUserAppDataService->Gender() == CharacterTypes::Male;
+}
+
 std::string MazeGameScript::GetMainCharacterPortrait() const {
-    // The maze has one walker for every child, so its portrait serves both.
-    return _goalsDatabase.Goals.empty() ? std::string() : _goalsDatabase.Goals.front().FCPortraitSprite;
+    return IsMaleCharacter() ? MalePortrait : FemalePortrait;
+}
+
+std::string MazeGameScript::GetMainCharacterFigure() const {
+    return IsMaleCharacter() ? MaleFigure : FemaleFigure;
 }
 
 GameplayProcessorScript& MazeGameScript::GetGameplayProcessor(MapAssetsItemType mapType) {
@@ -327,8 +341,8 @@ GameplayProcessorScript& MazeGameScript::GetGameplayProcessor(MapAssetsItemType 
 void MazeGameScript::CenterCamera() {
     const int rows = _mazeMap->Rows();
     const int columns = _mazeMap->Columns();
-    _parts.Camera.SetCameraSize(_parts.GridHolder.GetMapSize(rows, columns));
     _parts.Camera.SetCameraPosition(_parts.GridHolder.GetMapCenterPosition(rows, columns));
+    _parts.Camera.SetCameraSize(_parts.GridHolder.GetMapSize(rows, columns));
 }
 
 void MazeGameScript::Pause() {

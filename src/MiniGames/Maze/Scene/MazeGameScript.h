@@ -110,7 +110,9 @@ private:
     Task<> ResetAdaptivity(MapAssetsItemType mapType);
     void StartGame();
     const GoalScriptableObject& GetGoal();
+    bool IsMaleCharacter() const;
     std::string GetMainCharacterPortrait() const;
+    std::string GetMainCharacterFigure() const;
     GameplayProcessorScript& GetGameplayProcessor(MapAssetsItemType mapType);
     void CenterCamera();
     /// A set-up that cannot go on leaves the scene rather than strand the child.

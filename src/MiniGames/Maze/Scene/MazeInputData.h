@@ -23,6 +23,8 @@ public:
     const GoalScriptableObject* Goal;
     std::vector<const BasicItemScriptableObject*> SignObjects;
     std::string MainCharacterPortraitSprite;
+    /// The walker's pictures are this name and a pose: "_idle", "_north", ...
+    std::string MainCharacterFigure;
 
     /// Each word once.
     void AddWordLearningItem(const BasicItemScriptableObject& item);

@@ -12,6 +12,7 @@
 #include "Engine/Ui/UiKit.h"
 #include "Foundation/Games/MiniGameId.h"
 #include "Learning/LearningInstaller.h"
+#include "Learning/Session/LearningAdaptivityScript.h"
 #include "MiniGameFramework/Session/GameScene.h"
 #include "MiniGameFramework/TalkButton/SpeechInputUIControllerScript.h"
 #include "MiniGames/Maze/Audio/AudioEngineScript.h"
@@ -154,13 +155,21 @@ struct Overlay {
 
 MazePromptsUIControllerScript& AddPromptBubble(UiRect& safeArea) {
     auto& prompt = Ui::AddBox(safeArea, "Prompt", Place::TopLeft({300, 40}, {1700, 300}));
-    auto& portrait = Ui::AddImageButton(prompt, "Portrait", Place::Left({0, 0}, {280, 280}), "maze/portrait_walker");
+    auto& portrait = Ui::AddImageButton(prompt, "Portrait", Place::Left({0, 0}, {280, 280}), "maze/portrait_girl");
     // Only the bubble fades: the portrait stays, to be tapped for the prompt again.
     auto& group = Ui::AddGroup(prompt, "Bubble", Place::Right({0, 0}, {1400, 280}));
     auto& bubble = Ui::AddImage(group, "Shape", Place::Fill(), "maze/bubble");
     auto& text = Ui::AddLabel(bubble, "PromptText", Place::Fill({90, 40, 60, 60}), {}, Ui::BodyText, Palette::Ink);
     auto& empty = Ui::AddImage(bubble, "Empty", Place::Center({220, 80}), "ui/dot", Palette::Sky);
-    return prompt.Object().AddComponent<MazePromptsUIControllerScript>(group, text, empty.Object(), portrait);
+    auto& bars = Ui::AddRow(bubble, "InputVisualizer", Place::Center({0, 0}, {300, 100}), 24);
+    std::vector<UiRect*> barRects;
+    for (int index = 0; index < 5; ++index) {
+        barRects.push_back(&Ui::AddPlate(bars, "Bar", Place::Sized({36, 20}), Palette::Violet, 18).Box());
+    }
+    auto& visualizer = bars.Object().AddComponent<MazeInputAudioVisualizerScript>(std::move(barRects));
+    bars.Object().SetActive(false);
+    return prompt.Object().AddComponent<MazePromptsUIControllerScript>(group, text, empty.Object(), visualizer,
+                                                                       portrait);
 }
 
 MazeFailsafePopupControllerScript& AddFailsafePopup(UiRect& canvas) {
@@ -216,6 +225,13 @@ Overlay AddOverlay(Scene& scene) {
 } // namespace
 
 void BuildMazeGameScene(Scene& scene) {
+    // Opened on its own, as in development, the maze asks the learning core for its words as a launch from the map
+    // does.
+    Container& learning = scene.Services();
+    if (!learning.HasBinding<IMiniGameLearningAdaptivityProvider>()) {
+        MakeLearningBindings(learning.Resolve<LearningAdaptivityScript>(),
+                             MiniGameIdCatalogueSO().Maze.Value)(learning);
+    }
     InstallMiniGame(scene, MiniGameIdCatalogueSO().Maze);
     InstallVoiceOverSystem(scene);
 

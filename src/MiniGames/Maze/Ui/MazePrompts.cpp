@@ -2,7 +2,11 @@
 
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Core/EventBus.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiKit.h"
+#include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiTweens.h"
 #include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
 #include "MiniGames/Maze/Assets/MazeAssets.h"
@@ -20,16 +24,50 @@ constexpr Vec2 FailsafeItemSize{420, 480};
 
 } // namespace
 
+void MazeInputAudioVisualizerScript::Update() {
+    const double now = Time::GameTime();
+    if (now <= _nextActionTime) {
+        return;
+    }
+    _nextActionTime = now + Period;
+    for (UiRect* bar : _bars) {
+        const float height = _isActive ? Random::Range(MinHeight, MaxHeight) : MinHeight;
+        Tweens::Resize(*bar, {bar->Size().x, height}, Period);
+    }
+}
+
 void MazePromptsUIControllerScript::Start() {
     _replayPrompt.OnClick.Add(this, &MazePromptsUIControllerScript::OnReplayPromptClick);
 }
 
 void MazePromptsUIControllerScript::ShowTextInPrompt(std::string_view text, std::function<void()> onPromptClick) {
     _onPromptClick = std::move(onPromptClick);
+    DisplayText(text);
+    AppearPrompt();
+}
+
+void MazePromptsUIControllerScript::DisplayText(std::string_view text) {
+    SetInputVisualizerActive(false);
     _emptyPrompt.SetActive(false);
     _text.Object().SetActive(true);
     _text.SetText(text);
-    AppearPrompt();
+}
+
+void MazePromptsUIControllerScript::DisplayEmptyPrompt() {
+    _text.Object().SetActive(false);
+    SetInputVisualizerActive(false);
+    _emptyPrompt.SetActive(true);
+}
+
+void MazePromptsUIControllerScript::DisplayInputAudioVisualizer() {
+    _emptyPrompt.SetActive(false);
+    _text.Object().SetActive(false);
+    SetInputVisualizerActive(true);
+}
+
+void MazePromptsUIControllerScript::SetInputVisualizerActive(bool isActive) {
+    _inputAudioVisualizer.Object().SetActive(isActive);
+    _inputAudioVisualizer.SetActive(isActive);
 }
 
 void MazePromptsUIControllerScript::AppearPrompt() {
@@ -48,9 +86,14 @@ void MazePromptsUIControllerScript::FadePromptText() {
 }
 
 void MazePromptsUIControllerScript::Reset() {
-    _text.Object().SetActive(false);
-    _emptyPrompt.SetActive(true);
+    DisplayEmptyPrompt();
     _onPromptClick = {};
+}
+
+void MazePromptsUIControllerScript::SetPortrait(const std::string& sprite) {
+    if (_replayPrompt.Background && !sprite.empty()) {
+        _replayPrompt.Background->SetSprite(sprite);
+    }
 }
 
 const std::string& MazePromptsUIControllerScript::Text() const {

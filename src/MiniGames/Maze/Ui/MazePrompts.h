@@ -11,16 +11,39 @@ class Button;
 class CanvasGroup;
 class IMiniGameLearningAdaptivity;
 class Label;
+class UiRect;
 struct BasicItemScriptableObject;
 } // namespace Brindle
 
 namespace Brindle::Maze {
 
+/// Bars in the bubble that dance while it listens and rest low when it does not.
+class MazeInputAudioVisualizerScript final : public Component {
+public:
+    explicit MazeInputAudioVisualizerScript(std::vector<UiRect*> bars) : _bars(std::move(bars)) {}
+
+    float MinHeight = 20;
+    float MaxHeight = 80;
+    float Period = 0.2f;
+
+    void SetActive(bool isActive) { _isActive = isActive; }
+    bool IsActive() const { return _isActive; }
+
+private:
+    void Update() override;
+
+    std::vector<UiRect*> _bars;
+    bool _isActive = false;
+    double _nextActionTime = 0;
+};
+
 /// The bubble beside the portrait: it shows what is being said, and a tap on the portrait says it again.
 class MazePromptsUIControllerScript final : public Component {
 public:
-    MazePromptsUIControllerScript(CanvasGroup& bubble, Label& text, SceneObject& emptyPrompt, Button& replayPrompt)
-        : _bubble(bubble), _text(text), _emptyPrompt(emptyPrompt), _replayPrompt(replayPrompt) {}
+    MazePromptsUIControllerScript(CanvasGroup& bubble, Label& text, SceneObject& emptyPrompt,
+                                  MazeInputAudioVisualizerScript& inputAudioVisualizer, Button& replayPrompt)
+        : _bubble(bubble), _text(text), _emptyPrompt(emptyPrompt), _inputAudioVisualizer(inputAudioVisualizer),
+          _replayPrompt(replayPrompt) {}
     void Construct(Analytics& analytics) { _analytics = &analytics; }
 
     /// The action belongs to this text, and replaces the last one.
@@ -28,8 +51,16 @@ public:
     void AppearPrompt();
     void FadePromptText();
     void SetPromptClickable(bool isClickable) { _isPortraitClickable = isClickable; }
+    /// The child's own walker, by gender.
+    void SetPortrait(const std::string& sprite);
     void Reset();
     const std::string& Text() const;
+
+    /// One of the three is shown at a time.
+    void DisplayText(std::string_view text);
+    void DisplayEmptyPrompt();
+    void DisplayInputAudioVisualizer();
+    void SetInputVisualizerActive(bool isActive);
 
 private:
     void Start() override;
@@ -38,6 +69,7 @@ private:
     CanvasGroup& _bubble;
     Label& _text;
     SceneObject& _emptyPrompt;
+    MazeInputAudioVisualizerScript& _inputAudioVisualizer;
     Button& _replayPrompt;
     Analytics* _analytics = nullptr;
     std::function<void()> _onPromptClick;

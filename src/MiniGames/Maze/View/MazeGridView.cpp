@@ -10,6 +10,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <vector>
+
 namespace Brindle::Maze {
 
 namespace {
@@ -25,17 +28,34 @@ Vec3 MazeGridHolderScript::GetWorldPositionForTile(int x, int y) {
     return {static_cast<float>(x - y) * CellWidth / 2, static_cast<float>(x + y) * CellHeight / 2, 0};
 }
 
-Vec3 MazeGridHolderScript::GetMapCenterPosition(int rows, int columns) const {
-    // The middle of the cells at both ends, so that odd and even maps sit centred alike.
-    const Vec3 first = GetWorldPositionForTile(0, 0);
-    const Vec3 last = GetWorldPositionForTile(-(rows - 1), -(columns - 1));
-    return (first + last) / 2.0f;
+namespace {
+
+/// Halving truncates towards zero: an even count gives the two middle cells, an odd one the cell after the middle.
+std::vector<int> MiddleCandidates(int count) {
+    const int half = count / 2;
+    return count % 2 == 0 ? std::vector{half, half + 1} : std::vector{half + 1};
 }
 
-Vec2 MazeGridHolderScript::GetMapSize(int rows, int columns) const {
-    // The diamond round the whole map, one cell wider on every side for the border.
-    return {static_cast<float>(rows + columns) * CellWidth / 2 + CellWidth,
-            static_cast<float>(rows + columns) * CellHeight / 2 + CellHeight};
+} // namespace
+
+Vec3 MazeGridHolderScript::GetMapCenterPosition(int rows, int columns) {
+    const TileLocation end = ToTilemapCoordinates({rows, columns});
+    Vec3 sum(0);
+    int count = 0;
+    for (const int x : MiddleCandidates(end.X)) {
+        for (const int y : MiddleCandidates(end.Y)) {
+            sum += GetWorldPositionForTile(x, y);
+            ++count;
+        }
+    }
+    const Vec3 center = sum / static_cast<float>(count);
+    return {center.x, center.y, 0};
+}
+
+Vec2 MazeGridHolderScript::GetMapSize(int rows, int columns) {
+    const TileLocation end = ToTilemapCoordinates({rows, columns});
+    return {std::abs(GetWorldPositionForTile(end.X, 0).x - GetWorldPositionForTile(0, end.Y).x),
+            std::abs(GetWorldPositionForTile(0, 0).y - GetWorldPositionForTile(end.X, end.Y).y)};
 }
 
 void MazeGridHolderScript::CleanGrid() {
@@ -121,13 +141,48 @@ void MazeCameraScript::Awake() {
 }
 
 void MazeCameraScript::SetCameraPosition(Vec3 position) {
+    _mapCenter = {position.x - CameraCenter.x, position.y - CameraCenter.y, 0};
+    Place();
+}
+
+void MazeCameraScript::Place() {
     // The maze sits a little below the middle, under the bubble.
-    _camera.Object().SetPosition({position.x, position.y + _mapSize.y * 0.06f, _camera.Object().Position().z});
+    const float lower = _camera.OrthographicSize * MazeLowering;
+    _camera.Object().SetPosition({_mapCenter.x, _mapCenter.y + lower, _camera.Object().Position().z});
 }
 
 void MazeCameraScript::SetCameraSize(Vec2 mapSize) {
     _mapSize = mapSize;
+    _hasMapSize = true;
     Fit();
+}
+
+float MazeCameraScript::AspectRatio() const {
+    return AspectRatioOf(Global<Screen>().Size());
+}
+
+float MazeCameraScript::AspectRatioOf(Vec2 screenSize) {
+    // The whole quotient, so that 4:3 and 16:9 frame alike; a window taller than wide counts as square rather than
+    // dividing by zero.
+    if (screenSize.x <= 0 || screenSize.y <= 0) {
+        return 1;
+    }
+    return std::max(1.0f, std::floor(screenSize.x / screenSize.y));
+}
+
+float MazeCameraScript::AspectRatioSizeCorrection() const {
+    return AspectRatio() * CameraSizeProportionFactor;
+}
+
+float MazeCameraScript::OrthographicSizeFor(Vec2 mapSize, float aspectRatio) {
+    return mapSize.y / (aspectRatio * CameraSizeProportionFactor) * 0.5f * CameraSizeAdditionalZoom;
+}
+
+float MazeCameraScript::FramedSizeFor(Vec2 mapSize, float aspectRatio) {
+    // On a wide window the formula brings the map close to the edges; an odd map also sits a cell off centre, and
+    // the bubble and the talk button need their room. So the map never takes more than its share of the height.
+    const float leastSize = (mapSize.y / 2 + MazeGridHolderScript::CellHeight) / MapHeightShare;
+    return std::max(OrthographicSizeFor(mapSize, aspectRatio), leastSize);
 }
 
 float MazeCameraScript::Scale() const {
@@ -135,17 +190,15 @@ float MazeCameraScript::Scale() const {
 }
 
 void MazeCameraScript::LateUpdate() {
-    Fit();
+    // A window that changes shape is framed again, as a new map would be.
+    if (_hasMapSize) {
+        Fit();
+    }
 }
 
 void MazeCameraScript::Fit() {
-    // The integer quotient of the width by the height is 1 from 4:3 to 16:9, so the true shape decides. The bubble
-    // and the talk button take about a fifth of the height, and the arrows stick out a cell beyond the map.
-    const float aspect = std::max(0.5f, Global<Screen>().Aspect());
-    constexpr float UsedHeight = 0.78f;
-    constexpr float UsedWidth = 0.80f;
-    const float halfHeight = std::max(_mapSize.y / 2 / UsedHeight, _mapSize.x / 2 / UsedWidth / aspect);
-    _camera.OrthographicSize = halfHeight;
+    _camera.OrthographicSize = FramedSizeFor(_mapSize, AspectRatio());
+    Place();
 }
 
 } // namespace Brindle::Maze

@@ -26,8 +26,8 @@ public:
     /// Takes tilemap coordinates.
     static Vec3 GetWorldPositionForTile(int x, int y);
     /// Takes the map's rows and columns.
-    Vec3 GetMapCenterPosition(int rows, int columns) const;
-    Vec2 GetMapSize(int rows, int columns) const;
+    static Vec3 GetMapCenterPosition(int rows, int columns);
+    static Vec2 GetMapSize(int rows, int columns);
     void CleanGrid();
 
     /// Flat pictures under everything.
@@ -56,25 +56,45 @@ private:
     std::shared_ptr<const TileDictionaryScriptableObject> _tileDictionary;
 };
 
-/// Frames the maze. The view is fitted to the window's true shape every frame, so the maze fills it from 4:3 to 21:9
-/// and leaves room for the bubble at the top and the talk button at the bottom.
+/// Frames the maze: its size follows the map's height and the whole quotient of the window's width by its height.
 class MazeCameraScript final : public Component {
 public:
+    static constexpr float CameraSizeProportionFactor = 0.577f;
+    static constexpr float CameraSizeAdditionalZoom = 1.5f;
+    /// The most of the view's height that the map's diamond may take.
+    static constexpr float MapHeightShare = 0.62f;
+    /// How far below the middle the maze sits, as a share of the view's half height.
+    static constexpr float MazeLowering = 0.08f;
+
     explicit MazeCameraScript(Camera& camera) : _camera(camera) {}
+
+    /// Subtracted from the map's centre, so the maze can sit off the middle of the view.
+    Vec3 CameraCenter{0};
 
     void SetCameraPosition(Vec3 position);
     void SetCameraSize(Vec2 mapSize);
+    float AspectRatio() const;
+    float AspectRatioSizeCorrection() const;
     /// The view's half height over what it was made with; the arrows grow with it.
     float Scale() const;
     Camera& MainCamera() const { return _camera; }
+
+    /// At least 1, also for a window taller than wide.
+    static float AspectRatioOf(Vec2 screenSize);
+    static float OrthographicSizeFor(Vec2 mapSize, float aspectRatio);
+    /// The same, with a margin round the map.
+    static float FramedSizeFor(Vec2 mapSize, float aspectRatio);
 
 private:
     void Awake() override;
     void LateUpdate() override;
     void Fit();
+    void Place();
 
     Camera& _camera;
+    Vec3 _mapCenter{0};
     Vec2 _mapSize{10, 6};
+    bool _hasMapSize = false;
     float _startSize = 5;
 };
 

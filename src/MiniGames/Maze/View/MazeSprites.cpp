@@ -46,6 +46,7 @@ void MazeSpriteScript::SetPhysicalPosition(int x, int y) {
 
 void MazePlayerScript::Setup(const MazeInputData& inputData) {
     _model.DestroyChildren();
+    _figure = inputData.MainCharacterFigure;
     if (inputData.Goal && inputData.Goal->FCScenenode) {
         inputData.Goal->FCScenenode(_model);
     }
@@ -97,7 +98,7 @@ void MazePlayerScript::SetAnimationState(std::optional<MazeTileDirection> direct
 
 void MazePlayerScript::SetPicture(std::string_view pose) {
     if (auto* picture = _model.GetComponentInChildren<SpriteRenderer>()) {
-        const std::string sprite = "maze/walker_" + std::string(pose);
+        const std::string sprite = _figure + "_" + std::string(pose);
         if (Assets::HasSprite(sprite)) {
             picture->SetSprite(Assets::GetSprite(sprite));
         }

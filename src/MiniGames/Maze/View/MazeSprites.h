@@ -63,6 +63,7 @@ private:
 
     SceneObject& _model;
     Animator& _animator;
+    std::string _figure;
     Sequence _currentSequence;
     bool _isIdle = true;
 };

@@ -83,6 +83,23 @@ std::vector<DocumentSnapshot> DocumentTable::GetContaining(std::string_view coll
     });
 }
 
+std::vector<DocumentSnapshot> DocumentTable::GetPage(std::string_view collection, std::string_view afterId, int limit) {
+    RequirePath(collection, !IsDocumentPath(collection));
+    if (limit <= 0) {
+        throw BackendError(BackendErrorCode::InvalidArgument, fmt::format("A page of {} documents", limit));
+    }
+    return _database.Read([&](SqliteDatabase& sql) {
+        std::vector<DocumentSnapshot> documents;
+        SqliteStatement rows =
+            sql.Query("SELECT Id, Fields FROM Documents WHERE Collection = ? AND Id > ? ORDER BY Id LIMIT ?",
+                      collection, afterId, static_cast<std::int64_t>(limit));
+        while (rows.Step()) {
+            documents.push_back({rows.Text(0), true, DecodeDocument(rows.Bytes(1))});
+        }
+        return documents;
+    });
+}
+
 Json DocumentTable::Describe(std::string_view path) {
     if (IsDocumentPath(path)) {
         DocumentSnapshot document = Get(path);
@@ -114,6 +131,18 @@ void DocumentTable::MergeFields(std::string_view path, const DocumentMap& fields
     DocumentMap merged = fields;
     merged.merge(Get(path).Fields);
     Set(path, merged);
+}
+
+void DocumentTable::UpdateFields(std::string_view path, const DocumentMap& fields) {
+    _database.Write([&](SqliteDatabase&) {
+        DocumentSnapshot document = Get(path);
+        if (!document.Exists) {
+            throw BackendError(BackendErrorCode::NotFound, fmt::format("No document at \"{}\" to update", path));
+        }
+        DocumentMap merged = fields;
+        merged.merge(std::move(document.Fields));
+        Set(path, merged);
+    });
 }
 
 std::string DocumentTable::Add(std::string_view collection, const DocumentMap& fields) {

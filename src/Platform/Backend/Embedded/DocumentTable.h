@@ -19,12 +19,15 @@ public:
     std::vector<DocumentSnapshot> GetAll(std::string_view collection) { return GetContaining(collection, {}); }
     std::vector<DocumentSnapshot> GetWhereEqual(std::string_view collection, std::string_view field,
                                                 const DocumentValue& value);
+    std::vector<DocumentSnapshot> GetPage(std::string_view collection, std::string_view afterId, int limit);
     /// A document's fields (null when it is missing), or a collection's documents by id.
     Json Describe(std::string_view path);
 
     void Set(std::string_view path, const DocumentMap& fields);
     void Merge(std::string_view path, const DocumentMap& fields);
     void MergeFields(std::string_view path, const DocumentMap& fields);
+    /// Throws `NotFound` for a missing document, in the same transaction as the write.
+    void UpdateFields(std::string_view path, const DocumentMap& fields);
     std::string Add(std::string_view collection, const DocumentMap& fields);
     void Delete(std::string_view path);
     void DeleteWithSubcollections(std::string_view path);

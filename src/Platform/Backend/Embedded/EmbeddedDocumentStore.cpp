@@ -31,6 +31,12 @@ Task<std::vector<DocumentSnapshot>> EmbeddedDocumentStore::GetWhereEqual(std::st
     co_return _table.GetWhereEqual(collection, field, value);
 }
 
+Task<std::vector<DocumentSnapshot>> EmbeddedDocumentStore::GetPage(std::string collection, std::string afterId,
+                                                                   int limit) {
+    co_await _link.Reach(BackendCall::Read);
+    co_return _table.GetPage(collection, afterId, limit);
+}
+
 Task<> EmbeddedDocumentStore::Set(std::string path, DocumentMap fields) {
     return _link.Commit([&] { _table.Set(path, fields); });
 }
@@ -41,6 +47,10 @@ Task<> EmbeddedDocumentStore::Merge(std::string path, DocumentMap fields) {
 
 Task<> EmbeddedDocumentStore::MergeFields(std::string path, DocumentMap fields) {
     return _link.Commit([&] { _table.MergeFields(path, fields); });
+}
+
+Task<> EmbeddedDocumentStore::UpdateFields(std::string path, DocumentMap fields) {
+    return _link.Commit([&] { _table.UpdateFields(path, fields); });
 }
 
 Task<std::string> EmbeddedDocumentStore::Add(std::string collection, DocumentMap fields) {

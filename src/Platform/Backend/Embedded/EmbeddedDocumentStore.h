@@ -17,9 +17,11 @@ public:
     Task<std::vector<DocumentSnapshot>> GetAll(std::string collection) override;
     Task<std::vector<DocumentSnapshot>> GetWhereEqual(std::string collection, std::string field,
                                                       DocumentValue value) override;
+    Task<std::vector<DocumentSnapshot>> GetPage(std::string collection, std::string afterId, int limit) override;
     Task<> Set(std::string path, DocumentMap fields) override;
     Task<> Merge(std::string path, DocumentMap fields) override;
     Task<> MergeFields(std::string path, DocumentMap fields) override;
+    Task<> UpdateFields(std::string path, DocumentMap fields) override;
     Task<std::string> Add(std::string collection, DocumentMap fields) override;
     Task<> Delete(std::string path) override;
     void Listen(Lifetime lifetime, std::string path, Listener listener) override;

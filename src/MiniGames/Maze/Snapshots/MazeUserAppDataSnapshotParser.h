@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace Brindle {
+class IMiniGameSpecificUserAppDataSnapshotProvider;
+}
+
+namespace Brindle::Maze {
+
+/// The maze's app data as a session snapshot holds it.
+struct SnapshottedMazeUserAppData final {
+    bool TutorialFinished = false;
+    int NumberOfRun = 0;
+    std::string LastPlayedMapName;
+};
+
+/// Reads the maze's part of a snapshot key by key. A key that is absent keeps its default; one of the wrong kind, or a
+/// part that is no object, throws `std::runtime_error`.
+class MazeUserAppDataSnapshotParser final {
+public:
+    static SnapshottedMazeUserAppData Parse(const IMiniGameSpecificUserAppDataSnapshotProvider& provider);
+};
+
+} // namespace Brindle::Maze

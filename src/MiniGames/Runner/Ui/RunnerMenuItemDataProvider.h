@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Data/Menus/MiniGameMenuProviders.h"
+
+namespace Brindle::Runner {
+
+/// The start menu's words: the runner's words with their pictures and the child's stars for each.
+class RunnerMenuItemDataProvider final : public BaseMiniGameMenuItemDataProvider {
+protected:
+    std::string ItemGroupId() const override;
+    Sprite GetPreviewSprite(const std::string& id) const override;
+};
+
+} // namespace Brindle::Runner

@@ -1,0 +1,40 @@
+#include "Drive/Onboard.h"
+#include "Drive/Play/GardenBot.h"
+#include "MiniGames/Garden/Play/PickAnObjectGameScript.h"
+#include "Playthroughs/Playthrough.h"
+
+namespace Brindle {
+namespace {
+
+using Garden::PickAnObjectGameScript;
+
+class GardenPlaythrough : public Playthrough {
+protected:
+    size_t CountBus(std::string_view name) const { return Lines("bus", name).size(); }
+};
+
+TEST_F(GardenPlaythrough, TheBasketIsFilledFromTheMenuAndTheBackButtonLeadsHome) {
+    Run("onboard\nplay garden");
+    // The bot drops once beside the basket and gives one wrong object before the right ones.
+    EXPECT_EQ(CountBus("pickable_dropped"), 1u);
+    EXPECT_EQ(CountBus("wrong_pickable_dropped"), 1u);
+    // Three words, each asked three times.
+    EXPECT_EQ(CountBus("correct_pickable_dropped"), 9u);
+    EXPECT_EQ(CountBus("mission_finished"), 1u);
+    EXPECT_TRUE(IsMapUsable());
+    EXPECT_FALSE(App().CanTap("BackButton"));
+}
+
+TEST_F(GardenPlaythrough, EscapeDuringTheGreetingReturnsToTheMenu) {
+    Run("onboard\ntap MicroGamesWrapper/MicroGamesGame/Button");
+    App().LookUntil("the menu", [&] { return App().CanTap(GardenBot::MenuTile); }, 60);
+    App().Tap(GardenBot::MenuTile);
+    App().LookUntil("the garden", [&] { return App().FindScript<PickAnObjectGameScript>() != nullptr; }, 60);
+    App().Wait(2);
+    App().PressKey(Key::Escape);
+    App().LookUntil("the menu again", [&] { return App().CanTap(GardenBot::MenuTile); }, 60);
+    EXPECT_FALSE(App().CanTap("BackButton"));
+}
+
+} // namespace
+} // namespace Brindle
