@@ -1,5 +1,6 @@
 #include "Steps.h"
 
+#include "Cooking/CookingStep.h"
 #include "Curriculum/LearningStep.h"
 #include "Garden/GardenStep.h"
 #include "Maze/MazeStep.h"
@@ -28,6 +29,7 @@ std::vector<std::string> BuildContent(BuildFolders folders) {
     AddLearning(build);
     AddMaze(build);
     CheckGarden(build);
+    CheckCooking(build);
 
     // These two come last: other steps ask for pictures, and take sources that are not to be copied.
     AddPictures(build);
