@@ -277,11 +277,10 @@ RunnerUIScript& AddHud(Scene& scene, PointerArea*& swipeArea) {
 
     // The tutorial's hands, above the controls they point at; they take no taps.
     auto& tutorialLayer = Ui::AddBox(safeArea, "Tutorial");
-    Image& leftHand =
-        Ui::AddImage(tutorialLayer, "LeftArrowHand", Place::BottomLeft({140, 200}, {220, 220}), "ui/hand");
+    Image& leftHand = Ui::AddImage(tutorialLayer, "LeftArrowHand", Place::BottomLeft({120, 0}, {220, 220}), "ui/hand");
     Image& rightHand =
-        Ui::AddImage(tutorialLayer, "RightArrowHand", Place::BottomLeft({400, 200}, {220, 220}), "ui/hand");
-    Image& nitroHand = Ui::AddImage(tutorialLayer, "NitroHand", Place::BottomRight({160, 240}, {220, 220}), "ui/hand");
+        Ui::AddImage(tutorialLayer, "RightArrowHand", Place::BottomLeft({420, 0}, {220, 220}), "ui/hand");
+    Image& nitroHand = Ui::AddImage(tutorialLayer, "NitroHand", Place::BottomRight({90, 20}, {220, 220}), "ui/hand");
     Image& promptHighlight = Ui::AddImage(tutorialLayer, "PromptHighlighter", Place::TopLeft({30, 250}, {1140, 320}),
                                           "ui/glow", Palette::Sun.WithAlpha(0.5f));
     auto& tutorial = tutorialLayer.Object().AddComponent<RaceThroughTutorialUIScript>(
