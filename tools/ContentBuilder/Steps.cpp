@@ -1,6 +1,7 @@
 #include "Steps.h"
 
 #include "Curriculum/LearningStep.h"
+#include "Garden/GardenStep.h"
 #include "Maze/MazeStep.h"
 #include "Photo/PhotoStep.h"
 #include "Pictures/PictureStep.h"
@@ -28,6 +29,7 @@ std::vector<std::string> BuildContent(BuildFolders folders) {
     AddLearning(build);
     AddMaze(build);
     AddPhoto(build);
+    CheckGarden(build);
 
     // These two come last: other steps ask for pictures, and take sources that are not to be copied.
     AddPictures(build);

@@ -1,0 +1,122 @@
+#include "MiniGames/Music/Scene/MusicScene.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneLoader.h"
+#include "Engine/Ui/UiKit.h"
+#include "MiniGameFramework/Session/GameScene.h"
+#include "MiniGames/Music/Midi/MidiFilePlayer.h"
+#include "MiniGames/Music/Midi/MidiManagerScript.h"
+#include "MiniGames/Music/Play/LyricsManagerScript.h"
+#include "MiniGames/Music/Play/MusicGameScript.h"
+#include "MiniGames/Music/Save/MusicSaveController.h"
+#include "MiniGames/Music/Scene/MusicSetupScript.h"
+#include "MiniGames/Music/Ui/MusicUIScript.h"
+
+namespace Brindle::Music {
+
+namespace {
+
+constexpr Vec2 KeySize{270, 430};
+constexpr float KeySpacing = 22;
+constexpr float LyricsText = 112;
+constexpr std::array<const char*, MusicUIScript::KeyCount> KeyNames{"C", "D", "E", "F", "G", "A", "B", "C2"};
+
+std::vector<MidiFile> LoadSongs(bool& isReadable) {
+    try {
+        const Bytes bytes = Assets::GetBytes(SongMidiFile);
+        isReadable = true;
+        return {MidiFile::Parse(SongMidiFile, bytes)};
+    } catch (const MidiFileError& error) {
+        Log::Error(std::string("The song cannot be played: ") + error.what());
+        isReadable = false;
+        return {};
+    }
+}
+
+Label& AddLyricsPanel(UiRect& area) {
+    Image& panel = Ui::AddCard(area, "LyricsPanel", Place::Top({0, 60}, {2460, 470}), Palette::Paper);
+    Label& line = Ui::AddLabel(panel, "LyricsLine", Place::Fill({70, 40, 70, 40}), {}, LyricsText, Palette::Ink);
+    line.Bold();
+    return line;
+}
+
+MusicUIScript::Keys AddKeys(UiRect& area) {
+    MusicUIScript::Keys keys;
+    const float width = MusicUIScript::KeyCount * KeySize.x + (MusicUIScript::KeyCount - 1) * KeySpacing;
+    UiRect& row = Ui::AddBox(area, "Keys", Place::Bottom({0, 50}, {width, KeySize.y}));
+    for (int index = 0; index < MusicUIScript::KeyCount; ++index) {
+        const float x = -width / 2 + KeySize.x / 2 + index * (KeySize.x + KeySpacing);
+        // The glow lies just before its key, so that the key draws over its middle.
+        keys.Highlights[index] = &Ui::AddImage(row, std::string("Highlight") + KeyNames[index],
+                                               Place::Center({x, 0}, KeySize + Vec2(60, 60)), "music/key_glow");
+        Button& key =
+            Ui::AddImageButton(row, std::string("Note") + KeyNames[index], Place::Center({x, 0}, KeySize), "music/key");
+        keys.Buttons[index] = &key;
+        keys.Labels[index] = &Ui::AddLabel(key, "Word", Place::Bottom({0, 60}, {KeySize.x - 30, 140}), {},
+                                           Ui::BodyText * 1.3f, Palette::Ink);
+        keys.Labels[index]->Bold();
+    }
+    return keys;
+}
+
+void AddSongError(UiRect& area, MusicSetupScript& setup) {
+    Ui::AddDimmer(area, 0.6f).Box().BlocksTouches = true;
+    Image& panel = Ui::AddCard(area, "SongError", Place::Center({0, 0}, {1700, 760}), Palette::Paper);
+    panel.Box().BlocksTouches = true;
+    Ui::AddTitle(panel, "Reason", Place::Top({0, 90}, {1500, 300}), "The song could not be played.", Palette::Ink);
+    Button& home =
+        Ui::AddIconButton(panel, "SongErrorHome", Place::Bottom({0, 90}, Ui::LargeButton), "home", Palette::Sun);
+    home.OnClick.Add(setup, [&setup] { setup.LeaveGame(); });
+}
+
+} // namespace
+
+MusicStage AddMusicStage(Scene& scene, std::vector<MidiFile> songs, const AudioClip& track, MusicKeyWords keyWords) {
+    const bool hasSong = !songs.empty();
+    auto& midiFilePlayer = scene.CreateScript<MidiFilePlayer>("MidiFilePlayer", std::move(songs));
+    auto& midiManager = midiFilePlayer.Object().AddComponent<MidiManagerScript>(midiFilePlayer, WaitNotesOff::No);
+    auto& trackPlayer = scene.CreateObject("Lyrics").AddComponent<AudioSource>(track, AudioGroup::Music);
+    auto& lyricsManager = trackPlayer.Object().AddComponent<LyricsManagerScript>(trackPlayer);
+    auto& keySounds = scene.CreateObject("KeySounds").AddComponent<AudioSource>();
+
+    Canvas& canvas = Ui::AddCanvas(scene.Root(), "Stage");
+    Ui::AddBackground(canvas, "music/background");
+    UiRect& area = Ui::AddSafeArea(canvas);
+    Label& line = AddLyricsPanel(area);
+    const MusicUIScript::Keys keys = AddKeys(area);
+    Button& start =
+        Ui::AddIconButton(area, "StartButton", Place::Left({90, 40}, Ui::LargeButton), "play", Palette::Leaf);
+    Button& restart =
+        Ui::AddIconButton(area, "RestartButton", Place::Right({90, 40}, Ui::LargeButton), "retry", Palette::Coral);
+    auto& ui =
+        canvas.Object().AddComponent<MusicUIScript>(keys, line, keySounds, midiManager, lyricsManager, start, restart);
+    auto& game = scene.CreateScript<MusicGameScript>("Game", ui, std::move(keyWords));
+    start.Object().SetActive(hasSong);
+    return {ui, game, midiManager, lyricsManager, start};
+}
+
+void BuildMusicGameScene(Scene& scene) {
+    InstallMiniGame(scene, MiniGameIdCatalogueSO().Music, GameplayControl::WithoutController);
+    bool isReadable = false;
+    std::vector<MidiFile> songs = LoadSongs(isReadable);
+    const MusicStage stage = AddMusicStage(scene, std::move(songs), AudioClip::Load(SongTrack), MusicKeyWords::Load());
+    auto& setup = scene.CreateScript<MusicSetupScript>("Setup");
+    if (!isReadable) {
+        // Without its song the game cannot be played; say so, and offer the way out.
+        AddSongError(UiRect::Of(*stage.Start.Object().Parent()), setup);
+    }
+
+    Container& services = scene.Services();
+    services.BindInstance(stage.Game);
+    services.BindInstance(stage.Ui);
+    services.Bind<MusicSaveController>();
+}
+
+void RegisterMusicScenes(SceneLoader& scenes) {
+    scenes.Register(MusicGameSceneName, BuildMusicGameScene);
+}
+
+} // namespace Brindle::Music

@@ -1,0 +1,94 @@
+#include "MiniGames/Music/Midi/MidiFilePlayer.h"
+#include "MiniGames/Music/Midi/MidiManagerScript.h"
+#include "MiniGames/Music/MidiFixtures.h"
+#include "Support/EngineTest.h"
+
+namespace Brindle::Music {
+namespace {
+
+TEST(MidiFileTest, ReadsTracksInTimeOrderAndFollowsTempoChanges) {
+    const MidiFile file = MidiFile::Parse("song", TwoTrackSong());
+    EXPECT_EQ(file.TicksPerQuarter(), 480);
+    // 120 bpm for the first quarter, then 60 bpm: the note at tick 960 lies at 500 + 1000 ms.
+    const auto& events = file.Events();
+    const auto note = std::ranges::find_if(events, [](const MidiEvent& event) { return event.IsNoteOn(); });
+    ASSERT_NE(note, events.end());
+    EXPECT_EQ(note->Tick, 960);
+    EXPECT_DOUBLE_EQ(note->TimeMilliseconds, 1500);
+    EXPECT_EQ(note->Track, 1);
+    EXPECT_DOUBLE_EQ(file.DurationMilliseconds(), 2500);
+    EXPECT_EQ(file.MillisecondsToTick(1500), 960);
+}
+
+TEST(MidiFileTest, RefusesWhatIsNoStandardFileOrIsCutShort) {
+    const std::vector<std::uint8_t> song = TwoTrackSong();
+    struct Case {
+        std::string_view What;
+        std::vector<std::uint8_t> Bytes;
+    };
+    std::vector<std::uint8_t> wrongHeader = song;
+    wrongHeader[0] = 'R';
+    std::vector<std::uint8_t> noTrackEnd = song;
+    noTrackEnd.resize(noTrackEnd.size() - 3);
+    const Case cases[] = {
+        {"empty", {}},
+        {"wrong header", wrongHeader},
+        {"cut in a track", {song.begin(), song.begin() + 30}},
+        {"no end of track", noTrackEnd},
+        {"data without status", MakeMidi({{0x00, 0x40, 0x40, 0x00, 0xFF, 0x2F, 0x00}})},
+    };
+    for (const Case& entry : cases) {
+        EXPECT_THROW(MidiFile::Parse("song", entry.Bytes), MidiFileError) << entry.What;
+    }
+}
+
+using MidiPlayerTest = EngineTest;
+
+TEST_F(MidiPlayerTest, PlaysOnTheGameClockAndHandsOutMetaEventsWithTheirTracks) {
+    auto& player =
+        LoadScene().CreateScript<MidiFilePlayer>("Player", std::vector{MidiFile::Parse("song", TwoTrackSong())});
+    auto& manager = player.Object().AddComponent<MidiManagerScript>(player, WaitNotesOff::No);
+    Step();
+    EXPECT_FLOAT_EQ(player.Volume(), MidiManagerScript::PlayerVolume);
+    player.Play();
+    Advance(1.0);
+    EXPECT_NEAR(manager.GetCurrentTimePosition(), 1000, 20);
+    EXPECT_EQ(manager.InfoSeqTrackName(), "Track: 1 'tune'\n");
+    EXPECT_EQ(manager.InfoCopyright(), "Ours\n");
+    EXPECT_EQ(manager.InfoLyrics(), "Title: Old MacDonald\nword\nOld\nMac\n");
+    manager.Pause();
+    Advance(1.0);
+    EXPECT_NEAR(manager.GetCurrentTimePosition(), 1000, 20);
+    EXPECT_TRUE(player.AreAllNotesOff());
+    manager.UnPause();
+    Advance(0.6);
+    EXPECT_FALSE(player.AreAllNotesOff());
+    Advance(1.0);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_TRUE(player.AreAllNotesOff());
+}
+
+TEST_F(MidiPlayerTest, RefusesAnIndexOrNameThatTheListLacks) {
+    auto& player = LoadScene().CreateScript<MidiFilePlayer>(
+        "Player", std::vector{MidiFile::Parse("one", TwoTrackSong()), MidiFile::Parse("two", TwoTrackSong())});
+    auto& manager = player.Object().AddComponent<MidiManagerScript>(player, WaitNotesOff::Yes);
+    Step();
+    manager.SetMidiIndex(2);
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "Wrong midi index"));
+    manager.SetMidiName("three");
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "Wrong midi name"));
+    EXPECT_EQ(manager.CurrentIndexPlaying(), 0);
+    manager.SetMidiName("two");
+    EXPECT_EQ(manager.CurrentIndexPlaying(), 1);
+
+    // Waiting for the notes to end, the change comes a frame after the stop.
+    manager.Play();
+    Advance(1.6);
+    manager.Next();
+    EXPECT_FALSE(player.IsPlaying());
+    Step(2);
+    EXPECT_EQ(manager.CurrentIndexPlaying(), 0);
+}
+
+} // namespace
+} // namespace Brindle::Music
