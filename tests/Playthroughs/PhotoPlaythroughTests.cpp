@@ -144,6 +144,21 @@ TEST_F(PhotoPlaythrough, PauseFreezesTheBubbleAndLeavingTheTutorialKeepsItForNex
     AwaitState("ARTutorialInitialTargetPromptState");
 }
 
+TEST_F(PhotoPlaythrough, APhotoDuringTheGuidedPromptLeavesOneStateWhenItsVoiceEnds) {
+    Launch();
+    AwaitState("ARTutorialInitialTargetPromptState");
+    // Pressed while the prompt still speaks: the prompt's late end must not wake it again.
+    App().Tap("PhotoButton");
+    AwaitState("ARTutorialTargetIsVisibleState", 2);
+    App().Wait(6);
+    App().Tap("PromptButton");
+    App().Wait(0.5);
+    EXPECT_EQ(StateName(), "ARTutorialInitialTargetPromptState");
+    EXPECT_EQ(Session().ActiveStateCount(), 1);
+    App().Wait(8);
+    EXPECT_LE(Session().ActiveStateCount(), 1);
+}
+
 TEST_F(PhotoPlaythrough, FromTheMapTheFirstRunTeachesAndTheSecondDoesNot) {
     Run("onboard\nplay arphoto");
     EXPECT_EQ(Count("ar_photo_taken"), 4u) << "the guided photo is the first of five";

@@ -85,11 +85,14 @@ public:
     const ARPhotoGallery& Gallery() const { return _gallery; }
     const Brindle::Photo::Attempts& Attempts() const { return *_attempts; }
     const ARSessionState* ActiveState() const;
+    /// One while the game plays, none between states; never more.
+    int ActiveStateCount() const;
     bool IsStarted() const { return _isStarted; }
     /// The tutorial's object, while the tutorial runs.
     const ARObjectPtr& TutorialTarget() const { return _tutorialTarget; }
 
 private:
+    std::vector<const ARSessionState*> AllStates() const;
     void OnDestroy() override;
     void RestoreSessionRecording();
 
