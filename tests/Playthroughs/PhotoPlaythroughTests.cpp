@@ -3,6 +3,7 @@
 #include "MiniGames/Photo/Scene/ARSessionScript.h"
 #include "MiniGames/Photo/Ui/ARFeedbackViews.h"
 #include "MiniGames/Photo/Ui/ARSpeechBubbleScript.h"
+#include "Platform/Device/RecordedSystem.h"
 #include "Playthroughs/Playthrough.h"
 
 namespace Brindle {
@@ -129,6 +130,7 @@ TEST_F(PhotoPlaythrough, PauseFreezesTheBubbleAndLeavingTheTutorialKeepsItForNex
     Launch();
     App().LookUntil("the first prompt", [&] { return !BubbleText().empty(); });
     const std::string prompt = BubbleText();
+    EXPECT_TRUE(App().Services().Resolve<RecordedSystem>().IsKeptAwake);
     App().Tap("PauseRight");
     App().Wait(12);
     EXPECT_EQ(StateName(), "ARTutorialInitialTargetPromptState") << "the bubble's time stands still";
@@ -139,6 +141,7 @@ TEST_F(PhotoPlaythrough, PauseFreezesTheBubbleAndLeavingTheTutorialKeepsItForNex
     App().Tap("PauseRight");
     App().TapWhenReady("PauseHome");
     App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "arphoto_adaptivity"; });
+    EXPECT_FALSE(App().Services().Resolve<RecordedSystem>().IsKeptAwake) << "the screen may sleep again";
     App().TapWhenReady("Launch");
     App().WaitUntil("the photo game", [&] { return Bot.HasStarted(App()); });
     AwaitState("ARTutorialInitialTargetPromptState");

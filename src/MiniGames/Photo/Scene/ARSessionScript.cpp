@@ -190,6 +190,9 @@ void ARSessionScript::RestoreSessionRecording() {
     if (ISessionRecording* recording = _sessionRecording.Get()) {
         recording->StartRecording();
     }
+    if (IScreenSleep* sleep = _screenSleep.Get()) {
+        sleep->AllowSleep();
+    }
 }
 
 void ARSessionScript::LogTapOnAnimalEvent(const std::string& name) {

@@ -94,6 +94,7 @@ public:
 private:
     std::vector<const ARSessionState*> AllStates() const;
     void OnDestroy() override;
+    /// Gives back the screen's sleep and the session recording once, however the scene ends.
     void RestoreSessionRecording();
 
     void OnRetryButtonClicked();
