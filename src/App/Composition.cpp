@@ -10,10 +10,12 @@
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
+#include "MiniGames/Cooking/Scene/CookingScene.h"
 #include "MiniGames/DressUp/Scene/DressUpScene.h"
 #include "MiniGames/Garden/Scene/GardenScene.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
 #include "MiniGames/Music/Scene/MusicScene.h"
+#include "MiniGames/Photo/Scene/PhotoScene.h"
 #include "MiniGames/Runner/Scene/RunnerScene.h"
 #include "Services/ServicesInstaller.h"
 
@@ -29,6 +31,8 @@ void RegisterScenes(SceneLoader& scenes) {
     DressUp::RegisterDressUpScenes(scenes);
     Garden::RegisterGardenScenes(scenes);
     Music::RegisterMusicScenes(scenes);
+    Photo::RegisterPhotoScenes(scenes);
+    Cooking::RegisterCookingScenes(scenes);
 }
 
 } // namespace

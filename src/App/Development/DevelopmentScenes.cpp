@@ -12,9 +12,12 @@
 #include "Learning/Development/VoiceOverScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "MiniGames/Cooking/Development/CookingDevelopmentScenes.h"
 #include "MiniGames/DressUp/Development/DressUpLaunchScene.h"
 #include "MiniGames/Garden/Development/GardenDevelopmentScenes.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
+#include "MiniGames/Photo/Development/PhotoDevelopmentScenes.h"
+#include "MiniGames/Runner/Development/RunnerDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
 #include <fmt/format.h>
@@ -33,8 +36,11 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterFirstRunScenes(Scenes());
     Hub::RegisterHubScreensScene(Scenes());
     Maze::RegisterMazeDevelopmentScenes(Scenes());
-    Garden::RegisterGardenDevelopmentScenes(Scenes());
+    Runner::RegisterRunnerDevelopmentScenes(Scenes());
+    Photo::RegisterPhotoDevelopmentScenes(Scenes());
     DressUp::RegisterDressUpLaunchScene(Scenes());
+    Garden::RegisterGardenDevelopmentScenes(Scenes());
+    Cooking::RegisterCookingDevelopmentScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {

@@ -42,7 +42,7 @@ bool DressUpBot::IsTutorialRunning(Driver& driver) const {
     return Controller(driver).IsTutorialRunning();
 }
 
-void DressUpBot::FollowTheTutorial(Driver& driver) {
+int DressUpBot::FollowTheTutorial(Driver& driver) {
     const auto tutorialButton = [&]() -> std::string {
         for (const char* name : {"TutorialButtonVertical", "TutorialButtonHorizontal"}) {
             if (driver.CanTap(name)) {
@@ -51,7 +51,8 @@ void DressUpBot::FollowTheTutorial(Driver& driver) {
         }
         return {};
     };
-    for (int taps = 0; IsTutorialRunning(driver); ++taps) {
+    int taps = 0;
+    while (IsTutorialRunning(driver)) {
         if (taps > MostTutorialTaps) {
             throw DriveError("The wardrobe's tutorial asked for more taps than it has steps. " +
                              driver.DescribeScreen());
@@ -61,9 +62,11 @@ void DressUpBot::FollowTheTutorial(Driver& driver) {
             TutorialLimit);
         if (IsTutorialRunning(driver)) {
             driver.Tap(tutorialButton());
+            ++taps;
             driver.LookUntil("the tutorial's hand to go", [&] { return tutorialButton().empty(); }, AnswerLimit);
         }
     }
+    return taps;
 }
 
 std::string DressUpBot::DressUp(Driver& driver) {

@@ -17,8 +17,8 @@ public:
     bool HasStarted(Driver& driver) const override;
     void PlayRun(Driver& driver) override;
 
-    /// Taps the tutorial's button each time its hand shows, until the tutorial is over.
-    void FollowTheTutorial(Driver& driver);
+    /// Taps the tutorial's button each time its hand shows, until the tutorial is over. How many taps it took.
+    int FollowTheTutorial(Driver& driver);
     /// Opens a category, and buys or puts on one of its pieces. The piece's word, or empty if none could be had.
     std::string DressUp(Driver& driver);
     /// The wardrobe has no end screen: its home control goes straight back to the map.

@@ -2,14 +2,17 @@
 
 #include "Drive/Driver.h"
 #include "Drive/Onboard.h"
+#include "Drive/Play/CookingBot.h"
 #include "Drive/Play/DressUpBot.h"
 #include "Drive/Play/GardenBot.h"
 #include "Drive/Play/MazeBot.h"
 #include "Drive/Play/MusicBot.h"
+#include "Drive/Play/PhotoBot.h"
 #include "Drive/Play/RunnerBot.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
+#include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Hub/AgeGate/AgeVerificationScreenScript.h"
 #include "Hub/AgeGate/QuestionsLoader.h"
 
@@ -36,9 +39,9 @@ std::unique_ptr<GameBot> Make() {
 
 constexpr PlayableGame Games[] = {
     {"maze", "MiniGamesWrapper/MazeGame/Button", Make<MazeBot>},
-    {"cooking", "MiniGamesWrapper/CookingGame/Button", nullptr},
+    {"cooking", "MiniGamesWrapper/CookingGame/Button", Make<CookingBot>},
     {"runner", "MiniGamesWrapper/RunnerGame/Button", Make<RunnerBot>},
-    {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", nullptr},
+    {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", Make<PhotoBot>},
     {"dressup", "MiniGamesWrapper/DressUpGame/Button", Make<DressUpBot>, true},
     {"garden", "MicroGamesWrapper/MicroGamesGame/Button", Make<GardenBot>},
     {"music", "MicroGamesWrapper/MicroGamesGame/Button", Make<MusicBot>},
@@ -134,6 +137,11 @@ void LaunchAnotherGameFirst(Driver& driver, std::string_view landmark) {
     AwaitTheMap(driver);
 }
 
+bool IsGameMenuShown(const Driver& driver) {
+    const auto* menu = driver.FindScript<MiniGameMenuComponentScript>();
+    return menu && menu->IsShown();
+}
+
 /// Names the step in the reason of a failure.
 template <class Work>
 void RunStep(std::string_view game, std::string_view step, Work&& work) {
@@ -166,8 +174,13 @@ void PlayGame(Driver& driver, std::string_view game) {
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
 }
 
+/// A game with a start menu goes back to it from the end screen, and the pause button is the menu's way out.
 void GameBot::Leave(Driver& driver) {
     driver.TapWhenReady("EndHome", 30);
+    driver.LookUntil("the map or the game's menu", [&] { return IsMapUsable() || IsGameMenuShown(driver); }, MapLimit);
+    if (IsGameMenuShown(driver)) {
+        driver.TapWhenReady(driver.CanTap("PauseLeft") ? "PauseLeft" : "PauseRight", 30);
+    }
 }
 
 std::string DescribePlayableGames() {

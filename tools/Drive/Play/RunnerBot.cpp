@@ -2,6 +2,7 @@
 
 #include "Drive/Driver.h"
 #include "Engine/Core/Time.h"
+#include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "MiniGames/Runner/Scene/RunnerGameScript.h"
 #include "MiniGames/Runner/Session/RunnerGameSession.h"
 #include "MiniGames/Runner/World/RunnerPlayerScript.h"
@@ -25,11 +26,16 @@ bool IsAtTheEnd(Driver& driver) {
     return driver.CanTap("EndRetry");
 }
 
+bool IsMenuShown(Driver& driver) {
+    const auto* menu = driver.FindScript<MiniGameMenuComponentScript>();
+    return menu && menu->IsShown();
+}
+
 } // namespace
 
 bool RunnerBot::HasStarted(Driver& driver) const {
     const auto* game = driver.FindScript<RunnerGameScript>();
-    return game && game->CurrentSession();
+    return game && (game->CurrentSession() || IsMenuShown(driver));
 }
 
 int RunnerBot::WantedSwitch(Driver& driver) const {
@@ -72,6 +78,11 @@ int RunnerBot::WantedSwitch(Driver& driver) const {
 }
 
 void RunnerBot::PlayRun(Driver& driver) {
+    if (IsMenuShown(driver)) {
+        // A word from the menu joins the run.
+        driver.TapWhenReady("ItemStateHolder", 30);
+        driver.LookUntil("the run after the menu", [&] { return HasStarted(driver) && !IsMenuShown(driver); }, 30);
+    }
     const double started = Time::RealTime();
     while (!IsAtTheEnd(driver)) {
         driver.LookUntil(

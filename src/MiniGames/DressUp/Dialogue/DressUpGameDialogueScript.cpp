@@ -27,14 +27,14 @@ void DressUpGameHintItemScript::Initialize(InventoryItemPtr item, const SpritesC
 }
 
 void DressUpGameDialogueScript::Construct(
-    DressUpVoiceOverControllerScript& voiceOverController, DressUpGameScript& game, InventoryCanvasScript& inventory,
-    Lazy<DressUpMiniGameSetupSceneScript> controller,
+    DressUpVoiceOverControllerScript& voiceOverController, DressUpGameScript& game,
+    Lazy<InventoryCanvasScript> inventory, Lazy<DressUpMiniGameSetupSceneScript> controller,
     Named<SpritesContainerScriptableObject, "dress_up_hints"> hintsSpritesContainer) {
     _voiceOverController = &voiceOverController;
     _game = &game;
-    _inventory = &inventory;
+    _inventory = inventory;
     _controller = controller;
-    _hintsSpritesContainer = &*hintsSpritesContainer;
+    _hintsSpritesContainer = hintsSpritesContainer.Get();
 }
 
 void DressUpGameDialogueScript::Awake() {
@@ -61,6 +61,14 @@ void DressUpGameDialogueScript::UpdateDialogueTextAndPlayVoiceLine(DressUpVoiceO
             UpdateDialogueTextAndPlayVoiceLine(line, DialogueWord::Second);
         });
     }
+    _lastPlayedAudioCommand->Start();
+}
+
+void DressUpGameDialogueScript::PlayVoiceLine(const DressUpVoiceOverAndWordScriptableObject& word) {
+    if (_lastPlayedAudioCommand) {
+        _lastPlayedAudioCommand->Cancel();
+    }
+    _lastPlayedAudioCommand = _voiceOverController->GetCommand(word);
     _lastPlayedAudioCommand->Start();
 }
 

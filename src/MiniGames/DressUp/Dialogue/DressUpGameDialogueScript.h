@@ -57,13 +57,15 @@ public:
 
     explicit DressUpGameDialogueScript(Parts parts) : _parts(parts) {}
     void Construct(DressUpVoiceOverControllerScript& voiceOverController, DressUpGameScript& game,
-                   InventoryCanvasScript& inventory, Lazy<DressUpMiniGameSetupSceneScript> controller,
+                   Lazy<InventoryCanvasScript> inventory, Lazy<DressUpMiniGameSetupSceneScript> controller,
                    Named<SpritesContainerScriptableObject, "dress_up_hints"> hintsSpritesContainer);
 
     /// Shows and voices the line's word; the first word of a two-word line is followed by the second, unless a newer
     /// line cuts in.
     void UpdateDialogueTextAndPlayVoiceLine(DressUpVoiceOversForDialogueBox line, DialogueWord word);
     void UpdateDialogueText(const std::string& text);
+    /// Voices a word in place of the current line, without showing it.
+    void PlayVoiceLine(const DressUpVoiceOverAndWordScriptableObject& word);
     void ShowDialogueBox();
     void HideDialogueBox();
     void ShowHideHintButton(bool show);
@@ -88,7 +90,7 @@ private:
     Parts _parts;
     DressUpVoiceOverControllerScript* _voiceOverController = nullptr;
     DressUpGameScript* _game = nullptr;
-    InventoryCanvasScript* _inventory = nullptr;
+    Lazy<InventoryCanvasScript> _inventory;
     Lazy<DressUpMiniGameSetupSceneScript> _controller;
     const SpritesContainerScriptableObject* _hintsSpritesContainer = nullptr;
 

@@ -78,7 +78,7 @@ UIInventoryItemScript& AddItemButton(SceneObject& parent, const Place& place) {
     Button& button = Ui::AddImageButton(parent, "Item", place, "ui/card_white");
     button.PressSound.clear();
     Image& background = *button.Background;
-    auto& outline = Ui::AddImage(button, "Outline", Place::Fill({-18, -18, -18, -18}), "ui/ring", Palette::Sun);
+    auto& outline = Ui::AddImage(button, "Outline", Place::Fill({-22, -22, -22, -22}), "dressup/outline");
     outline.Object().SetActive(false);
     auto& picture = Ui::AddImage(button, "Picture", Place::Top({0, 30}, {250, 250}));
     auto& name = Ui::AddLabel(button, "Name", Place::BottomBand(100, {16, 0, 16, 14}), {}, 60);
@@ -141,7 +141,7 @@ DialogueParts AddDialogue(UiRect& area) {
     auto& close = Ui::AddIconButton(hintPanel, "HintClose", Place::TopRight({-40, -40}, Ui::SmallButton), "close",
                                     Palette::Coral);
 
-    auto& hints = Ui::AddBox(area, "Hints", Place::TopLeft({40, 300}, Ui::LargeButton));
+    auto& hints = Ui::AddBox(area, "Hints", Place::TopLeft({40, 380}, Ui::LargeButton));
     auto& hintButton = Ui::AddIconButton(hints, "HintButton", Place::Fill(), "hint", Palette::Sun);
     auto& dialogue = bubble.Object().AddComponent<DressUpGameDialogueScript>(
         DressUpGameDialogueScript::Parts{bubble.Object(), text, hintPanel.Object(), hintItem, close, hints.Object()});
@@ -150,13 +150,15 @@ DialogueParts AddDialogue(UiRect& area) {
 }
 
 Wardrobe AddWardrobe(UiRect& area, const DialogueParts& dialogue) {
-    auto& panel = Ui::AddPanel(area, "Wardrobe", Place::Right({50, 80}, {1420, 1130}));
+    auto& panel = Ui::AddPanel(area, "Wardrobe", Place::BottomRight({50, 60}, {1420, 1150}));
     auto& grid = Ui::AddGrid(panel, "Items", Place::Fill({60, 60, 60, 230}), ItemButtonSize, ItemSpacing, 3);
     auto& back =
         Ui::AddIconButton(panel, "WardrobeBack", Place::BottomLeft({70, 40}, Ui::RoundButton), "back", Palette::Violet);
 
-    auto& buy = Ui::AddPanel(area, "BuyPanel", Place::Center({380, 0}, {1300, 760}));
-    auto& question = Ui::AddTitle(buy, "BuyQuestion", Place::Top({0, 120}, {1100, 300}));
+    auto& buy = Ui::AddPanel(area, "BuyPanel", Place::BottomRight({10, 180}, {1500, 900}));
+    auto& buyCard = Ui::AddCard(buy, "BuyCard", Place::Top({0, 80}, {300, 300}));
+    auto& buyPicture = Ui::AddImage(buyCard, "BuyPicture", Place::Fill({24, 24, 24, 24}));
+    auto& question = Ui::AddTitle(buy, "BuyQuestion", Place::Center({0, -40}, {1340, 180}));
     question.EditStyle().InlineSprites = {Ui::SpriteRef("ui/coin").Value};
     auto& yes =
         Ui::AddTextButton(buy, "BuyYes", Place::BottomLeft({140, 90}, PanelButtonSize), "Yes", Palette::Leaf, "check");
@@ -173,6 +175,7 @@ Wardrobe AddWardrobe(UiRect& area, const DialogueParts& dialogue) {
         },
         .BuyPanel = buy.Object(),
         .BuyTextPrice = question,
+        .BuyPicture = buyPicture,
         .AcceptBuyButton = yes,
         .RefuseBuyButton = no,
         .ComingSoonPanel = soon.Panel.Object(),

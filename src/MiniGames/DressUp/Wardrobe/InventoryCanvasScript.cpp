@@ -2,7 +2,9 @@
 
 #include "Data/Users/UserAppDataServices.h"
 #include "Engine/Core/EnumNames.h"
-#include "Engine/Ui/UiKit.h"
+#include "Engine/Ui/Controls/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Label.h"
 #include "Learning/Session/Impression.h"
 #include "MiniGames/DressUp/Analytics/DressUpAnalyticsControllerScript.h"
 #include "MiniGames/DressUp/Character/CharacterScript.h"
@@ -21,6 +23,8 @@ constexpr std::array StatesInOrder{ClothingItemStates::Unlocked, ClothingItemSta
                                    ClothingItemStates::CanBeBought, ClothingItemStates::Equipped};
 constexpr std::array TutorialCategories{"tops", "outfits", "bottoms"};
 constexpr char TutorialBottoms[] = "bottoms";
+const DressUpVoiceOverAndWordScriptableObject ComingSoonPhrase{"coming_soon", "Coming soon", 0, false};
+const DressUpVoiceOverAndWordScriptableObject NotEnoughCoinsPhrase{"not_enough_coins", "Not enough coins", 0, false};
 
 /// The learning group of a panel's buttons follows from how deep it lies: categories, items, colours.
 std::string GroupOfDepth(size_t depth) {
@@ -187,6 +191,9 @@ void InventoryCanvasScript::ShowBuyPanel(const InventoryItemPtr& item) {
         _currentlyTryingToBuyItem = item;
         _parts.BuyTextPrice.SetText("Purchase " + item->ItemWordAndAudio.VoiceOverText + " for " +
                                     std::to_string(item->Price) + " <sprite=0/>     ?");
+        _parts.BuyPicture.SetSprite(item->InventoryItemSprite);
+        // The question is read out as the piece's word, for a child who cannot read it.
+        Say(item->ItemWordAndAudio);
         _parts.BuyPanel.SetActive(true);
         SetHintsAndDialogueShown(false);
         return;
@@ -261,14 +268,20 @@ void InventoryCanvasScript::HideNotEnoughMoneyPanelNoSound() {
 
 void InventoryCanvasScript::ShowComingSoonPanel() {
     PlayClickSound();
+    Say(ComingSoonPhrase);
     _parts.ComingSoonPanel.SetActive(true);
     SetHintsAndDialogueShown(false);
 }
 
 void InventoryCanvasScript::ShowNotEnoughMoneyPanel() {
     PlayClickSound();
+    Say(NotEnoughCoinsPhrase);
     _parts.NotEnoughStarsPanel.SetActive(true);
     SetHintsAndDialogueShown(false);
+}
+
+void InventoryCanvasScript::Say(const DressUpVoiceOverAndWordScriptableObject& word) {
+    _dialogue->PlayVoiceLine(word);
 }
 
 void InventoryCanvasScript::SetHintsAndDialogueShown(bool shown) {

@@ -32,6 +32,8 @@ public:
         UIInventoryItemScript::Template ButtonTemplate;
         SceneObject& BuyPanel;
         Label& BuyTextPrice;
+        /// The piece for sale, for a child who cannot read the question.
+        Image& BuyPicture;
         Button& AcceptBuyButton;
         Button& RefuseBuyButton;
         SceneObject& ComingSoonPanel;
@@ -97,6 +99,7 @@ private:
     bool IsShownInTutorial(const InventoryItemDataScriptableObject& item) const;
     void SetHintsAndDialogueShown(bool shown);
     void HideEveryPanel();
+    void Say(const DressUpVoiceOverAndWordScriptableObject& word);
 
     Parts _parts;
     Lazy<DressUpMiniGameSetupSceneScript> _controller;

@@ -15,10 +15,11 @@ constexpr float OutlineFadeSeconds = 0.4f;
 } // namespace
 
 const std::array<UIInventoryItemScript::StateColours, 4> UIInventoryItemScript::Colours{{
+    // Pale, so that a garment of any colour shows on its button.
     {Palette::Paper, Palette::Night},
-    {Color(0.78f, 0.80f, 0.86f, 1), Color(0.42f, 0.44f, 0.52f, 1)},
-    {Palette::Sun, Palette::Ink},
-    {Palette::Leaf, Palette::White},
+    {Color(0.80f, 0.81f, 0.87f, 1), Color(0.42f, 0.44f, 0.52f, 1)},
+    {Color(1.0f, 0.94f, 0.72f, 1), Color(0.55f, 0.36f, 0.02f, 1)},
+    {Color(0.80f, 0.96f, 0.86f, 1), Color(0.10f, 0.50f, 0.27f, 1)},
 }};
 
 void UIInventoryItemScript::Initialize(InventoryItemPtr item, InventoryButtonPressed onPressed) {

@@ -14,12 +14,14 @@
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/UiKit.h"
 #include "Foundation/Games/MiniGameId.h"
+#include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/Session/GameScene.h"
 #include "MiniGames/Runner/Audio/RunnerSFXScript.h"
 #include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 #include "MiniGames/Runner/Scene/RunnerGameScript.h"
 #include "MiniGames/Runner/Scene/RunnerGameplayControllerScript.h"
+#include "MiniGames/Runner/Ui/RunnerMenuItemDataProvider.h"
 #include "MiniGames/Runner/Ui/RunnerUIScript.h"
 #include "MiniGames/Runner/Ui/SwipeInput.h"
 #include "MiniGames/Runner/VoiceOvers/RunnerVoiceOversScript.h"
@@ -321,6 +323,10 @@ void BuildRunnerGameScene(Scene& scene) {
     auto& follower = camera.Object().AddComponent<FollowTransformScript>(player.Object(), Vec3(0, 5, -11));
     follower.FixedX = 0;
     scene.CreateScript<SwipeInputScript>("Swipes", game, *swipeArea);
+    // Later visits open with the word menu; the tapped word joins the run.
+    MiniGameMenuComponentScript& menu = AddMiniGameMenu(scene.Root());
+    menu.PauseButton = PauseButtonPosition::Right;
+    InstallMiniGameMenu(scene, menu, scene.CreateScript<RunnerMenuItemDataProvider>("MenuItems"));
 
     Container& services = scene.Services();
     services.BindValue(RunnerConfigurationScriptableObject::Load());

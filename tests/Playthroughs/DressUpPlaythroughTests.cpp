@@ -1,0 +1,263 @@
+#include "Drive/Play/DressUpBot.h"
+#include "Drive/Play/MazeBot.h"
+#include "Engine/Input/Key.h"
+#include "Engine/Ui/Controls/Button.h"
+#include "Learning/Entities/UserServices.h"
+#include "MiniGameFramework/Characters/CharacterFigure.h"
+#include "MiniGames/DressUp/Scene/DressUpMiniGameSetupSceneScript.h"
+#include "MiniGames/DressUp/Wardrobe/InventoryCanvasScript.h"
+#include "Platform/Backend/Embedded/BackendControls.h"
+#include "Playthroughs/Playthrough.h"
+
+namespace Brindle {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+/// The wardrobe played as a child plays it, by taps alone; the bot reads the wardrobe's state to choose.
+class DressUpPlaythrough : public Playthrough {
+protected:
+    /// Opens the wardrobe from its development launch scene, with the coins topped up to 600 if asked.
+    void Launch(bool withCoins) {
+        App().OpenScene("dress_up_mini_game_adaptivity_launch_scene");
+        if (withCoins) {
+            App().TapWhenReady("TopUpCoins");
+            App().Wait(1);
+        }
+        App().TapWhenReady("Launch");
+        App().WaitUntil("the wardrobe", [&] { return Bot.HasStarted(App()); });
+    }
+
+    Json UserAppData(std::string_view type) {
+        const std::string user = "Users/" + App().Services().Resolve<ISharedDataService>().User()->Id;
+        const Json document = App().Document(user);
+        for (const Json& entity : document.at("UserAppData")) {
+            if (entity.at("Type").get<std::string>() == type) {
+                return entity;
+            }
+        }
+        return {};
+    }
+    Json DressUpSave() { return UserAppData("DressUpUserAppDataEntity"); }
+    int Coins() { return UserAppData("SharedUserAppDataEntity").at("Coins"); }
+
+    DressUp::InventoryCanvasScript& Wardrobe() { return *App().FindScript<DressUp::InventoryCanvasScript>(); }
+    size_t Count(std::string_view analyticsEvent) const { return Lines("analytics", analyticsEvent).size(); }
+
+    void Open(std::string_view word) {
+        App().TapWhenReady("Item_" + std::string(word));
+        App().Wait(1);
+    }
+
+    DressUpBot Bot;
+};
+
+TEST_F(DressUpPlaythrough, TheFirstVisitTeachesABuyAndWhatWasBoughtAndWornIsKeptForTheNext) {
+    Run("onboard");
+    Run("play dressup");
+    EXPECT_EQ(Count("dressup_tutorial_finished"), 1u);
+    ASSERT_GE(Lines("analytics", "dressup_purchase_successful").size(), 1u);
+    EXPECT_EQ(Lines("analytics", "dressup_purchase_successful")[0]["params"]["colour"], "Jeans");
+    EXPECT_EQ(App().CountEvents("game_session_finished"), 1);
+    Json save = DressUpSave();
+    EXPECT_EQ(save["TutorialFinished"], true);
+    EXPECT_THAT(save["UnlockedItems"], Contains("jeans"));
+    EXPECT_THAT(save["CurrentlyEquippedInventoryItemIDs"], Contains("jeans_blue"));
+
+    // After a restart the wardrobe opens without the tutorial, on what was bought and worn.
+    Start();
+    Run("onboard");
+    Run("play dressup");
+    EXPECT_EQ(Count("dressup_tutorial_finished"), 1u) << "the tutorial ran on the first visit only";
+    save = DressUpSave();
+    EXPECT_THAT(save["UnlockedItems"], ElementsAre("jeans"));
+    EXPECT_THAT(save["CurrentlyEquippedInventoryItemIDs"], Contains("jeans_blue"));
+    App().Wait(2);
+    const std::string user = "Users/" + App().Services().Resolve<ISharedDataService>().User()->Id;
+    EXPECT_FALSE(App().Document(user + "/RunHistory").empty());
+}
+
+/// What the shown figures of the running app wear, by the names of the pieces drawn on them.
+std::vector<std::string> WornOnShownFigures() {
+    std::vector<std::string> worn;
+    for (Scene* scene : Scenes().All()) {
+        for (CharacterItemPositionsScript* figure :
+             scene->Root().GetComponentsInChildren<CharacterItemPositionsScript>()) {
+            if (!figure->Object().IsActiveInHierarchy()) {
+                continue;
+            }
+            for (const ClothingTypes type : AllClothingTypes) {
+                for (SceneObject* piece : figure->GetSpawnPoint(type).Children()) {
+                    worn.push_back(piece->Name());
+                }
+            }
+        }
+    }
+    return worn;
+}
+
+TEST_F(DressUpPlaythrough, AnotherGamesEndScreenShowsTheChildInWhatWasPutOn) {
+    Run("onboard");
+    Run("play dressup");
+    const std::vector<std::string> worn = DressUpSave()["CurrentlyEquippedInventoryItemIDs"];
+    ASSERT_THAT(worn, Contains("jeans_blue"));
+
+    App().OpenScene("maze_adaptivity");
+    App().TapWhenReady("Launch");
+    MazeBot maze;
+    maze.PlayBySpeaking(App());
+    ASSERT_TRUE(maze.IsAtTheEnd(App()));
+    EXPECT_THAT(WornOnShownFigures(), ::testing::UnorderedElementsAreArray(worn));
+}
+
+TEST_F(DressUpPlaythrough, CoinsAndOwnershipChangeTogetherAndNeverGoBelowZero) {
+    Launch(false);
+    EXPECT_EQ(Bot.FollowTheTutorial(App()), 5) << "the hint, Bottoms, Jeans, Yes and Blue";
+    App().TapWhenReady("WardrobeBack");
+    App().TapWhenReady("WardrobeBack");
+    App().Wait(1);
+
+    // Without coins, the crown is refused and nothing changes hands.
+    Open("Hats");
+    Open("Crown");
+    EXPECT_TRUE(App().CanTap("NotEnoughCoinsPanel/Close"));
+    EXPECT_EQ(Count("dressup_purchase_failed"), 1u);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_THAT(DressUpSave()["UnlockedItems"], Not(Contains("crown")));
+    App().Tap("NotEnoughCoinsPanel/Close");
+    App().PressKey(Key::Escape);
+
+    // With coins, a double tap on "Yes" pays once, and the crown is owned and worn.
+    Launch(true);
+    App().Wait(1);
+    Open("Hats");
+    Open("Crown");
+    App().LookUntil("the question", [&] { return App().CanTap("BuyYes"); });
+    const Vec2 yes = Wardrobe().GetBuyButton().Box().ScreenCenter();
+    App().Tap(yes);
+    App().Tap(yes);
+    App().Wait(2);
+    EXPECT_EQ(Coins(), 575);
+    EXPECT_EQ(Count("dressup_purchase_successful"), 2u);
+    const Json save = DressUpSave();
+    EXPECT_THAT(save["UnlockedItems"], Contains("crown"));
+    EXPECT_THAT(save["CurrentlyEquippedInventoryItemIDs"], Contains("crown"));
+    EXPECT_NE(App().FindScript<DressUp::DressUpMiniGameSetupSceneScript>(), nullptr);
+}
+
+TEST_F(DressUpPlaythrough, AFailingBackendNeverKeepsTheCoinsApartFromTheirPiece) {
+    Launch(true);
+    Bot.FollowTheTutorial(App());
+    App().TapWhenReady("WardrobeBack");
+    App().TapWhenReady("WardrobeBack");
+    auto& backend = App().Services().Resolve<BackendControls>();
+    backend[BackendCall::Write].Outcome = CallOutcome::Fail;
+    Open("Hats");
+    Open("Crown");
+    App().TapWhenReady("BuyYes");
+    App().Wait(2);
+    EXPECT_EQ(Coins(), 600);
+    EXPECT_THAT(DressUpSave()["UnlockedItems"], Not(Contains("crown")));
+
+    // The next write carries both.
+    backend[BackendCall::Write].Outcome = CallOutcome::Succeed;
+    App().TapWhenReady("WardrobeBack");
+    Open("Tops");
+    Open("T-shirt");
+    Open("Red");
+    App().Wait(2);
+    EXPECT_EQ(Coins(), 575);
+    EXPECT_THAT(DressUpSave()["UnlockedItems"], Contains("crown"));
+    EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], Contains("crown"));
+}
+
+TEST_F(DressUpPlaythrough, AnOutfitTakesOffEverythingAndAnyOtherPieceTakesOffTheOutfit) {
+    Launch(true);
+    Bot.FollowTheTutorial(App());
+    App().TapWhenReady("WardrobeBack");
+    App().TapWhenReady("WardrobeBack");
+    Open("Outfits");
+    Open("Spacesuit");
+    App().TapWhenReady("BuyYes");
+    App().Wait(2);
+    EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], ElementsAre("spacesuit"));
+
+    App().TapWhenReady("WardrobeBack");
+    Open("Tops");
+    Open("T-shirt");
+    Open("Green");
+    EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], ElementsAre("tshirt_green"));
+    EXPECT_EQ(Count("dressup_item_equipped"), 3u);
+}
+
+TEST_F(DressUpPlaythrough, AChildWhoLeftAfterBuyingTheJeansFinishesTheTutorialWithoutBuyingAgain) {
+    Launch(false);
+    // Through the tutorial up to the purchase, then away by the back key.
+    while (Count("dressup_purchase_successful") == 0) {
+        App().LookUntil("the tutorial's hand", [&] {
+            return App().CanTap("TutorialButtonVertical") || App().CanTap("TutorialButtonHorizontal");
+        });
+        App().Tap(App().CanTap("TutorialButtonVertical") ? "TutorialButtonVertical" : "TutorialButtonHorizontal");
+        App().Wait(1.5);
+    }
+    App().PressKey(Key::Escape);
+    App().WaitUntil("the launch scene",
+                    [&] { return App().ActiveSceneName() == "dress_up_mini_game_adaptivity_launch_scene"; });
+    EXPECT_EQ(Count("dressup_run_finished"), 0u) << "the back key leaves without the report";
+    EXPECT_EQ(DressUpSave()["TutorialFinished"], false);
+
+    Launch(false);
+    // The hint, Bottoms, Jeans and Blue: the question to buy the jeans again is left out.
+    EXPECT_EQ(Bot.FollowTheTutorial(App()), 4);
+    EXPECT_EQ(Count("dressup_tutorial_finished"), 1u);
+    EXPECT_EQ(Count("dressup_purchase_successful"), 1u);
+    EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], ElementsAre("jeans_blue"));
+}
+
+TEST_F(DressUpPlaythrough, TheHomeControlLeavesInTheMiddleOfTheTutorialWithTheReport) {
+    Launch(false);
+    App().LookUntil("the hint's hand", [&] { return App().CanTap("TutorialButtonVertical"); });
+    App().Tap("TutorialButtonVertical");
+    App().Wait(2);
+    // The hint is speaking, and the tutorial holds every other control.
+    EXPECT_FALSE(App().CanTap("Item_Tops"));
+    App().Tap("DressUpHome");
+    App().WaitUntil("the launch scene",
+                    [&] { return App().ActiveSceneName() == "dress_up_mini_game_adaptivity_launch_scene"; });
+    EXPECT_EQ(Count("dressup_run_finished"), 1u);
+    EXPECT_EQ(App().CountEvents("game_session_finished"), 1);
+    EXPECT_EQ(DressUpSave()["TutorialFinished"], false);
+    App().Wait(3);
+}
+
+TEST_F(DressUpPlaythrough, TwoMinutesOfRandomInputKeepCoinsAndPurchasesInStep) {
+    Launch(true);
+    Bot.FollowTheTutorial(App());
+    // Random taps, drags and keys, which also leave, top the coins up in the launch scene and come back.
+    Run("monkey 120");
+    App().Wait(2);
+    // Replays the coins from the wardrobe's own reports: each press reports what the child then has.
+    std::optional<int> coins;
+    for (const Json& line : Report) {
+        const std::string event = line.value("analytics", "");
+        const Json& parameters = line.contains("params") ? line["params"] : Json();
+        if (event == "dressup_run_started") {
+            const int atStart = std::stoi(parameters["coins_total"].get<std::string>());
+            EXPECT_GE(atStart, coins.value_or(0)) << "between visits the coins only grow";
+            coins = atStart;
+        } else if (event == "dressup_purchase_successful") {
+            *coins -= parameters["price"].get<int>();
+        } else if (event == "dressup_menu_button_tapped") {
+            EXPECT_EQ(parameters["coins_total"], *coins) << "at " << line["t"];
+        }
+    }
+    ASSERT_TRUE(coins.has_value());
+    EXPECT_GE(*coins, 0);
+    EXPECT_EQ(Coins(), *coins);
+    EXPECT_EQ(DressUpSave()["UnlockedItems"].size(), Count("dressup_purchase_successful"));
+}
+
+} // namespace
+} // namespace Brindle

@@ -1,0 +1,165 @@
+#include "Drive/Play/PhotoBot.h"
+#include "Learning/Entities/UserServices.h"
+#include "MiniGames/Photo/Scene/ARSessionScript.h"
+#include "MiniGames/Photo/Ui/ARFeedbackViews.h"
+#include "MiniGames/Photo/Ui/ARSpeechBubbleScript.h"
+#include "Playthroughs/Playthrough.h"
+
+namespace Brindle {
+namespace {
+
+using Photo::ARObjectPtr;
+using Photo::ARSessionScript;
+
+/// Plays the photo game with the real learning core. The bot reads where the animals stand, but turns the view only by
+/// dragging and takes photos only with the photo button.
+class PhotoPlaythrough : public Playthrough {
+protected:
+    void Launch() {
+        App().OpenScene("arphoto_adaptivity");
+        App().TapWhenReady("Launch");
+        App().WaitUntil("the photo game", [&] { return Bot.HasStarted(App()); });
+    }
+
+    ARSessionScript& Session() { return Bot.Session(App()); }
+    std::string_view StateName() {
+        const auto* state = Session().ActiveState();
+        return state ? state->Name() : "";
+    }
+    void AwaitState(std::string_view name, double limit = 30) {
+        App().LookUntil(std::string(name), [&] { return StateName() == name; }, limit);
+    }
+    std::string BubbleText() { return App().FindScript<Photo::ARSpeechBubbleScript>()->ShownText(); }
+
+    /// The tutorial's guided photo, by input.
+    void PlayTheTutorial() {
+        AwaitState("ARTutorialTargetIsVisibleState");
+        ASSERT_TRUE(Bot.TurnTowards(App(), *Session().TutorialTarget()));
+        AwaitState("ARTutorialTargetIsInFocusState", 10);
+        Bot.TakePhoto(App());
+    }
+
+    /// A shown object that is not the one asked for.
+    ARObjectPtr AnotherObject() {
+        for (const ARObjectPtr& object : *Session().InputObjects()) {
+            if (object != Session().CurrentTarget() && object->Scenenode().IsActive()) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+
+    size_t Count(std::string_view analyticsEvent) const { return Lines("analytics", analyticsEvent).size(); }
+
+    Json Stored(const std::string& collection) {
+        return App().Document("Users/" + App().Services().Resolve<ISharedDataService>().User()->Id + "/" + collection);
+    }
+
+    PhotoBot Bot;
+};
+
+TEST_F(PhotoPlaythrough, MissesAndWaitingGiveHintsAndCorrectionsAndCountAsAttempts) {
+    Launch();
+    PlayTheTutorial();
+    ASSERT_EQ(Session().Gallery().Count(), 1);
+    EXPECT_EQ(Count("ar_photo_taken"), 0u) << "the guided photo is no photo of play";
+    EXPECT_EQ(Session().Attempts().Left(), 3) << "the guided photo is one of the five";
+
+    // Turned away and waiting: the prompt runs out, a spoken direction follows, then the arrow.
+    AwaitState("ARInitialTargetPromptState");
+    const ARObjectPtr first = Session().CurrentTarget();
+    Bot.DragBy(App(), Bot.AnglesTo(App(), *first).x + 180, 0);
+    AwaitState("ARDirectionalHint1State", 15);
+    EXPECT_EQ(Count("ar_hint1_shown"), 1u);
+    AwaitState("ARDirectionalHint2State", 15);
+    EXPECT_EQ(Count("ar_hint2_shown"), 1u);
+    App().Wait(6);
+    EXPECT_TRUE(App().FindScript<Photo::ARHintArrowScript>()->IsShown()) << "the arrow waits for the child";
+
+    // A photo of the sky holds nothing: a correction, and the same animal is asked for again.
+    Bot.DragBy(App(), 0, 60);
+    Bot.TakePhoto(App());
+    auto taken = Lines("analytics", "ar_photo_taken");
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0]["params"]["is_correct"], false);
+    EXPECT_EQ(taken[0]["params"]["hint_shown"], true);
+    EXPECT_EQ(Session().CurrentTarget(), first);
+    // After a miss the arrow follows the prompt at once, without the spoken direction.
+    AwaitState("ARDirectionalHint2State", 15);
+    EXPECT_EQ(Count("ar_hint1_shown"), 1u);
+    EXPECT_EQ(Count("ar_hint2_shown"), 2u);
+
+    // A photo of another animal names both.
+    const ARObjectPtr other = AnotherObject();
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(Bot.TurnTowards(App(), *other));
+    Bot.TakePhoto(App());
+    taken = Lines("analytics", "ar_photo_taken");
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[1]["params"]["is_correct"], false);
+    EXPECT_EQ(Session().CurrentTarget(), first);
+
+    // The two photos left are right ones.
+    Bot.PlayRun(App());
+    ASSERT_TRUE(Bot.IsAtTheEnd(App()));
+    EXPECT_EQ(Session().Gallery().Count(), 5);
+    EXPECT_EQ(Session().Gallery().GetCorrectAmount(), 3);
+    const auto finished = Lines("analytics", "ar_run_finished");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0]["params"]["correct_photos"], 3);
+    EXPECT_EQ(finished[0]["params"]["stars"], 2);
+    EXPECT_EQ(finished[0]["params"]["coins"], 11);
+
+    // A retry brings new animals and no tutorial.
+    App().Tap("EndRetry");
+    App().LookUntil("the retry's prompt", [&] { return StateName() == "ARInitialTargetPromptState"; });
+    const auto started = Lines("analytics", "ar_run_started");
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[1]["params"]["source"], "endgame");
+    EXPECT_EQ(Session().Gallery().Count(), 0);
+    Bot.PlayRun(App());
+    ASSERT_TRUE(Bot.IsAtTheEnd(App()));
+    EXPECT_EQ(Lines("analytics", "ar_run_finished")[1]["params"]["stars"], 3);
+    App().Wait(2);
+    EXPECT_FALSE(Stored("LanguageNodeStates").empty());
+    EXPECT_EQ(Stored("RunHistory").size(), 2u);
+}
+
+TEST_F(PhotoPlaythrough, PauseFreezesTheBubbleAndLeavingTheTutorialKeepsItForNextTime) {
+    Launch();
+    App().LookUntil("the first prompt", [&] { return !BubbleText().empty(); });
+    const std::string prompt = BubbleText();
+    App().Tap("PauseRight");
+    App().Wait(12);
+    EXPECT_EQ(StateName(), "ARTutorialInitialTargetPromptState") << "the bubble's time stands still";
+    EXPECT_EQ(BubbleText(), prompt);
+    App().TapWhenReady("PauseResume");
+    AwaitState("ARTutorialTargetIsVisibleState", 10);
+
+    App().Tap("PauseRight");
+    App().TapWhenReady("PauseHome");
+    App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "arphoto_adaptivity"; });
+    App().TapWhenReady("Launch");
+    App().WaitUntil("the photo game", [&] { return Bot.HasStarted(App()); });
+    AwaitState("ARTutorialInitialTargetPromptState");
+}
+
+TEST_F(PhotoPlaythrough, FromTheMapTheFirstRunTeachesAndTheSecondDoesNot) {
+    Run("onboard\nplay arphoto");
+    EXPECT_EQ(Count("ar_photo_taken"), 4u) << "the guided photo is the first of five";
+    Run("play arphoto");
+    EXPECT_EQ(Count("ar_photo_taken"), 9u);
+    const auto finished = Lines("analytics", "ar_run_finished");
+    ASSERT_EQ(finished.size(), 2u);
+    for (const Json& run : finished) {
+        EXPECT_EQ(run["params"]["correct_photos"], 5);
+        EXPECT_EQ(run["params"]["coins"], 16);
+    }
+    EXPECT_EQ(App().CountEvents("coins_earned"), 2);
+    App().Wait(2);
+    EXPECT_EQ(Stored("RunHistory").size(), 2u);
+    EXPECT_FALSE(Stored("LanguageNodeStates").empty());
+}
+
+} // namespace
+} // namespace Brindle
