@@ -5,6 +5,7 @@
 #include "Learning/Entities/UserServices.h"
 #include "MiniGames/Cooking/Customers/CustomerScript.h"
 #include "MiniGames/Cooking/Customers/CustomerSpawnerScript.h"
+#include "MiniGames/Cooking/Run/RunManager.h"
 #include "MiniGames/Cooking/Scene/CookingGameSetupSceneScript.h"
 #include "Playthroughs/Playthrough.h"
 
@@ -80,6 +81,32 @@ TEST_F(CookingPlaythrough, AWrongDrinkIsRefusedAndACustomerWhoWaitsTooLongLeaves
     App().LookUntil("the customer to give up", [&] { return !waiting || waiting->IsServed(); }, 30);
     EXPECT_EQ(Count("cooking_patience_meter_up"), 1u);
     EXPECT_EQ(Count("cooking_correct_drink_served"), 0u);
+}
+
+TEST_F(CookingPlaythrough, APauseStopsTheRunAndARetryStartsANewOneFromTheEndScreen) {
+    Run("onboard");
+    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+    CustomerScript& customer = OpenTheBar();
+    Handle<CustomerScript> waiting = customer;
+    App().Tap("PauseLeft");
+    App().Wait(0.5);
+    const float patience = waiting->PatienceMeterValue();
+    App().Wait(10);
+    EXPECT_FLOAT_EQ(waiting->PatienceMeterValue(), patience) << "a paused customer keeps its patience";
+    EXPECT_FALSE(Bot.Game(App()).Run().IsRunning());
+    App().TapWhenReady("PauseResume", 10);
+
+    // Nobody is served: the customers give up, the time runs out and the last one walks out.
+    App().LookUntil("the end screen", [&] { return Bot.IsAtTheEnd(App()); }, 200);
+    const auto finished = Lines("analytics", "cooking_run_finished");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0]["params"]["stars"], 1);
+    EXPECT_EQ(finished[0]["params"]["coins"], 5);
+    App().Tap("EndRetry");
+    App().LookUntil("a new run", [&] { return Lines("analytics", "cooking_run_started").size() == 2; });
+    EXPECT_EQ(Lines("analytics", "cooking_run_started")[1]["params"]["source"], "end_game");
+    EXPECT_EQ(Bot.Game(App()).DataKeeper().SuccessfulOrderCount.Value(), 0);
+    EXPECT_TRUE(App().CanTap("PauseLeft"));
 }
 
 TEST_F(CookingPlaythrough, LeavingInTheTutorialPutsTheButtonsAwayAndTheNextVisitTeachesAgain) {

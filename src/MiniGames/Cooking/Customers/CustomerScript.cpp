@@ -260,7 +260,8 @@ float CustomerScript::PatienceMeterValue() const {
 }
 
 Vec2 CustomerScript::CoinPosition() const {
-    return _parts.Transform.AnchoredPosition() + Vec2(_parts.CoinPosition.LocalPosition());
+    const Vec2 scale(Object().LocalScale());
+    return _parts.Transform.AnchoredPosition() + Vec2(_parts.CoinPosition.LocalPosition()) * scale;
 }
 
 void CustomerScript::ShowHint() {

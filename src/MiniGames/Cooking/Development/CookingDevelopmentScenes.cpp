@@ -9,6 +9,7 @@
 #include "Foundation/Logging/CDebug.h"
 #include "Foundation/Navigation/IScenesNavigation.h"
 #include "Learning/Session/LearningAdaptivityScript.h"
+#include "MiniGameFramework/Development/Launch/DevelopmentSignInScript.h"
 #include "MiniGameFramework/Session/GameScene.h"
 #include "MiniGameFramework/Session/MainMenuScript.h"
 #include "MiniGames/Cooking/Development/CookingGameInputData.h"
@@ -102,6 +103,13 @@ void BuildLaunchScene(Scene& scene) {
                                     Palette::Coral, "retry");
     panel.Object().AddComponent<MyCookingGameLaunchSceneScript>(launch);
     panel.Object().AddComponent<CookingResetButtonScript>(reset);
+    // Both act on the signed-in child, as the hub would have it.
+    launch.SetInteractable(false);
+    reset.SetInteractable(false);
+    scene.CreateScript<DevelopmentSignInScript>("SignIn").OnUserRetrieved.Add(panel, [&launch, &reset] {
+        launch.SetInteractable(true);
+        reset.SetInteractable(true);
+    });
 }
 
 } // namespace

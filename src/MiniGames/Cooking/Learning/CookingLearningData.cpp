@@ -65,6 +65,10 @@ Task<StationPhrases> CookingLearningData::ApplyLearningInfo(std::shared_ptr<Mini
         pool->AddDistinctIngredient(fruit);
     }
 
+    if (pool->DistinctIngredients().empty()) {
+        CDebug::LogError("The cooking session has no fruit to order");
+    }
+
     const InputGroupPtr types = RequireGroup(*learningInfo, CookingOrderTypes);
     for (const auto& type : _content.Types) {
         type->LanguageNode = co_await TryGetNode(types, type->ContentIdentifier);

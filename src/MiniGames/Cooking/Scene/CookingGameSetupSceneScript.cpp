@@ -16,6 +16,7 @@
 #include "Foundation/Session/IGameplayController.h"
 #include "Foundation/Session/IPauseComponent.h"
 #include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
+#include "Learning/Core/LearningAdaptivity.h"
 #include "Learning/Session/Impression.h"
 #include "Learning/Session/MiniGameLearningAdaptivity.h"
 #include "Learning/VoiceOvers/VoiceOverSystemScript.h"
@@ -50,9 +51,21 @@ constexpr char CoinsEarnedEvent[] = "coins_earned";
 constexpr char MenuItemTappedEvent[] = "menu_on_item_tapped";
 constexpr char MusicClip[] = "cooking/music";
 
-std::vector<IngredientPtr>& IngredientData() {
-    static std::vector<IngredientPtr> ingredients;
-    return ingredients;
+/// The fruits that the learning core's size-restricted selector asks about. It stays set after the scene is left.
+class CurrentIngredientSizes final : public IIngredientSizes {
+public:
+    bool IsLarge(const std::string& contentIdentifier) const override {
+        return std::ranges::any_of(Ingredients, [&](const IngredientPtr& ingredient) {
+            return ingredient->ContentIdentifier == contentIdentifier && ingredient->BasketType == BasketType::Large;
+        });
+    }
+
+    std::vector<IngredientPtr> Ingredients;
+};
+
+const std::shared_ptr<CurrentIngredientSizes>& IngredientSizes() {
+    static const auto sizes = std::make_shared<CurrentIngredientSizes>();
+    return sizes;
 }
 
 /// A push that fails is logged; the run is already complete and reported.
@@ -70,7 +83,7 @@ Task<> LogPushFailure(Lifetime, Task<> push) {
 } // namespace
 
 const std::vector<IngredientPtr>& CookingGameSetupSceneScript::CurrentIngredientData() {
-    return IngredientData();
+    return IngredientSizes()->Ingredients;
 }
 
 CookingGameSetupSceneScript::CookingGameSetupSceneScript(std::shared_ptr<CookingContent> content,
@@ -84,7 +97,8 @@ void CookingGameSetupSceneScript::Construct(MiniGameMenuComponentScript* menu, L
                                             ICookingUserAppDataService& cookingUserAppDataService,
                                             IAudioManager& audioManager, IGameplayController& gameplayController,
                                             IEndGameComponent& endGameComponent, IPauseComponent& pauseComponent,
-                                            IMiniGameLearningAdaptivity& learningAdaptivity) {
+                                            IMiniGameLearningAdaptivity& learningAdaptivity,
+                                            LearningAdaptivity& learningCore) {
     _menu = menu;
     _eventHandler = &eventHandler;
     _mainMenu = &mainMenu;
@@ -96,10 +110,13 @@ void CookingGameSetupSceneScript::Construct(MiniGameMenuComponentScript* menu, L
     _endGameComponent = &endGameComponent;
     _pauseComponent = &pauseComponent;
     _learningAdaptivity = &learningAdaptivity;
+    _learningCore = &learningCore;
 }
 
 void CookingGameSetupSceneScript::Awake() {
-    IngredientData() = _content.Ingredients;
+    // Before the first session, so that a selection holds at most one large fruit.
+    IngredientSizes()->Ingredients = _content.Ingredients;
+    _learningCore->SetIngredientSizes(IngredientSizes());
     _eventHandler->SendEvent(GameLaunchedEvent);
     _mainMenu->ShowBackButton();
 

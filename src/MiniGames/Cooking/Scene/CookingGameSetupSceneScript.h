@@ -17,6 +17,7 @@ class IEndGameComponent;
 class IGameplayController;
 class IMiniGameLearningAdaptivity;
 class IPauseComponent;
+class LearningAdaptivity;
 class LocalMiniGameEventHandler;
 class MainMenuScript;
 class MiniGameMenuComponentScript;
@@ -82,7 +83,7 @@ public:
                    UserData& userData, Analytics& analytics, ICookingUserAppDataService& cookingUserAppDataService,
                    IAudioManager& audioManager, IGameplayController& gameplayController,
                    IEndGameComponent& endGameComponent, IPauseComponent& pauseComponent,
-                   IMiniGameLearningAdaptivity& learningAdaptivity);
+                   IMiniGameLearningAdaptivity& learningAdaptivity, LearningAdaptivity& learningCore);
 
     static int GetNumberOfStars(int count);
     /// Whether a drink of these elements is what the order asks for.
@@ -145,6 +146,7 @@ private:
     IEndGameComponent* _endGameComponent = nullptr;
     IPauseComponent* _pauseComponent = nullptr;
     IMiniGameLearningAdaptivity* _learningAdaptivity = nullptr;
+    LearningAdaptivity* _learningCore = nullptr;
 
     std::unique_ptr<CookingGameSessionOrderIngredients> _sessionOrderIngredients;
     std::unique_ptr<RunManager> _runManager;

@@ -203,6 +203,7 @@ void BlendingStationScript::OnServeClick() {
     OnServe.Invoke(served);
     OnPhrase.Invoke({_serveNode});
     Clear();
+    Tweens::PunchScale(_parts.Jar, Vec3(0.08f), 0.4f, 4);
     PlayOneOf("cooking/serve");
 }
 

@@ -201,7 +201,7 @@ Button& AddStationButton(Ui::ParentRef row, std::string name, Ui::SpriteRef icon
                          Image** picture = nullptr) {
     auto& button = Ui::AddIconButton(row, std::move(name), Place::Sized(StationButton), std::move(icon), color);
     if (picture) {
-        *picture = &Ui::AddImage(button, "Fruit", Place::BottomRight({-20, -20}, {130, 130}));
+        *picture = &Ui::AddImage(button, "Fruit", Place::BottomRight({-10, 0}, {110, 110}));
     }
     return button;
 }
