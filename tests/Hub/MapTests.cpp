@@ -128,7 +128,7 @@ TEST_F(MapTest, TheTutorialsHandPointsAtTheDressUpGameOnceTheFirstGameWasLaunche
 }
 
 TEST_F(MapTest, AGameWaitsForItsContentInWhateverOrderItsLabelsAreAnnounced) {
-    const ContentLabels maze{"maze_gamescene", "voiceoverscache", "voiceovers_default"};
+    const ContentLabels maze{"maze_gamescene", "voiceoverscache", "voiceovers_default", "speechrecognition"};
     Downloader.Downloaded.erase("maze_gamescene");
     ShowMap();
     Advance(2.1);

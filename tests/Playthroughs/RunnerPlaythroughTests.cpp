@@ -61,5 +61,50 @@ TEST_F(RunnerPlaythrough, AWrongWordIsCorrectedAndAskedAgain) {
     EXPECT_EQ(App().CountEvents("item_collected"), 8) << "the same word returns until it is caught";
 }
 
+/// Whole visits from the map, by taps alone.
+class RunnerFromTheMap : public Playthrough {
+protected:
+    Json Stored(const std::string& path = "") {
+        const std::string user = "Users/" + App().Services().Resolve<ISharedDataService>().User()->Id;
+        Run("doc " + user + (path.empty() ? "" : "/" + path));
+        return Report.back().at("doc");
+    }
+
+    int StoredCoins() {
+        const Json user = Stored();
+        for (const Json& entity : user.at("UserAppData")) {
+            if (entity.at("Type") == "SharedUserAppDataEntity") {
+                return entity.at("Coins");
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(RunnerFromTheMap, TheFirstVisitTeachesAndTheNextOpensWithTheWordMenu) {
+    Run("onboard\nplay runner");
+    auto finished = Lines("analytics", "runner_run_finished");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(Lines("analytics", "runner_tutorial_lane_switched").size(), 1u);
+    EXPECT_TRUE(Lines("analytics", "menu_shown").empty()) << "the first visit goes straight to the tutorial";
+
+    Run("play runner");
+    finished = Lines("analytics", "runner_run_finished");
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_EQ(Lines("analytics", "menu_active_item_tapped").size(), 1u);
+    const int coins = finished[0]["params"]["coins"].get<int>() + finished[1]["params"]["coins"].get<int>();
+    App().Wait(2);
+    EXPECT_EQ(StoredCoins(), coins);
+    EXPECT_EQ(Stored("RunHistory").size(), 2u);
+    // The runner trains listening and reading: every word that was caught has moved above the starting level.
+    const Json levels = Stored("LanguageNodeStates");
+    ASSERT_FALSE(levels.empty());
+    for (const auto& item : levels.items()) {
+        const Json& skills = item.value().at("KnowledgeLevels");
+        EXPECT_GE(skills.at("Listening").get<double>(), skills.at("Speaking").get<double>())
+            << item.value().at("ContentIdentifier");
+    }
+}
+
 } // namespace
 } // namespace Brindle

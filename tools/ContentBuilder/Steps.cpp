@@ -1,6 +1,7 @@
 #include "Steps.h"
 
 #include "Curriculum/LearningStep.h"
+#include "Garden/GardenStep.h"
 #include "Maze/MazeStep.h"
 #include "Pictures/PictureStep.h"
 #include "Sound/SoundSteps.h"
@@ -26,6 +27,7 @@ std::vector<std::string> BuildContent(BuildFolders folders) {
     AddSpokenClips(build);
     AddLearning(build);
     AddMaze(build);
+    CheckGarden(build);
 
     // These two come last: other steps ask for pictures, and take sources that are not to be copied.
     AddPictures(build);

@@ -16,6 +16,8 @@
 #include "MiniGames/DressUp/Development/DressUpLaunchScene.h"
 #include "MiniGames/Garden/Development/GardenDevelopmentScenes.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
+#include "MiniGames/Photo/Development/PhotoDevelopmentScenes.h"
+#include "MiniGames/Runner/Development/RunnerDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
 #include <fmt/format.h>
@@ -34,6 +36,8 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterFirstRunScenes(Scenes());
     Hub::RegisterHubScreensScene(Scenes());
     Maze::RegisterMazeDevelopmentScenes(Scenes());
+    Runner::RegisterRunnerDevelopmentScenes(Scenes());
+    Photo::RegisterPhotoDevelopmentScenes(Scenes());
     DressUp::RegisterDressUpLaunchScene(Scenes());
     Garden::RegisterGardenDevelopmentScenes(Scenes());
     Cooking::RegisterCookingDevelopmentScenes(Scenes());

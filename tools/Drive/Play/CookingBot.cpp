@@ -21,6 +21,7 @@ namespace {
 
 constexpr double StepLimit = 20;
 constexpr char EndHome[] = "EndHome";
+constexpr char MenuTile[] = "Tiles/Content/ItemStateHolder";
 
 } // namespace
 
@@ -43,10 +44,10 @@ bool CookingBot::IsAtTheEnd(Driver& driver) const {
 void CookingBot::PassTheMenu(Driver& driver) const {
     driver.LookUntil("the drink bar to open or show its menu", [&] {
         const auto* menu = driver.FindScript<MiniGameMenuComponentScript>();
-        return Game(driver).IsSessionRunning() || (menu && menu->IsShown() && driver.CanTap("Tile"));
+        return Game(driver).IsSessionRunning() || (menu && menu->IsShown() && driver.CanTap(MenuTile));
     });
     if (!Game(driver).IsSessionRunning()) {
-        driver.TapWhenReady("Tile", StepLimit);
+        driver.TapWhenReady(MenuTile, StepLimit);
         driver.LookUntil("the session to start", [&] { return Game(driver).IsSessionRunning(); });
     }
 }

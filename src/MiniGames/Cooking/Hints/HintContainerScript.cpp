@@ -101,13 +101,14 @@ Task<> HintContainerScript::SetData(OrderPtr orderData, LanguageNodeReplete prep
 Task<> HintContainerScript::FrameRepeatedSteps(Lifetime, size_t count) {
     // The row places its steps at the end of the frame.
     co_await EndOfFrame();
+    // The row places its steps from its left edge; the frame is centred on the framed ones, beside the row.
     const UiRect& first = UiRect::Of(_elements.front()->Object());
     const UiRect& last = UiRect::Of(_elements[count - 1]->Object());
     const float left = first.AnchoredPosition().x - first.Size().x / 2;
     const float right = last.AnchoredPosition().x + last.Size().x / 2;
-    // Centred on the framed steps, in the row's own coordinates.
     _grouper.SetSize({right - left + 2 * GrouperMargin, _grouper.Size().y});
-    _grouper.SetAnchoredPosition({_row.AnchoredPosition().x + (left + right) / 2, _grouper.AnchoredPosition().y});
+    _grouper.SetAnchoredPosition(
+        {_row.AnchoredPosition().x - _row.Size().x / 2 + (left + right) / 2, _grouper.AnchoredPosition().y});
     _grouperLabel.SetText("2x");
     _grouper.Object().SetActive(true);
 }

@@ -60,9 +60,8 @@ PopupHint& AddPopupHint(UiRect& canvas, std::shared_ptr<const CookingContent> ca
     // The recipe stands over the customers, clear of the stations below.
     auto& panel = Ui::AddPanel(area, "Panel", Place::Top({0, 190}, {2350, 440}));
     auto& grouper = Ui::AddImage(panel, "Grouper", Place::Center({0, 10}, {800, 330}), "ui/card", Palette::Sun);
-    auto& grouperLabel =
-        Ui::AddLabel(grouper, "Label", Place::Top({0, -60}, {200, 90}), "2x", Ui::BodyText, Palette::Night);
-    Ui::AddPlate(grouperLabel, "Back", Place::Fill(-6), Palette::Sun, 40).Object().SetSiblingIndex(0);
+    auto& tab = Ui::AddPlate(grouper, "Tab", Place::Top({0, -50}, {170, 90}), Palette::Sun, 40);
+    auto& grouperLabel = Ui::AddLabel(tab, "Label", Place::Fill(), "2x", Ui::BodyText, Palette::Night);
     auto& row = Ui::AddRow(panel, "Steps", Place::Center({0, 10}, {2200, 260}), 50);
     auto& close =
         Ui::AddIconButton(panel, "Close", Place::TopRight({-60, -60}, Ui::SmallButton), "close", Palette::Coral);

@@ -38,6 +38,8 @@ Camera& AddCamera(Scene& scene) {
 
 void AddGardenPicture(Scene& scene) {
     SceneObject& garden = scene.CreateObject("Garden");
+    // A little larger than the widest window, so that no edge of it shows.
+    garden.SetLocalScale(1.08f);
     garden.AddComponent<SpriteRenderer>(Assets::GetSprite("garden/background"), BackgroundOrder);
 }
 

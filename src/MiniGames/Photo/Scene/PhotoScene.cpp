@@ -13,6 +13,9 @@
 #include "Foundation/Tickables/SceneTickables.h"
 #include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/Session/GameScene.h"
+#include "MiniGames/Photo/Launch/ARDevelopmentTools.h"
+#include "MiniGames/Photo/Motion/AccelerometerCameraControl.h"
+#include "MiniGames/Photo/Motion/DeviceChecks.h"
 #include "MiniGames/Photo/Motion/GyroCameraControl.h"
 #include "MiniGames/Photo/Scene/ARPause.h"
 #include "MiniGames/Photo/Scene/ARPhotoSetupSceneScript.h"
@@ -110,6 +113,7 @@ ARObjectTemplate MakeObjectTemplate(const std::string& name, float pictureHeight
 }
 
 struct Hud {
+    Image& CameraPicture;
     Button& PromptButton;
     Button& PhotoButton;
     SceneObject& HintHand;
@@ -146,6 +150,11 @@ ARSpeechBubbleScript& AddBubble(UiRect& safeArea) {
 Hud AddHud(Scene& scene) {
     auto& canvas = Ui::AddCanvas(scene.Root(), "Hud", 1);
     auto& safeArea = Ui::AddSafeArea(canvas);
+
+    // A device's live camera picture, which a desktop does not have.
+    auto& cameraPicture = Ui::AddImage(canvas, "CameraPicture", Place::Fill());
+    cameraPicture.Fit = ImageFit::Cover;
+    cameraPicture.Object().SetSiblingIndex(0);
 
     auto& viewfinder = Ui::AddImage(safeArea, "Viewfinder", Place::Center(ViewfinderSize), "photo/viewfinder");
     auto& frame = viewfinder.Object().AddComponent<ARViewportFrameScript>(viewfinder);
@@ -190,8 +199,8 @@ Hud AddHud(Scene& scene) {
     auto& flash = Ui::AddImage(flashCanvas, "FlashImage", Place::Fill(), "ui/box", Palette::White);
     flash.Object().SetActive(false);
 
-    return {prompt, photo,    handHolder.Object(), marks, frame, viewfinder.Box(), bubble, hintArrow, panel,
-            flash,  dataText, endScreen.Object()};
+    return {cameraPicture, prompt, photo,    handHolder.Object(), marks, frame, viewfinder.Box(), bubble, hintArrow,
+            panel,         flash,  dataText, endScreen.Object()};
 }
 
 AREndScreenContentTemplate MakeEndScreenContent(SceneObject& parent) {
@@ -235,7 +244,13 @@ void BuildARPhotoGameScene(Scene& scene) {
     const Hud hud = AddHud(scene);
     auto& arCamera = camera.Eye.AddComponent<ARCameraScript>(camera.View, hud.Flash);
     auto& raycaster = camera.Eye.AddComponent<ARRaycasterScript>(camera.View);
-    camera.Eye.AddComponent<GyroCameraControl>(camera.Eye);
+    // The gyroscope leads; a device without one hands the camera to the accelerometer.
+    auto& gyroControl = camera.Eye.AddComponent<GyroCameraControl>(camera.Eye);
+    auto& accelerometerControl = camera.Eye.AddComponent<AccelerometerCameraControl>(camera.Eye);
+    accelerometerControl.SetEnabled(false);
+    gyroControl.OnGyroIsNotSupported.Add(accelerometerControl,
+                                         [&accelerometerControl] { accelerometerControl.SetEnabled(true); });
+    hud.CameraPicture.Object().AddComponent<CameraAsBackground>(hud.CameraPicture);
     auto& viewport = scene.CreateScript<ARViewportScript>("Viewport", camera.View, hud.Viewfinder);
     auto& pauseState = scene.CreateScript<PauseStateScript>("PauseState");
     scene.CreateScript<ARPauseScreenScript>("PauseScreen");
@@ -259,6 +274,9 @@ void BuildARPhotoGameScene(Scene& scene) {
         entry.Build = MakeObjectTemplate(entry.ObjectName, config.PictureHeight, config.ColliderRadius);
     }
     scene.CreateScript<ARPhotoSetupSceneScript>("Setup", &hud.DataText, session, std::move(config));
+    if (const auto* tools = services.TryResolve<ARDevelopmentTools>()) {
+        tools->AddTo(scene);
+    }
 }
 
 void RegisterPhotoScenes(SceneLoader& scenes) {

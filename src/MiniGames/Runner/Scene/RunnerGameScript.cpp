@@ -195,6 +195,7 @@ Task<> RunnerGameScript::RestartSession(std::string source, double loadingStarte
     if (_currentSession) {
         _currentSession->Stop();
     }
+    FillWordTexts();
     std::set<std::string> words;
     int practices = 0;
     for (const RaceThroughLearningDataItem& item : _learningData.GetLearningItems()) {
@@ -228,6 +229,21 @@ Task<> RunnerGameScript::RestartSession(std::string source, double loadingStarte
         {RunnerAnalyticsEvents::LoadTimeParam,
          static_cast<int>(std::trunc((Time::RealTime() - loadingStartedAt) * 1000))}};
     EventBus::Emit(RunnerAnalyticsEvents::GameStarted, std::move(started));
+}
+
+void RunnerGameScript::FillWordTexts() {
+    // Fixed data names its words only; what is shown is the node's own text.
+    const std::shared_ptr<MiniGameInputLearningInfo> info =
+        _learningAdaptivity->HasAdaptivity() ? _learningAdaptivity->GetInputLearningInfo() : nullptr;
+    const InputGroupPtr targets = info ? info->GetLearningDataGroupByIdentifier(TargetItemGroup) : nullptr;
+    for (RaceThroughLearningDataItem& item : _learningData.GetLearningItems()) {
+        if (!item.TextFormat.empty()) {
+            continue;
+        }
+        const LanguageNodePtr node =
+            targets ? targets->GetFirstLanguageNodeByIdentifier(item.ContentIdentifier) : nullptr;
+        item.TextFormat = node ? node->BuildString() : item.ContentIdentifier;
+    }
 }
 
 void RunnerGameScript::Update() {

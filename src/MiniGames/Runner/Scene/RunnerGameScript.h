@@ -102,6 +102,7 @@ private:
     Task<> RestartAdaptivityAndSession(std::string source, std::string targetItemName);
     Task<> RestartSession(std::string source, double loadingStartedAt);
     std::shared_ptr<IRaceThroughLearningDataProvider> GetOrCreateLearningDataProvider();
+    void FillWordTexts();
     void OnPlayerHitObstacle(const BusMessage& message);
     void StopCurrentRun();
     void ProcessInput();
