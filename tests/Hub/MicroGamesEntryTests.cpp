@@ -1,3 +1,5 @@
+#include "Data/Configuration/ABConfigs.h"
+#include "Data/Configuration/ABTestingController.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Foundation/Navigation/IScenesNavigation.h"
 #include "Hub/Development/HubMapScenes.h"
@@ -56,6 +58,27 @@ TEST_F(MicroGamesEntryTest, AGameTileOpensItsRegisteredSceneAndLeavingItReturnsT
     ASSERT_TRUE(AdvanceUntil([] { return IsActive(MenuScene); }, 10));
     Step(3);
     EXPECT_TRUE(IsShown("Garden"));
+}
+
+/// The map of the development scene, with the remote switch of the micro games as a test sets it.
+class MicroGamesAvailabilityTest : public LaunchTest {
+protected:
+    bool IsEntryShownWhen(bool areEnabled) {
+        Get<ABTestingController>().GetConfig<MicroGamesAvailabilityConfigSO>().Data.AreEnabled = areEnabled;
+        RegisterHubMapScenes(Scenes());
+        Get<IScenesNavigation>().LoadInitialScene("hub_map");
+        EXPECT_TRUE(AdvanceUntil([] { return Scenes().Active()->Root().Find("CookingGame"); }, 10));
+        Step(3);
+        return Scenes().Active()->Root().Find("MicroGamesGame")->IsActiveInHierarchy();
+    }
+};
+
+TEST_F(MicroGamesAvailabilityTest, TheEntryIsOnTheMapWhileTheRemoteSwitchAllowsIt) {
+    EXPECT_TRUE(IsEntryShownWhen(true));
+}
+
+TEST_F(MicroGamesAvailabilityTest, TheEntryIsHiddenWhileTheRemoteSwitchForbidsIt) {
+    EXPECT_FALSE(IsEntryShownWhen(false));
 }
 
 } // namespace

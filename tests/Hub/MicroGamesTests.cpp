@@ -170,6 +170,18 @@ TEST_F(MicroGamesTest, ATileWaitsForItsOwnGamesContentAndThenOpensIt) {
     EXPECT_THAT(Navigation.Pushed, ElementsAre("scene0 from game0"));
 }
 
+TEST_F(MicroGamesTest, ATileThatWasOffWhenItsContentCameIsReadyWhenItIsBack) {
+    Learning.Add("game0");
+    Downloader.IsDownloaded = false;
+    LoadMenu(1);
+    Tile(0).SetActive(false);
+    Downloader.IsDownloaded = true;
+    Downloader.OnContentDownloaded.Invoke({"Game0_gamescene"});
+    Tile(0).SetActive(true);
+    Step();
+    EXPECT_FALSE(IsWaiting(0));
+}
+
 TEST_F(MicroGamesTest, HomeGoesBackOnceHoweverOftenItIsTapped) {
     LoadMenu(0);
     Tap("Home");

@@ -61,6 +61,29 @@ TEST_F(RunnerPlaythrough, AWrongWordIsCorrectedAndAskedAgain) {
     EXPECT_EQ(App().CountEvents("item_collected"), 8) << "the same word returns until it is caught";
 }
 
+/// The same rules at any frame rate: the ray sees every word and obstacle, however long a frame is.
+class RunnerAtAFrameRate : public RunnerPlaythrough, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RunnerAtAFrameRate, NitroAndACorrectionEndTheRunAsAtAnyOther) {
+    App().SetFrameRate(GetParam());
+    Launch();
+    RunnerBot bot(1, RunnerBot::Nitro::Held);
+    bot.PlayRun(App());
+    ASSERT_TRUE(AtTheEnd());
+    EXPECT_EQ(App().CountEvents("wrong_item_collected"), 1);
+    EXPECT_EQ(App().CountEvents("item_collected"), 8);
+    // The tutorial's boost is logged once; every later one has its own event.
+    EXPECT_EQ(Lines("analytics", "runner_tutorial_boost_used").size(), 1u);
+    EXPECT_FALSE(Lines("analytics", "runner_boost_used").empty());
+    const auto finished = Lines("analytics", "runner_run_finished");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0]["params"]["mistakes"], 1);
+    // With nitro held a faultless run beats the minute of three stars; the one correction costs a few seconds.
+    EXPECT_LT(finished[0]["params"]["run_time"].get<int>(), 75000);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, RunnerAtAFrameRate, ::testing::Values(15, 60));
+
 /// Whole visits from the map, by taps alone.
 class RunnerFromTheMap : public Playthrough {
 protected:

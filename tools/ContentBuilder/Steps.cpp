@@ -4,6 +4,7 @@
 #include "Curriculum/LearningStep.h"
 #include "Garden/GardenStep.h"
 #include "Maze/MazeStep.h"
+#include "Photo/PhotoStep.h"
 #include "Pictures/PictureStep.h"
 #include "Sound/SoundSteps.h"
 #include "Speech/SpeechModelStep.h"
@@ -28,6 +29,7 @@ std::vector<std::string> BuildContent(BuildFolders folders) {
     AddSpokenClips(build);
     AddLearning(build);
     AddMaze(build);
+    AddPhoto(build);
     CheckGarden(build);
     CheckCooking(build);
 

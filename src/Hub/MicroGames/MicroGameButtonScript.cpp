@@ -29,6 +29,10 @@ void MicroGameButtonScript::Awake() {
     _parts.InactiveButton.OnClick.Add(this, [] {});
 }
 
+void MicroGameButtonScript::OnEnable() {
+    SetUpTile();
+}
+
 void MicroGameButtonScript::OnDisable() {
     _downloadSubscription.reset();
 }

@@ -42,6 +42,8 @@ public:
 protected:
     void OnAttach() override;
     void Awake() override;
+    /// A tile switched off misses the news of its content, so it looks again when it is back.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Drive/Driver.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
 #include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "MiniGames/Runner/Scene/RunnerGameScript.h"
 #include "MiniGames/Runner/Session/RunnerGameSession.h"
@@ -83,6 +84,10 @@ void RunnerBot::PlayRun(Driver& driver) {
         driver.TapWhenReady("ItemStateHolder", 30);
         driver.LookUntil("the run after the menu", [&] { return HasStarted(driver) && !IsMenuShown(driver); }, 30);
     }
+    if (_nitro == Nitro::Held) {
+        // Held as a child holds the button, through obstacles and slow-downs, until the run ends.
+        Input::FeedKeyDown(Key::Space);
+    }
     const double started = Time::RealTime();
     while (!IsAtTheEnd(driver)) {
         driver.LookUntil(
@@ -92,6 +97,9 @@ void RunnerBot::PlayRun(Driver& driver) {
         if (way != 0) {
             driver.Tap(way < 0 ? "LeftButton" : "RightButton");
         }
+    }
+    if (_nitro == Nitro::Held) {
+        Input::FeedKeyUp(Key::Space);
     }
 }
 

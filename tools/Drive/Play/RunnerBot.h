@@ -5,11 +5,13 @@
 namespace Brindle {
 
 /// Steers the runner's ship into the asked word with the on-screen arrows, and round obstacles. It reads where the
-/// words and obstacles stand, and acts only by tapping the arrows.
+/// words and obstacles stand, and acts only by tapping the arrows and holding the nitro's key.
 class RunnerBot final : public GameBot {
 public:
+    enum class Nitro { Never, Held };
+
     /// A bot that first steers into the wrong word as often as given, to see the correction.
-    explicit RunnerBot(int wrongAnswers = 0) : _wrongAnswers(wrongAnswers) {}
+    explicit RunnerBot(int wrongAnswers = 0, Nitro nitro = Nitro::Never) : _wrongAnswers(wrongAnswers), _nitro(nitro) {}
 
     bool HasStarted(Driver& driver) const override;
     void PlayRun(Driver& driver) override;
@@ -19,6 +21,7 @@ public:
 
 private:
     int _wrongAnswers;
+    Nitro _nitro;
 };
 
 } // namespace Brindle

@@ -1,7 +1,7 @@
 #include "MiniGameFramework/Development/Harness/SingleGameLauncherScript.h"
 
 #include "Data/DataInstaller.h"
-#include "Data/Users/UserAppDataSnapshotProvider.h"
+#include "Data/Snapshots/MiniGameSpecificUserAppDataSnapshotProvider.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"

@@ -1,5 +1,6 @@
 #include "MiniGames/Photo/Development/PhotoDevelopmentScenes.h"
 
+#include "Data/Runs/RunHistory.h"
 #include "Data/Users/UserAppDataServices.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Core/Random.h"
@@ -131,8 +132,9 @@ private:
 class ARPhotoLaunchSceneScript final : public Component {
 public:
     void Construct(IScenesNavigation& scenesNavigation, MainMenuScript& mainMenu,
-                   LearningAdaptivityScript& learningAdaptivity, LazyIfBound<IGyroscope> gyroscope,
-                   Preferences& preferences) {
+                   LearningAdaptivityScript& learningAdaptivity, RunsHistoryDataScriptableObject& currentRun,
+                   LazyIfBound<IGyroscope> gyroscope, Preferences& preferences) {
+        _currentRun = &currentRun;
         _scenesNavigation = &scenesNavigation;
         _mainMenu = &mainMenu;
         _learningAdaptivity = &learningAdaptivity;
@@ -146,6 +148,8 @@ public:
         if (gyroscope && !gyroscope->IsSupported()) {
             AccelerometerCameraControl::SetTrackingWayWithPlayerPrefs(*_preferences, AccelerometerTracking::NoneCamera);
         }
+        // The run history takes the run from here, as it does from the map.
+        *_currentRun = {Time::UtcNow(), MiniGameIdCatalogueSO().ARPhoto.Value};
         Installer learning = MakeLearningBindings(*_learningAdaptivity, MiniGameIdCatalogueSO().ARPhoto.Value);
         _scenesNavigation->PushSceneWithExtraBindings(GameScene, [learning = std::move(learning)](Container& services) {
             learning(services);
@@ -168,6 +172,7 @@ private:
     IScenesNavigation* _scenesNavigation = nullptr;
     MainMenuScript* _mainMenu = nullptr;
     LearningAdaptivityScript* _learningAdaptivity = nullptr;
+    RunsHistoryDataScriptableObject* _currentRun = nullptr;
     LazyIfBound<IGyroscope> _gyroscope;
     Preferences* _preferences = nullptr;
 };

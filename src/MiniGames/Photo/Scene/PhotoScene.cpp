@@ -1,7 +1,9 @@
 #include "MiniGames/Photo/Scene/PhotoScene.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Tweens.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Input/Collider.h"
 #include "Engine/Input/PointerHandler.h"
 #include "Engine/Rendering/Camera.h"
@@ -97,8 +99,14 @@ ARObjectTemplate MakeObjectTemplate(const std::string& name, float pictureHeight
         SceneObject& root = parent.CreateChild(name);
         auto& script = root.AddComponent<ARObjectScript>(name);
         root.AddComponent<SphereCollider>(colliderRadius);
-        root.AddComponent<PointerArea>().OnClick.Add(script, [&script](const PointerEvent&) { script.RaiseTapped(); });
         SceneObject& actor = root.CreateChild("Actor");
+        // A tapped animal hops and squeaks, though only a photo counts.
+        root.AddComponent<PointerArea>().OnClick.Add(script, [&script, &actor](const PointerEvent&) {
+            script.RaiseTapped();
+            PlaySound("ui/pop2");
+            Tweens::Complete(actor);
+            Tweens::PunchPosition(actor, {0, 0.12f, 0}, 0.45f, 2);
+        });
         auto& picture = actor.AddComponent<SpriteRenderer>(Assets::GetSprite("words/" + name));
         picture.Placement = SpritePlacement::Billboard;
         picture.Size = Vec2(pictureHeight);

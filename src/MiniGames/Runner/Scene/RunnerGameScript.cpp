@@ -148,6 +148,7 @@ void RunnerGameScript::StopCurrentRun() {
     }
     _voiceOvers->OnGameStarted();
     _ui->TutorialUI().HideAllHands();
+    _parts.Player.OnStart();
     StopNitroReminder();
 }
 

@@ -252,7 +252,7 @@ RunnerUIScript& AddHud(Scene& scene, PointerArea*& swipeArea) {
     bar.Object().SetActive(false);
 
     // The prompt: a light panel with the word's picture or a question mark, and the sentence.
-    auto& panel = Ui::AddCard(safeArea, "PromptPanel", Place::TopLeft({40, 260}, {820, 300}), Palette::Paper);
+    auto& panel = Ui::AddCard(safeArea, "PromptPanel", Place::TopLeft({40, 260}, {1120, 300}), Palette::Paper);
     Image& picture = Ui::AddImage(panel, "Picture", Place::Left({30, 0}, {240, 240}));
     Image& question = Ui::AddImage(panel, "QuestionMark", Place::Left({30, 0}, {240, 240}), "runner/question");
     Label& message = Ui::AddLabel(panel, "PromptText", Place::Fill({300, 30, 30, 30}), {}, Ui::BodyText, Palette::Ink);
@@ -277,12 +277,11 @@ RunnerUIScript& AddHud(Scene& scene, PointerArea*& swipeArea) {
 
     // The tutorial's hands, above the controls they point at; they take no taps.
     auto& tutorialLayer = Ui::AddBox(safeArea, "Tutorial");
-    Image& leftHand =
-        Ui::AddImage(tutorialLayer, "LeftArrowHand", Place::BottomLeft({140, 200}, {220, 220}), "ui/hand");
+    Image& leftHand = Ui::AddImage(tutorialLayer, "LeftArrowHand", Place::BottomLeft({120, 0}, {220, 220}), "ui/hand");
     Image& rightHand =
-        Ui::AddImage(tutorialLayer, "RightArrowHand", Place::BottomLeft({400, 200}, {220, 220}), "ui/hand");
-    Image& nitroHand = Ui::AddImage(tutorialLayer, "NitroHand", Place::BottomRight({160, 240}, {220, 220}), "ui/hand");
-    Image& promptHighlight = Ui::AddImage(tutorialLayer, "PromptHighlighter", Place::TopLeft({30, 250}, {840, 320}),
+        Ui::AddImage(tutorialLayer, "RightArrowHand", Place::BottomLeft({420, 0}, {220, 220}), "ui/hand");
+    Image& nitroHand = Ui::AddImage(tutorialLayer, "NitroHand", Place::BottomRight({90, 20}, {220, 220}), "ui/hand");
+    Image& promptHighlight = Ui::AddImage(tutorialLayer, "PromptHighlighter", Place::TopLeft({30, 250}, {1140, 320}),
                                           "ui/glow", Palette::Sun.WithAlpha(0.5f));
     auto& tutorial = tutorialLayer.Object().AddComponent<RaceThroughTutorialUIScript>(
         leftHand.Object(), rightHand.Object(), nitroHand.Object(),

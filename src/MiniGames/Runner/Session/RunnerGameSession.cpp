@@ -288,14 +288,14 @@ std::shared_ptr<Mission> RunnerGameSession::CreateNextRegularMission() {
     return mission;
 }
 
-SessionItemPtr RunnerGameSession::GetNextAvailableSessionItemWithPairedPractices(
-    const std::vector<SessionItemPtr>& exceptionItems) const {
+SessionItemPtr RunnerGameSession::ChooseTarget(const std::vector<SessionItemPtr>& items,
+                                               const std::vector<SessionItemPtr>& exceptionItems) {
     std::set<std::string> excluded;
     for (const SessionItemPtr& item : exceptionItems) {
         excluded.insert(item->ContentIdentifier());
     }
     std::vector<SessionItemPtr> candidates;
-    for (const SessionItemPtr& item : _sessionItems) {
+    for (const SessionItemPtr& item : items) {
         if (item->PairedPracticesCount > 0 && !excluded.contains(item->ContentIdentifier())) {
             candidates.push_back(item);
         }
@@ -315,21 +315,21 @@ SessionItemPtr RunnerGameSession::GetNextAvailableSessionItemWithPairedPractices
         }
         return candidates[Random::Range(0, static_cast<int>(candidates.size()))];
     }
-    if (_sessionItems.empty()) {
+    if (items.empty()) {
         return nullptr;
     }
-    const SessionItemPtr& random = _sessionItems[Random::Range(0, static_cast<int>(_sessionItems.size()))];
+    const SessionItemPtr& random = items[Random::Range(0, static_cast<int>(items.size()))];
     if (random->PairedPracticesCount != 0) {
         return random;
     }
     const auto found =
-        std::ranges::find_if(_sessionItems, [](const SessionItemPtr& item) { return item->PairedPracticesCount > 0; });
-    return found == _sessionItems.end() ? nullptr : *found;
+        std::ranges::find_if(items, [](const SessionItemPtr& item) { return item->PairedPracticesCount > 0; });
+    return found == items.end() ? nullptr : *found;
 }
 
-SessionItemPtr RunnerGameSession::GetNextAvailableSessionItemWithTutorialPractices(
-    const std::vector<SessionItemPtr>& exceptionItems) const {
-    std::vector<SessionItemPtr> ordered = _sessionItems;
+SessionItemPtr RunnerGameSession::ChooseTutorialWord(const std::vector<SessionItemPtr>& items,
+                                                     const std::vector<SessionItemPtr>& exceptionItems) {
+    std::vector<SessionItemPtr> ordered = items;
     std::ranges::stable_sort(ordered, {}, [](const SessionItemPtr& item) { return item->Priority(); });
     for (const SessionItemPtr& item : ordered) {
         if (item->TutorialPracticesCount > 0 && std::ranges::find(exceptionItems, item) == exceptionItems.end()) {
@@ -339,18 +339,19 @@ SessionItemPtr RunnerGameSession::GetNextAvailableSessionItemWithTutorialPractic
     return nullptr;
 }
 
-SessionItemPtr RunnerGameSession::GetDistractionSessionItem(const SessionItemPtr& sessionItem) const {
-    if (_sessionItems.empty() || !sessionItem) {
+SessionItemPtr RunnerGameSession::ChooseDistraction(const std::vector<SessionItemPtr>& items,
+                                                    const SessionItemPtr& sessionItem) {
+    if (items.empty() || !sessionItem) {
         return nullptr;
     }
-    const SessionItemPtr& random = _sessionItems[Random::Range(0, static_cast<int>(_sessionItems.size()))];
+    const SessionItemPtr& random = items[Random::Range(0, static_cast<int>(items.size()))];
     if (random->ContentIdentifier() != sessionItem->ContentIdentifier()) {
         return random;
     }
-    const auto found = std::ranges::find_if(_sessionItems, [&](const SessionItemPtr& item) {
+    const auto found = std::ranges::find_if(items, [&](const SessionItemPtr& item) {
         return item->ContentIdentifier() != sessionItem->ContentIdentifier();
     });
-    return found == _sessionItems.end() ? nullptr : *found;
+    return found == items.end() ? nullptr : *found;
 }
 
 void RunnerGameSession::SetSessionTargetDistractionItems(SessionItemPtr targetItem, SessionItemPtr distractionItem) {

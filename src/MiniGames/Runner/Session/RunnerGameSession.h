@@ -86,12 +86,27 @@ public:
     void ShowWinWindow();
     void ShuffleLaneItems();
 
-    // Choices, public for their rules to be tested.
     SessionItemPtr
-    GetNextAvailableSessionItemWithPairedPractices(const std::vector<SessionItemPtr>& exceptionItems) const;
+    GetNextAvailableSessionItemWithPairedPractices(const std::vector<SessionItemPtr>& exceptionItems) const {
+        return ChooseTarget(_sessionItems, exceptionItems);
+    }
     SessionItemPtr
-    GetNextAvailableSessionItemWithTutorialPractices(const std::vector<SessionItemPtr>& exceptionItems) const;
-    SessionItemPtr GetDistractionSessionItem(const SessionItemPtr& sessionItem) const;
+    GetNextAvailableSessionItemWithTutorialPractices(const std::vector<SessionItemPtr>& exceptionItems) const {
+        return ChooseTutorialWord(_sessionItems, exceptionItems);
+    }
+    SessionItemPtr GetDistractionSessionItem(const SessionItemPtr& sessionItem) const {
+        return ChooseDistraction(_sessionItems, sessionItem);
+    }
+
+    /// The next word to ask; the exceptions are excluded by content identifier, so both copies of a word are.
+    static SessionItemPtr ChooseTarget(const std::vector<SessionItemPtr>& items,
+                                       const std::vector<SessionItemPtr>& exceptionItems);
+    /// The first by priority, equal priorities in list order; the exceptions are excluded as the very items.
+    static SessionItemPtr ChooseTutorialWord(const std::vector<SessionItemPtr>& items,
+                                             const std::vector<SessionItemPtr>& exceptionItems);
+    /// Any other word, with practices left or not; null when every item is the same word.
+    static SessionItemPtr ChooseDistraction(const std::vector<SessionItemPtr>& items,
+                                            const SessionItemPtr& sessionItem);
     bool HasAnyTutorialItemForPractice() const;
     bool HasAnySessionItemForPairedPractice() const;
 

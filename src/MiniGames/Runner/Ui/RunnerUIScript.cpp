@@ -102,6 +102,10 @@ void RaceThroughPromptsUIScript::SetItemPanelPrefab(const std::string& contentId
 }
 
 void RaceThroughPromptsUIScript::SetItemPanelText(const std::string& text) {
+    // Without a picture or a question mark, as for praise, the words take the whole panel.
+    const bool hasPicture = _itemPicture.Object().IsActive() || _questionMark.IsActive();
+    UiRect::Of(_messageText.Object())
+        .SetPlace(hasPicture ? Place::Fill({300, 30, 30, 30}) : Place::Fill({30, 30, 30, 30}));
     _messageText.SetText(text);
 }
 
