@@ -10,6 +10,7 @@
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/SessionInstaller.h"
 #include "MiniGameFramework/Speech/SpeechInstaller.h"
+#include "MiniGames/Cooking/Scene/CookingScene.h"
 #include "MiniGames/DressUp/Scene/DressUpScene.h"
 #include "MiniGames/Garden/Scene/GardenScene.h"
 #include "MiniGames/Maze/Scene/MazeScene.h"
@@ -31,6 +32,7 @@ void RegisterScenes(SceneLoader& scenes) {
     Garden::RegisterGardenScenes(scenes);
     Music::RegisterMusicScenes(scenes);
     Photo::RegisterPhotoScenes(scenes);
+    Cooking::RegisterCookingScenes(scenes);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ void InstallGameScreens(Scene& appScene) {
     SupportScreenScript& support = AddSupportScreen(root, AddLocalSupportPage);
     PauseScreenScript& pause = AddPauseScreen(root, support);
     ClothesProviderComponent& clothes = AddClothesProvider(root);
-    auto& endGame = appScene.CreateScript<EndGameComponent>("EndGame", AddWinScreen(root), clothes);
+    auto& endGame = appScene.CreateScript<EndGameComponent>("EndGame", AddWinScreen(root), clothes, pause);
 
     Container& services = appScene.Services();
     services.BindInstance(support);

@@ -12,6 +12,8 @@
 #include "Hub/Map/MapEvents.h"
 #include "LaunchTest.h"
 #include "MiniGameFramework/Overlays/AsyncOperationViewControllerScript.h"
+#include "MiniGameFramework/Session/GameplayControllerScript.h"
+#include "MiniGameFramework/Session/GameplayControllerType.h"
 #include "Platform/Storage/Preferences.h"
 #include "Services/Analytics/Analytics.h"
 #include "Services/Analytics/WrapperAnalyticsEvents.h"
@@ -134,6 +136,17 @@ TEST_F(LoadControllerTest, AGameWithoutACutSceneStartsAtOnceBehindTheLoader) {
     EXPECT_THAT(LoggedNames(), Not(Contains(OnWrapperCutsceneFinished)));
     EXPECT_THAT(LoggedNames(), Not(Contains(OnWrapperGameLaunchLoaderShown)));
     EXPECT_THAT(LoggedNames(), Contains(OnWrapperGameLaunchedPlayable));
+}
+
+TEST_F(LoadControllerTest, AGameSceneMayAddTheAppsGameplayControllerItself) {
+    Launch(Ids.ARPhoto, PhotoScene, std::nullopt);
+    AdvanceUntilActive(PhotoScene);
+    Scene& game = *Scenes().Active();
+    const auto* type = game.Services().TryResolve<GameplayControllerType>(GameplayControllerType::BindingId);
+    ASSERT_TRUE(type);
+    IGameplayController& controller = type->AddTo(game.CreateObject("Gameplay"));
+    Step();
+    EXPECT_TRUE(dynamic_cast<GameplayControllerScript*>(&controller));
 }
 
 TEST_F(LoadControllerTest, SkippingTheCutSceneReportsTheFrameAndLetsTheGameStart) {

@@ -128,7 +128,7 @@ TEST_F(MapTest, TheTutorialsHandPointsAtTheDressUpGameOnceTheFirstGameWasLaunche
 }
 
 TEST_F(MapTest, AGameWaitsForItsContentInWhateverOrderItsLabelsAreAnnounced) {
-    const ContentLabels maze{"maze_gamescene", "voiceoverscache", "voiceovers_default"};
+    const ContentLabels maze{"maze_gamescene", "voiceoverscache", "voiceovers_default", "speechrecognition"};
     Downloader.Downloaded.erase("maze_gamescene");
     ShowMap();
     Advance(2.1);
@@ -147,7 +147,7 @@ TEST_F(MapTest, ContentThatArrivesAfterALaunchBeganLeavesItsButtonAlone) {
     Advance(2.1);
     Tap("CookingGame/Button");
     EXPECT_EQ(ButtonOf("Cooking").Reason(), "mini-game launch");
-    Downloader.Deliver({"maze_gamescene", "voiceoverscache", "voiceovers_default"});
+    Downloader.Deliver({"maze_gamescene", "voiceoverscache", "voiceovers_default", "speechrecognition"});
     EXPECT_FALSE(ButtonOf("Maze").IsInteractable());
 }
 

@@ -1,10 +1,12 @@
 #include "Engine/Ui/UiKit.h"
 #include "Foundation/Navigation/IScenesNavigation.h"
 #include "Foundation/UI/Menu/GenericMenuComponentScript.h"
+#include "Hub/MicroGames/MicroGameButtonScript.h"
 #include "Hub/MicroGames/MicroGamesMenu.h"
 #include "HubFixture.h"
 #include "Learning/Core/MiniGameLearningInfo.h"
 #include "Learning/Storage/ILearningAdaptivityDataProvider.h"
+#include "ScriptedDownloader.h"
 
 namespace Brindle::Hub {
 namespace {
@@ -56,6 +58,8 @@ protected:
     MicroGamesTest() {
         Services().BindInstance<ILearningAdaptivityDataProvider>(Learning);
         Services().BindInstance<IScenesNavigation>(Navigation);
+        Services().BindInstance<IAssetsDownloader>(Downloader);
+        Services().BindValue(MiniGameIdCatalogueSO());
     }
     ~MicroGamesTest() override { StopEngine(); }
 
@@ -67,13 +71,14 @@ protected:
             data.MiniGamesData.push_back({name,
                                           {.Name = name,
                                            .MiniGameIdentifier = {"game" + std::to_string(index), GameType::Micro},
-                                           .GamePlaySceneName = "scene" + std::to_string(index)}});
+                                           .GamePlaySceneName = "scene" + std::to_string(index),
+                                           .Dependencies = {name + "_gamescene"}}});
         }
         MicroGamesWrapperScript* wrapper = nullptr;
         LoadScene([&](Scene& scene) {
             scene.Services().BindValue(std::move(data));
             Canvas& canvas = Ui::AddCanvas(scene.Root(), "Canvas");
-            GenericMenuComponentScript& menu = AddGenericMenu(canvas.Object());
+            GenericMenuComponentScript& menu = AddGenericMenu(canvas.Object(), {}, MicroGameTiles());
             wrapper = &menu.Object().AddComponent<MicroGamesWrapperScript>(
                 menu, *menu.Object().GetComponentInChildren<ScrollView>());
             Button& home = Ui::AddIconButton(canvas, "Home", Place::TopLeft({60, 60}, Ui::RoundButton), "home");
@@ -82,12 +87,12 @@ protected:
         Step(2);
         return *wrapper;
     }
-    void TapTile(size_t index) {
-        const SceneObject& content = *Scenes().Active()->Root().Find("Content");
-        Tap(UiRect::Of(content.Child(index)).ScreenCenter());
-    }
+    SceneObject& Tile(size_t index) { return Scenes().Active()->Root().Find("Content")->Child(index); }
+    void TapTile(size_t index) { Tap(UiRect::Of(Tile(index)).ScreenCenter()); }
+    bool IsWaiting(size_t index) { return Tile(index).Find("InactiveButton")->IsActiveInHierarchy(); }
 
     LearningInfos Learning;
+    ScriptedDownloader Downloader;
     RecordingNavigation Navigation;
 };
 
@@ -137,6 +142,44 @@ TEST_F(MicroGamesTest, EachTileOpensTheGameItShowsOnceAndPlaceholdersOpenNothing
     TapTile(1);
     TapTile(0);
     EXPECT_THAT(Navigation.Pushed, ElementsAre("scene2 from game2"));
+}
+
+TEST_F(MicroGamesTest, ATileWaitsForItsOwnGamesContentAndThenOpensIt) {
+    Learning.Add("game0");
+    Learning.Add("game1");
+    Downloader.IsDownloaded = false;
+    auto& wrapper = LoadMenu(2);
+    ASSERT_EQ(wrapper.ShownGames().size(), 2u);
+    EXPECT_TRUE(IsWaiting(0));
+    EXPECT_TRUE(IsWaiting(1));
+    EXPECT_THAT(Downloader.ProgressAskedFor,
+                ElementsAre(ElementsAre("Game0_gamescene"), ElementsAre("Game1_gamescene")));
+    TapTile(0);
+    EXPECT_THAT(Navigation.Pushed, IsEmpty());
+
+    // Content that arrives for another game wakes no tile but that game's.
+    Downloader.IsDownloaded = true;
+    Downloader.OnContentDownloaded.Invoke({"Game1_gamescene"});
+    Step();
+    EXPECT_TRUE(IsWaiting(0));
+    EXPECT_FALSE(IsWaiting(1));
+    Downloader.OnContentDownloaded.Invoke({"Game0_gamescene"});
+    Step();
+    EXPECT_FALSE(IsWaiting(0));
+    TapTile(0);
+    EXPECT_THAT(Navigation.Pushed, ElementsAre("scene0 from game0"));
+}
+
+TEST_F(MicroGamesTest, ATileThatWasOffWhenItsContentCameIsReadyWhenItIsBack) {
+    Learning.Add("game0");
+    Downloader.IsDownloaded = false;
+    LoadMenu(1);
+    Tile(0).SetActive(false);
+    Downloader.IsDownloaded = true;
+    Downloader.OnContentDownloaded.Invoke({"Game0_gamescene"});
+    Tile(0).SetActive(true);
+    Step();
+    EXPECT_FALSE(IsWaiting(0));
 }
 
 TEST_F(MicroGamesTest, HomeGoesBackOnceHoweverOftenItIsTapped) {

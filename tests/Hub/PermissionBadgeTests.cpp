@@ -3,27 +3,12 @@
 #include "Engine/Ui/UiKit.h"
 #include "Hub/Launch/MiniGameItemPermissionStatesScript.h"
 #include "LaunchTest.h"
-#include "MiniGameFramework/Downloads/IAssetsDownloader.h"
 #include "Platform/Device/Permissions.h"
+#include "ScriptedDownloader.h"
 #include "Services/Accounts/FirebaseAuthController.h"
 
 namespace Brindle::Hub {
 namespace {
-
-/// Content that arrives when the test says so.
-class ScriptedDownloader final : public IAssetsDownloader {
-public:
-    bool IsContentDownloaded(const std::string&) const override { return IsDownloaded; }
-    bool IsContentDownloaded(const ContentLabels&) const override { return IsDownloaded; }
-    Task<std::int64_t> GetDownloadSizeAsync(std::string) override { return TaskFromResult<std::int64_t>(0); }
-    Task<std::int64_t> GetDownloadSizeAsync(ContentLabels) override { return TaskFromResult<std::int64_t>(0); }
-    Task<std::shared_ptr<ContentDownloadProgress>> GetContentDownloadProgress(ContentLabels) override { return {}; }
-    void StartContentDownload(const ContentLabels&, const std::string&) override {}
-    void AddContentToDownloadQueue(const ContentLabels&, const std::string&) override {}
-    void PrioritizeContentInDownloadQueue(const ContentLabels&, const std::string&) override {}
-
-    bool IsDownloaded = true;
-};
 
 class PermissionBadgeTest : public LaunchTest {
 protected:

@@ -2,6 +2,8 @@
 #include "Hub/Controller/UserRetrieval.h"
 #include "Hub/FirstRun/AvatarChoice.h"
 #include "Hub/ShellTest.h"
+#include "Learning/Core/IAppVersionService.h"
+#include "Platform/Device/Marketing.h"
 
 namespace Brindle::Hub {
 namespace {
@@ -9,6 +11,27 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Pair;
+
+/// Fails the first time it is asked, after the new user's device has been saved.
+class FlakyAppVersion final : public IAppVersionService, public Owner {
+public:
+    Task<std::string> GetAppVersion() override {
+        return ++Asked == 1 ? FailToTellTheVersion() : TaskFromResult(std::string("1.0.0"));
+    }
+    Task<int> GetBuildNumber() override { return TaskFromResult(1); }
+    bool IsVersionInRange(const std::string&, const std::optional<std::string>&,
+                          const std::optional<std::string>&) const override {
+        return true;
+    }
+
+    int Asked = 0;
+
+private:
+    Task<std::string> FailToTellTheVersion() {
+        throw std::runtime_error("The version is not known yet");
+        co_return "";
+    }
+};
 
 class UserRetrievalTest : public ShellTest {
 protected:
@@ -34,6 +57,7 @@ TEST_F(UserRetrievalTest, WaitsForTheDocumentOfANewUserAndSetsItUp) {
     EXPECT_TRUE(HeldUser()->CreatedInAppVersion);
     EXPECT_EQ(Get<ISharedDataService>().Email(), "Anonymous");
     EXPECT_THAT(Logged("signin_successful"), ElementsAre(SignInParameters(true)));
+    EXPECT_EQ(dynamic_cast<NullAttribution&>(Get<IAttribution>()).CustomerUserId, userId);
 
     // A second visit of the hub finds a known user on a known device, and does not count a new sign-in.
     EXPECT_TRUE(Await(Retrieve(userId)));
@@ -61,6 +85,18 @@ TEST_F(UserRetrievalTest, AFailedFetchIsRepeatedUntilTheUserIsThere) {
     Backend()[BackendCall::Read].Outcome = CallOutcome::Succeed;
     EXPECT_TRUE(Await(retrieval));
     EXPECT_EQ(HeldUser()->Id, userId);
+}
+
+TEST_F(UserRetrievalTest, ANewUserWhoseSetUpFailsAfterItsDeviceIsSavedIsStillSetUpAsNew) {
+    FlakyAppVersion version;
+    Services().Unbind<IAppVersionService>();
+    Services().BindInstance<IAppVersionService>(version);
+
+    EXPECT_TRUE(Await(Retrieve(SignInAnonymously()), 30));
+    // The repeat finds the device saved, yet it finishes the new user's set-up and counts a new user.
+    EXPECT_EQ(version.Asked, 2);
+    EXPECT_EQ(HeldUser()->UserDevicesData->size(), 1u);
+    EXPECT_THAT(Logged("signin_successful"), ElementsAre(SignInParameters(true)));
 }
 
 TEST_F(UserRetrievalTest, AnAvatarChosenBeforeTheUserReachesIt) {

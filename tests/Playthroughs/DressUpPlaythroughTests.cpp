@@ -1,9 +1,12 @@
 #include "Drive/Play/DressUpBot.h"
+#include "Drive/Play/MazeBot.h"
 #include "Engine/Input/Key.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Learning/Entities/UserServices.h"
+#include "MiniGameFramework/Characters/CharacterFigure.h"
 #include "MiniGames/DressUp/Scene/DressUpMiniGameSetupSceneScript.h"
 #include "MiniGames/DressUp/Wardrobe/InventoryCanvasScript.h"
+#include "Platform/Backend/Embedded/BackendControls.h"
 #include "Playthroughs/Playthrough.h"
 
 namespace Brindle {
@@ -76,6 +79,39 @@ TEST_F(DressUpPlaythrough, TheFirstVisitTeachesABuyAndWhatWasBoughtAndWornIsKept
     EXPECT_FALSE(App().Document(user + "/RunHistory").empty());
 }
 
+/// What the shown figures of the running app wear, by the names of the pieces drawn on them.
+std::vector<std::string> WornOnShownFigures() {
+    std::vector<std::string> worn;
+    for (Scene* scene : Scenes().All()) {
+        for (CharacterItemPositionsScript* figure :
+             scene->Root().GetComponentsInChildren<CharacterItemPositionsScript>()) {
+            if (!figure->Object().IsActiveInHierarchy()) {
+                continue;
+            }
+            for (const ClothingTypes type : AllClothingTypes) {
+                for (SceneObject* piece : figure->GetSpawnPoint(type).Children()) {
+                    worn.push_back(piece->Name());
+                }
+            }
+        }
+    }
+    return worn;
+}
+
+TEST_F(DressUpPlaythrough, AnotherGamesEndScreenShowsTheChildInWhatWasPutOn) {
+    Run("onboard");
+    Run("play dressup");
+    const std::vector<std::string> worn = DressUpSave()["CurrentlyEquippedInventoryItemIDs"];
+    ASSERT_THAT(worn, Contains("jeans_blue"));
+
+    App().OpenScene("maze_adaptivity");
+    App().TapWhenReady("Launch");
+    MazeBot maze;
+    maze.PlayBySpeaking(App());
+    ASSERT_TRUE(maze.IsAtTheEnd(App()));
+    EXPECT_THAT(WornOnShownFigures(), ::testing::UnorderedElementsAreArray(worn));
+}
+
 TEST_F(DressUpPlaythrough, CoinsAndOwnershipChangeTogetherAndNeverGoBelowZero) {
     Launch(false);
     EXPECT_EQ(Bot.FollowTheTutorial(App()), 5) << "the hint, Bottoms, Jeans, Yes and Blue";
@@ -109,6 +145,32 @@ TEST_F(DressUpPlaythrough, CoinsAndOwnershipChangeTogetherAndNeverGoBelowZero) {
     EXPECT_THAT(save["UnlockedItems"], Contains("crown"));
     EXPECT_THAT(save["CurrentlyEquippedInventoryItemIDs"], Contains("crown"));
     EXPECT_NE(App().FindScript<DressUp::DressUpMiniGameSetupSceneScript>(), nullptr);
+}
+
+TEST_F(DressUpPlaythrough, AFailingBackendNeverKeepsTheCoinsApartFromTheirPiece) {
+    Launch(true);
+    Bot.FollowTheTutorial(App());
+    App().TapWhenReady("WardrobeBack");
+    App().TapWhenReady("WardrobeBack");
+    auto& backend = App().Services().Resolve<BackendControls>();
+    backend[BackendCall::Write].Outcome = CallOutcome::Fail;
+    Open("Hats");
+    Open("Crown");
+    App().TapWhenReady("BuyYes");
+    App().Wait(2);
+    EXPECT_EQ(Coins(), 600);
+    EXPECT_THAT(DressUpSave()["UnlockedItems"], Not(Contains("crown")));
+
+    // The next write carries both.
+    backend[BackendCall::Write].Outcome = CallOutcome::Succeed;
+    App().TapWhenReady("WardrobeBack");
+    Open("Tops");
+    Open("T-shirt");
+    Open("Red");
+    App().Wait(2);
+    EXPECT_EQ(Coins(), 575);
+    EXPECT_THAT(DressUpSave()["UnlockedItems"], Contains("crown"));
+    EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], Contains("crown"));
 }
 
 TEST_F(DressUpPlaythrough, AnOutfitTakesOffEverythingAndAnyOtherPieceTakesOffTheOutfit) {
@@ -154,10 +216,47 @@ TEST_F(DressUpPlaythrough, AChildWhoLeftAfterBuyingTheJeansFinishesTheTutorialWi
     EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], ElementsAre("jeans_blue"));
 }
 
-TEST_F(DressUpPlaythrough, RandomTapsInTheWardrobeLeaveItWhole) {
+TEST_F(DressUpPlaythrough, TheHomeControlLeavesInTheMiddleOfTheTutorialWithTheReport) {
+    Launch(false);
+    App().LookUntil("the hint's hand", [&] { return App().CanTap("TutorialButtonVertical"); });
+    App().Tap("TutorialButtonVertical");
+    App().Wait(2);
+    // The hint is speaking, and the tutorial holds every other control.
+    EXPECT_FALSE(App().CanTap("Item_Tops"));
+    App().Tap("DressUpHome");
+    App().WaitUntil("the launch scene",
+                    [&] { return App().ActiveSceneName() == "dress_up_mini_game_adaptivity_launch_scene"; });
+    EXPECT_EQ(Count("dressup_run_finished"), 1u);
+    EXPECT_EQ(App().CountEvents("game_session_finished"), 1);
+    EXPECT_EQ(DressUpSave()["TutorialFinished"], false);
+    App().Wait(3);
+}
+
+TEST_F(DressUpPlaythrough, TwoMinutesOfRandomInputKeepCoinsAndPurchasesInStep) {
     Launch(true);
-    Run("monkey 30");
-    EXPECT_GE(Coins(), 0);
+    Bot.FollowTheTutorial(App());
+    // Random taps, drags and keys, which also leave, top the coins up in the launch scene and come back.
+    Run("monkey 120");
+    App().Wait(2);
+    // Replays the coins from the wardrobe's own reports: each press reports what the child then has.
+    std::optional<int> coins;
+    for (const Json& line : Report) {
+        const std::string event = line.value("analytics", "");
+        const Json& parameters = line.contains("params") ? line["params"] : Json();
+        if (event == "dressup_run_started") {
+            const int atStart = std::stoi(parameters["coins_total"].get<std::string>());
+            EXPECT_GE(atStart, coins.value_or(0)) << "between visits the coins only grow";
+            coins = atStart;
+        } else if (event == "dressup_purchase_successful") {
+            *coins -= parameters["price"].get<int>();
+        } else if (event == "dressup_menu_button_tapped") {
+            EXPECT_EQ(parameters["coins_total"], *coins) << "at " << line["t"];
+        }
+    }
+    ASSERT_TRUE(coins.has_value());
+    EXPECT_GE(*coins, 0);
+    EXPECT_EQ(Coins(), *coins);
+    EXPECT_EQ(DressUpSave()["UnlockedItems"].size(), Count("dressup_purchase_successful"));
 }
 
 } // namespace

@@ -45,6 +45,10 @@ TEST_F(DriveTool, RecognizesAWordInAFile) {
     std::ofstream(file, std::ios::binary) << AsText(EncodeWav(SpeakAloud("rabbit").Samples, 16000, 1));
     Run("recognize " + file.string() + " cat Rabbit");
     EXPECT_EQ(Report.back()["recognized"]["text"], "rabbit");
+
+    std::ofstream(file, std::ios::binary) << AsText(EncodeWav(SpeakAloud("ice cream").Samples, 16000, 1));
+    Run("recognize " + file.string() + " cat \"Ice Cream\" dog");
+    EXPECT_EQ(Report.back()["recognized"]["text"], "ice cream");
 }
 
 TEST_F(DriveTool, InputGoesThroughTheHitTest) {

@@ -1,6 +1,7 @@
 #include "Drive/Onboard.h"
 #include "Drive/Play/GardenBot.h"
 #include "MiniGames/Garden/Play/PickAnObjectGameScript.h"
+#include "MiniGames/Garden/Scene/PickAnObjectGameContentScript.h"
 #include "Playthroughs/Playthrough.h"
 
 namespace Brindle {
@@ -34,6 +35,23 @@ TEST_F(GardenPlaythrough, EscapeDuringTheGreetingReturnsToTheMenu) {
     App().PressKey(Key::Escape);
     App().LookUntil("the menu again", [&] { return App().CanTap(GardenBot::MenuTile); }, 60);
     EXPECT_FALSE(App().CanTap("BackButton"));
+}
+
+TEST_F(GardenPlaythrough, ARestartDuringADemonstrationStartsOneWholeNewGame) {
+    Run("onboard\ntap MicroGamesWrapper/MicroGamesGame/Button");
+    App().LookUntil("the menu", [&] { return App().CanTap(GardenBot::MenuTile); }, 60);
+    App().Tap(GardenBot::MenuTile);
+    App().LookUntil("the garden", [&] { return App().FindScript<PickAnObjectGameScript>() != nullptr; }, 60);
+    // The greeting takes a few seconds; then the character carries its first object to the basket.
+    App().WaitUntil("a demonstration", [&] { return CountBus("mission_step_started") > 12; }, 30);
+    App().Tap("QAButton");
+    App().Tap("QARestart");
+    EXPECT_EQ(CountBus("mission_canceled"), 1u);
+    GardenBot bot;
+    bot.PlayRun(App());
+    EXPECT_EQ(CountBus("correct_pickable_dropped"), 9u);
+    EXPECT_EQ(CountBus("mission_finished"), 1u);
+    EXPECT_EQ(App().FindScript<PickAnObjectGameScript>()->GetGameContent().GetPickableObjects().size(), 12u);
 }
 
 } // namespace

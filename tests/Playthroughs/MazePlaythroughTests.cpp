@@ -112,5 +112,14 @@ TEST_F(MazePlaythrough, TheGameSceneOpenedOnItsOwnPlaysWithTheChildsWords) {
     EXPECT_EQ(Lines("analytics", "maze_run_started").size(), 1);
 }
 
+TEST_F(MazePlaythrough, TheHarnessPlaysTheMazeWithItsOwnWords) {
+    // The harness brings its own session, so the game must not ask the learning core as well.
+    App().OpenScene("maze_harness");
+    App().TapWhenReady("Launch");
+    AwaitAnswerOrEnd();
+    ASSERT_FALSE(AtTheEnd());
+    EXPECT_TRUE(App().CanTap("TalkButton"));
+}
+
 } // namespace
 } // namespace Brindle

@@ -3,6 +3,7 @@
 #include "MiniGames/Photo/Scene/ARSessionScript.h"
 #include "MiniGames/Photo/Ui/ARFeedbackViews.h"
 #include "MiniGames/Photo/Ui/ARSpeechBubbleScript.h"
+#include "Platform/Device/RecordedSystem.h"
 #include "Playthroughs/Playthrough.h"
 
 namespace Brindle {
@@ -129,6 +130,7 @@ TEST_F(PhotoPlaythrough, PauseFreezesTheBubbleAndLeavingTheTutorialKeepsItForNex
     Launch();
     App().LookUntil("the first prompt", [&] { return !BubbleText().empty(); });
     const std::string prompt = BubbleText();
+    EXPECT_TRUE(App().Services().Resolve<RecordedSystem>().IsKeptAwake);
     App().Tap("PauseRight");
     App().Wait(12);
     EXPECT_EQ(StateName(), "ARTutorialInitialTargetPromptState") << "the bubble's time stands still";
@@ -139,9 +141,25 @@ TEST_F(PhotoPlaythrough, PauseFreezesTheBubbleAndLeavingTheTutorialKeepsItForNex
     App().Tap("PauseRight");
     App().TapWhenReady("PauseHome");
     App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "arphoto_adaptivity"; });
+    EXPECT_FALSE(App().Services().Resolve<RecordedSystem>().IsKeptAwake) << "the screen may sleep again";
     App().TapWhenReady("Launch");
     App().WaitUntil("the photo game", [&] { return Bot.HasStarted(App()); });
     AwaitState("ARTutorialInitialTargetPromptState");
+}
+
+TEST_F(PhotoPlaythrough, APhotoDuringTheGuidedPromptLeavesOneStateWhenItsVoiceEnds) {
+    Launch();
+    AwaitState("ARTutorialInitialTargetPromptState");
+    // Pressed while the prompt still speaks: the prompt's late end must not wake it again.
+    App().Tap("PhotoButton");
+    AwaitState("ARTutorialTargetIsVisibleState", 2);
+    App().Wait(6);
+    App().Tap("PromptButton");
+    App().Wait(0.5);
+    EXPECT_EQ(StateName(), "ARTutorialInitialTargetPromptState");
+    EXPECT_EQ(Session().ActiveStateCount(), 1);
+    App().Wait(8);
+    EXPECT_LE(Session().ActiveStateCount(), 1);
 }
 
 TEST_F(PhotoPlaythrough, FromTheMapTheFirstRunTeachesAndTheSecondDoesNot) {

@@ -179,6 +179,7 @@ public:
     std::optional<std::string> PackageVersionName(const std::string& package) const override {
         return package == "com.android.vending" ? std::optional<std::string>("36.1") : std::nullopt;
     }
+    void SetCustomerUserId(const std::string& userId) override { Notes.push_back("customer: " + userId); }
 
     std::vector<std::string> Notes;
 };

@@ -1,7 +1,9 @@
 #include "Steps.h"
 
 #include "Curriculum/LearningStep.h"
+#include "Garden/GardenStep.h"
 #include "Maze/MazeStep.h"
+#include "Photo/PhotoStep.h"
 #include "Pictures/PictureStep.h"
 #include "Sound/SoundSteps.h"
 #include "Speech/SpeechModelStep.h"
@@ -26,6 +28,8 @@ std::vector<std::string> BuildContent(BuildFolders folders) {
     AddSpokenClips(build);
     AddLearning(build);
     AddMaze(build);
+    AddPhoto(build);
+    CheckGarden(build);
 
     // These two come last: other steps ask for pictures, and take sources that are not to be copied.
     AddPictures(build);

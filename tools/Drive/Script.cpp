@@ -102,10 +102,32 @@ void SwitchNetwork(Driver& driver, const Arguments& arguments) {
     arguments.Text == "on" ? network.GoOnline() : network.GoOffline();
 }
 
+/// Words split at spaces, except inside double quotes, so that "ice cream" stays one grammar entry.
+std::vector<std::string> QuotedWords(std::string_view text) {
+    std::vector<std::string> words(1);
+    bool isQuoted = false;
+    for (const char letter : text) {
+        if (letter == '"') {
+            isQuoted = !isQuoted;
+        } else if (letter == ' ' && !isQuoted) {
+            words.emplace_back();
+        } else {
+            words.back() += letter;
+        }
+    }
+    if (isQuoted) {
+        throw DriveError("A quote is not closed");
+    }
+    std::erase(words, "");
+    return words;
+}
+
 void Recognize(Driver& driver, const Arguments& arguments) {
-    std::vector<std::string> words;
-    std::transform(arguments.Words.begin() + 1, arguments.Words.end(), std::back_inserter(words), ToLower);
-    const RecognizedRecording outcome = RecordingRecognizer().Recognize(ReadSpeechFile(arguments.Words[0]), words);
+    std::vector<std::string> words = QuotedWords(arguments.Text);
+    const std::filesystem::path file = words.front();
+    words.erase(words.begin());
+    std::ranges::transform(words, words.begin(), ToLower);
+    const RecognizedRecording outcome = RecordingRecognizer().Recognize(ReadSpeechFile(file), words);
     driver.Report({{"recognized", ParseJson(outcome.FinalResult)}});
 }
 
@@ -130,7 +152,7 @@ constexpr ScriptCommand Commands[] = {
     {"key", "NAME[+NAME...]", 1, 1, PressKey},
     {"type", "TEXT", 1, Any, [](Driver& driver, const Arguments& given) { driver.Type(given.Text); }},
     {"say", "FILE.wav", 1, Any, [](Driver& driver, const Arguments& given) { driver.Microphone().SayWav(given.Text); }},
-    {"recognize", "FILE.wav WORD...", 2, Any, Recognize},
+    {"recognize", "FILE.wav WORD... (\"ice cream\" is one)", 2, Any, Recognize},
     {"shot", "FILE.png", 1, Any, [](Driver& driver, const Arguments& given) { driver.SaveScreenshot(given.Text); }},
     {"record", "FILE.wav", 1, Any, [](Driver& driver, const Arguments& given) { driver.Record(given.Text); }},
     {"online", "on | off", 1, 1, SwitchNetwork},

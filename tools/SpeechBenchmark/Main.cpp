@@ -1,6 +1,8 @@
 #include "Noises.h"
 
+#include "Platform/Development/DevelopmentSpeechModel.h"
 #include "Platform/Development/RecordingRecognizer.h"
+#include "Platform/Speech/ModelLayout.h"
 #include "Platform/Speech/PronunciationDictionary.h"
 #include "Platform/Speech/UtteranceDetector.h"
 
@@ -12,13 +14,15 @@
 namespace Brindle {
 namespace {
 
-constexpr std::string_view Usage = R"(usage: brindle-speech-benchmark CORPUS [tuning|report]
+constexpr std::string_view Usage = R"(usage: brindle-speech-benchmark CORPUS [tuning|report] [--tuning FILE]
 
 Measures the recognizer on human voices with four-word grammars, and fails if it misses a target.
-Tune on the "tuning" half of the words only; "report", the default, is the other half.
+Tune on the "tuning" half of the words only; "report", the default, is the other half. The words of the corpus that
+the dictionary knows are sorted, and every other one, from the first, makes the tuning half.
+FILE replaces the tuning that the content ships (content/speech/recognizer.json), to try other numbers.
 
 tools/SpeechBenchmark/prepare-corpus.sh CORPUS makes the corpus. It needs these Debian packages, which the app does not:
-  asterisk-core-sounds-en asterisk-core-sounds-en-g722 tuxpaint-stamps-default ffmpeg sox
+  asterisk-core-sounds-en-g722 tuxpaint-stamps-default ffmpeg sox
 )";
 
 constexpr int GrammarsPerRecording = 3;
@@ -72,7 +76,7 @@ Words ChooseHalf(const std::filesystem::path& corpus, std::string_view half) {
 
 class Benchmark {
 public:
-    explicit Benchmark(Words words) : _words(std::move(words)) {}
+    Benchmark(Words words, const std::filesystem::path& model) : _words(std::move(words)), _recognizer(model) {}
 
     VoiceRates MeasureVoices(const std::filesystem::path& folder) {
         VoiceRates rates;
@@ -116,6 +120,8 @@ public:
     /// happens only when a recording is stopped in mid-word.
     std::vector<double> FeedTimes;
     std::vector<double> FinalResultTimes;
+    RecognizedRecording::Duration WorkTime{};
+    RecognizedRecording::Duration SoundTime{};
 
 private:
     std::vector<float> InRoom(std::vector<float> samples) {
@@ -140,6 +146,8 @@ private:
         const RecognizedRecording outcome = _recognizer.Recognize(recording, grammar);
         FeedTimes.push_back(outcome.SlowestFeed.count());
         FinalResultTimes.push_back(outcome.FinalResultDelay.count());
+        WorkTime += outcome.TotalFeed + outcome.FinalResultDelay;
+        SoundTime += std::chrono::duration<double>(static_cast<double>(recording.size()) / SpeechSampleRate);
         return AcceptedWord(outcome.FinalResult);
     }
 
@@ -164,9 +172,18 @@ double Percentile(std::vector<double> values, std::size_t percent) {
     return values[values.size() * percent / 100];
 }
 
-int Run(const std::filesystem::path& corpus, std::string_view half) {
+/// In ms. The first load in a process reads the files; later ones share it.
+double MeasureModelLoad(const std::filesystem::path& model) {
+    const auto start = std::chrono::steady_clock::now();
+    const RecordingRecognizer loaded(model);
+    return RecognizedRecording::Duration(std::chrono::steady_clock::now() - start).count();
+}
+
+int Run(const std::filesystem::path& corpus, std::string_view half, const std::filesystem::path& tuning) {
     const Words words = ChooseHalf(corpus, half);
-    Benchmark benchmark(words);
+    const std::filesystem::path model = DevelopmentSpeechModel(tuning);
+    const double modelLoad = MeasureModelLoad(model);
+    Benchmark benchmark(words, model);
     const VoiceRates natural = benchmark.MeasureVoices(corpus / "natural");
     const VoiceRates raised = benchmark.MeasureVoices(corpus / "raised");
     const Rate noises = benchmark.MeasureNoises();
@@ -184,6 +201,8 @@ int Run(const std::filesystem::path& corpus, std::string_view half) {
         {"final result, live, slowest, ms", benchmark.MeasureSlowestLiveResult(corpus / "natural"), Bound::AtMost, 50},
         {"final result, cut off, median, ms", Percentile(benchmark.FinalResultTimes, 50), Bound::AtMost, 50},
         {"final result, cut off, 99th percentile, ms", Percentile(benchmark.FinalResultTimes, 99), Bound::AtMost, 50},
+        {"recognition time, % of the sound's", 100 * benchmark.WorkTime / benchmark.SoundTime, Bound::AtMost, 10},
+        {"model load, ms", modelLoad, Bound::AtMost, 1000},
     };
     fmt::print("{} half: {} words, {} trials a rate\n", half, words.size(), natural.Accepted.Trials);
     for (const Figure& figure : figures) {
@@ -197,13 +216,19 @@ int Run(const std::filesystem::path& corpus, std::string_view half) {
 } // namespace Brindle
 
 int main(int argumentCount, char** arguments) {
-    const std::string_view half = argumentCount == 3 ? arguments[2] : "report";
-    if (argumentCount < 2 || argumentCount > 3 || (half != "tuning" && half != "report")) {
+    std::vector<std::string_view> words(arguments + 1, arguments + argumentCount);
+    std::filesystem::path tuning = Brindle::SourceSpeechTuning();
+    if (const auto option = std::ranges::find(words, "--tuning"); option != words.end() && option + 1 != words.end()) {
+        tuning = option[1];
+        words.erase(option, option + 2);
+    }
+    const std::string_view half = words.size() == 2 ? words[1] : "report";
+    if (words.empty() || words.size() > 2 || (half != "tuning" && half != "report")) {
         fmt::print(stderr, "{}", Brindle::Usage);
         return 2;
     }
     try {
-        return Brindle::Run(arguments[1], half);
+        return Brindle::Run(words[0], half, tuning);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return 2;

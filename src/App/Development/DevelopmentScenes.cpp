@@ -12,9 +12,11 @@
 #include "Learning/Development/VoiceOverScene.h"
 #include "MiniGameFramework/Development/GameLaunchScenes.h"
 #include "MiniGameFramework/Development/ScreensScene.h"
+#include "MiniGames/Cooking/Development/CookingDevelopmentScenes.h"
 #include "MiniGames/DressUp/Development/DressUpLaunchScene.h"
 #include "MiniGames/Garden/Development/GardenDevelopmentScenes.h"
 #include "MiniGames/Maze/Development/MazeDevelopmentScenes.h"
+#include "MiniGames/Photo/Development/PhotoDevelopmentScenes.h"
 #include "MiniGames/Runner/Development/RunnerDevelopmentScenes.h"
 #include "Services/Development/ServicesScene.h"
 
@@ -35,8 +37,10 @@ void RegisterDevelopmentScenes() {
     Hub::RegisterHubScreensScene(Scenes());
     Maze::RegisterMazeDevelopmentScenes(Scenes());
     Runner::RegisterRunnerDevelopmentScenes(Scenes());
+    Photo::RegisterPhotoDevelopmentScenes(Scenes());
     DressUp::RegisterDressUpLaunchScene(Scenes());
     Garden::RegisterGardenDevelopmentScenes(Scenes());
+    Cooking::RegisterCookingDevelopmentScenes(Scenes());
 }
 
 void OpenDevelopmentScene(std::string_view name) {

@@ -16,6 +16,7 @@
 #include "Learning/Entities/UserServices.h"
 #include "Learning/Storage/Repositories.h"
 #include "Platform/Device/DeviceInformation.h"
+#include "Platform/Device/Marketing.h"
 #include "Services/Accounts/FirebaseAuthController.h"
 #include "Services/Analytics/Analytics.h"
 #include "Services/Analytics/WrapperAnalyticsEvents.h"
@@ -35,14 +36,17 @@ Task<bool> UserRetrieval::Retrieve(Lifetime signIn, std::string userId) {
         co_return false;
     }
     const AuthenticationOptions provider = GetSignInProviderParam();
-    // A fetch or a set-up that fails is begun again, so that the hub never waits for a user that will not come.
-    const UserKind kind =
-        co_await _watcher.StartWatching(signIn, [this, signIn, userId] { return FetchAndInitialize(signIn, userId); });
+    // A fetch or a set-up that fails is begun again, so that the hub never waits for a user that will not come. A
+    // new user whose set-up failed after its device was saved stays new for the repeat.
+    auto setUp = std::make_shared<NewUserSetUp>();
+    const UserKind kind = co_await _watcher.StartWatching(
+        signIn, [this, signIn, userId, setUp] { return FetchAndInitialize(signIn, userId, setUp); });
     if (HasEmailAddress()) {
         EventBus::Emit(SignInSuccessful);
     }
     const std::string heldUserId = HeldUserId();
     if (heldUserId != previousUserId && !heldUserId.empty()) {
+        _attribution.SetCustomerUserId(heldUserId);
         _analytics.LogEventWithParam(SignInSuccessful, {{SignInProviderParam, std::string(EnumName(provider))},
                                                         {IsNewUserParam, kind == UserKind::New},
                                                         {JoinedByInviteParam, _auth.IsInvitedByFriend()}});
@@ -63,21 +67,25 @@ Task<bool> UserRetrieval::CheckIfUserDataExistsOrAwaitForIt(Lifetime, std::strin
     co_return exists;
 }
 
-Task<UserRetrieval::UserKind> UserRetrieval::FetchAndInitialize(Lifetime signIn, std::string userId) {
+Task<UserRetrieval::UserKind> UserRetrieval::FetchAndInitialize(Lifetime signIn, std::string userId,
+                                                                std::shared_ptr<NewUserSetUp> setUp) {
     const UserPtr user = co_await _watcher.StartWatching(_userRepository.GetUserById(userId));
     if (!user) {
         throw std::runtime_error("The user's document is empty");
     }
-    if (!user->UserDevicesData || user->UserDevicesData->empty()) {
-        co_await InitializeFirstTimePlayingUser(signIn, user, userId);
+    if (setUp->IsNew || !user->UserDevicesData || user->UserDevicesData->empty()) {
+        setUp->IsNew = true;
+        co_await InitializeFirstTimePlayingUser(signIn, user, userId, setUp);
         co_return UserKind::New;
     }
     co_await InitializePlayedBeforeUser(signIn, user, userId);
     co_return UserKind::Returning;
 }
 
-Task<> UserRetrieval::InitializeFirstTimePlayingUser(Lifetime, UserPtr user, std::string userId) {
-    if (_auth.IsInvitedByFriend()) {
+Task<> UserRetrieval::InitializeFirstTimePlayingUser(Lifetime, UserPtr user, std::string userId,
+                                                     std::shared_ptr<NewUserSetUp> setUp) {
+    // The rewards go to the inviter; a repeat must not pay them twice. The other steps write the same again.
+    if (_auth.IsInvitedByFriend() && !std::exchange(setUp->HasSavedReferralRewards, true)) {
         co_await LogFailure(this, _referralLink.SaveReferralRewards(userId, _auth.InvitedBy),
                             "Saving referral rewards");
     }

@@ -8,6 +8,7 @@ class ABTestingController;
 class Analytics;
 class FirebaseAuthController;
 class IAppVersionService;
+class IAttribution;
 class IDeviceInformation;
 class IGeoDataService;
 class IMarketingLink;
@@ -33,11 +34,11 @@ public:
                   IUserRepository& userRepository, AvatarChoice& avatarChoice, AsyncOperationWatcher& watcher,
                   ABTestingController& abTesting, IReferralLink& referralLink, IMarketingLink& marketingLink,
                   IAppVersionService& appVersionService, IGeoDataService& geoDataService, IDeviceInformation& device,
-                  Analytics& analytics)
+                  IAttribution& attribution, Analytics& analytics)
         : _userData(userData), _auth(auth), _sharedDataService(sharedDataService), _userRepository(userRepository),
           _avatarChoice(avatarChoice), _watcher(watcher), _abTesting(abTesting), _referralLink(referralLink),
           _marketingLink(marketingLink), _appVersionService(appVersionService), _geoDataService(geoDataService),
-          _device(device), _analytics(analytics) {}
+          _device(device), _attribution(attribution), _analytics(analytics) {}
 
     /// Repeats whatever fails, for as long as the sign-in lasts. False when the document never appeared.
     Task<bool> Retrieve(Lifetime signIn, std::string userId);
@@ -48,9 +49,16 @@ public:
 private:
     enum class UserKind { New, Returning };
 
+    /// What one retrieval has done for a new user, for the repeats after a failure.
+    struct NewUserSetUp {
+        bool IsNew = false;
+        bool HasSavedReferralRewards = false;
+    };
+
     Task<bool> CheckIfUserDataExistsOrAwaitForIt(Lifetime signIn, std::string userId);
-    Task<UserKind> FetchAndInitialize(Lifetime signIn, std::string userId);
-    Task<> InitializeFirstTimePlayingUser(Lifetime signIn, UserPtr user, std::string userId);
+    Task<UserKind> FetchAndInitialize(Lifetime signIn, std::string userId, std::shared_ptr<NewUserSetUp> setUp);
+    Task<> InitializeFirstTimePlayingUser(Lifetime signIn, UserPtr user, std::string userId,
+                                          std::shared_ptr<NewUserSetUp> setUp);
     Task<> InitializePlayedBeforeUser(Lifetime signIn, UserPtr user, std::string userId);
     AuthenticationOptions GetSignInProviderParam();
     bool HasEmailAddress() const;
@@ -68,6 +76,7 @@ private:
     IAppVersionService& _appVersionService;
     IGeoDataService& _geoDataService;
     IDeviceInformation& _device;
+    IAttribution& _attribution;
     Analytics& _analytics;
 };
 

@@ -46,25 +46,6 @@ SceneObject& AddParkingEffect(SceneObject& parent) {
     return glow.Object();
 }
 
-MiniGameDownloadProgressControllerScript& AddDownloadProgress(UiRect& item) {
-    UiRect& holder = Ui::AddBox(item, "Download", Place::TopRight({10, 10}, Ui::RoundButton));
-    Button& cloud = Ui::AddIconButton(holder, "ForceDownload", Place::Fill(), "cloud", Palette::Sky);
-    cloud.Object().SetActive(false);
-    Image& ring = Ui::AddProgressRing(holder, "Progress", Place::Fill(), Palette::Sun);
-    Image& track = *ring.Object().Parent()->GetComponent<Image>();
-    track.Object().SetActive(false);
-    return item.Object().AddComponent<MiniGameDownloadProgressControllerScript>(
-        MiniGameDownloadProgressControllerScript::Parts{
-            .CloudScenenode = cloud.Object(),
-            .ProgressScenenode = track.Object(),
-            .ForceDownloadButton = cloud,
-            .Progress = ring,
-            .ForceDownloadImage = *cloud.Icon,
-            .CloudSprite = Assets::GetSprite("ui/icon_cloud"),
-            .ClockSprite = Assets::GetSprite("ui/icon_clock"),
-        });
-}
-
 enum class ItemKind { MiniGame, MicroGamesEntry };
 
 /// The item of one game. Its landmark is its button; a beam shows when it can be played.

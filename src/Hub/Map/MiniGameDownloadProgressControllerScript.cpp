@@ -1,8 +1,10 @@
 #include "Hub/Map/MiniGameDownloadProgressControllerScript.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/UiKit.h"
 #include "Services/Device/Connectivity.h"
 
 namespace Brindle::Hub {
@@ -82,6 +84,25 @@ void MiniGameDownloadProgressControllerScript::StopDownloadTracking() {
     _isTrackingProgress = false;
     _parts.ProgressScenenode.SetActive(false);
     _parts.CloudScenenode.SetActive(false);
+}
+
+MiniGameDownloadProgressControllerScript& AddDownloadProgress(UiRect& item) {
+    UiRect& holder = Ui::AddBox(item, "Download", Place::TopRight({10, 10}, Ui::RoundButton));
+    Button& cloud = Ui::AddIconButton(holder, "ForceDownload", Place::Fill(), "cloud", Palette::Sky);
+    cloud.Object().SetActive(false);
+    Image& ring = Ui::AddProgressRing(holder, "Progress", Place::Fill(), Palette::Sun);
+    Image& track = *ring.Object().Parent()->GetComponent<Image>();
+    track.Object().SetActive(false);
+    return item.Object().AddComponent<MiniGameDownloadProgressControllerScript>(
+        MiniGameDownloadProgressControllerScript::Parts{
+            .CloudScenenode = cloud.Object(),
+            .ProgressScenenode = track.Object(),
+            .ForceDownloadButton = cloud,
+            .Progress = ring,
+            .ForceDownloadImage = *cloud.Icon,
+            .CloudSprite = Assets::GetSprite("ui/icon_cloud"),
+            .ClockSprite = Assets::GetSprite("ui/icon_clock"),
+        });
 }
 
 } // namespace Brindle::Hub

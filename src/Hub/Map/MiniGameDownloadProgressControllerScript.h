@@ -9,6 +9,7 @@ namespace Brindle {
 class Button;
 class IConnectivity;
 class Image;
+class UiRect;
 } // namespace Brindle
 
 namespace Brindle::Hub {
@@ -60,5 +61,8 @@ private:
     ContentLabels _miniGameDependencies;
     float _endAngle = 359;
 };
+
+/// Adds the hidden cloud and ring to the top right of a game's item, with their controller on the item.
+MiniGameDownloadProgressControllerScript& AddDownloadProgress(UiRect& item);
 
 } // namespace Brindle::Hub

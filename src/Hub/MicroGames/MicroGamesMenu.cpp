@@ -66,7 +66,6 @@ void MicroGamesWrapperScript::Construct(const MicroGamesDataSO& microGamesDataSO
     _microGamesDataSO = &microGamesDataSO;
     _learningAdaptivityDataProvider = &learningAdaptivityDataProvider;
     _scenesNavigation = &scenesNavigation;
-    _genericMenuComponentScript.OnItemClicked.Add(this, &MicroGamesWrapperScript::Load);
 }
 
 void MicroGamesWrapperScript::OnEnable() {
@@ -115,13 +114,10 @@ Task<MenuItems> MicroGamesWrapperScript::GenerateItemsData() {
     co_return items;
 }
 
-void MicroGamesWrapperScript::Load(int index) {
-    // Each tile opens the game that it shows; a placeholder, or a second tap once a scene is on its way, opens none.
-    if (_isLoading || index < 0 || index >= std::ssize(_shownGames)) {
-        return;
+void MicroGamesWrapperScript::Open(const MiniGameDataScriptableObject& game) {
+    if (!std::exchange(_isLoading, true)) {
+        Launch(game);
     }
-    _isLoading = true;
-    Launch(_shownGames[index]);
 }
 
 Task<> MicroGamesWrapperScript::Launch(MiniGameDataScriptableObject game) {

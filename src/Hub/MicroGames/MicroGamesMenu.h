@@ -55,12 +55,14 @@ public:
     /// The games that the tiles show, from the first tile on.
     const std::vector<MiniGameDataScriptableObject>& ShownGames() const { return _shownGames; }
 
+    /// Opens a game for its tile. Once a scene is on its way, a further tap, on any tile, opens none.
+    void Open(const MiniGameDataScriptableObject& game);
+
 protected:
     void OnEnable() override;
 
 private:
     Task<> Fill();
-    void Load(int index);
     Task<> Launch(MiniGameDataScriptableObject game);
 
     GenericMenuComponentScript& _genericMenuComponentScript;

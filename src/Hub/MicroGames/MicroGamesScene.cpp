@@ -4,6 +4,7 @@
 #include "Foundation/UI/Menu/GenericMenuComponentScript.h"
 #include "Foundation/UI/Menu/ScrollingGrid.h"
 #include "Hub/HubWorld.h"
+#include "Hub/MicroGames/MicroGameButtonScript.h"
 #include "Hub/MicroGames/MicroGamesMenu.h"
 
 namespace Brindle::Hub {
@@ -36,7 +37,7 @@ void BuildMicroGamesMenu(Scene& scene) {
     view.Box().OnResized.Add(layout, centre);
     auto& grid = content.AddComponent<ParvelGenericScrollingGridScript>();
     grid.Mode = HorizontalMode::FlexiblePadding;
-    auto config = GenericItemsConfigScriptableObject::Standard();
+    auto config = MicroGameTiles();
     config.DefaultSize = Vec2(TileSize);
     auto& menu = view.Object().AddComponent<GenericMenuComponentScript>(grid, std::move(config));
     view.Object().AddComponent<MicroGamesWrapperScript>(menu, view);

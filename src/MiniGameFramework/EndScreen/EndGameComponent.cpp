@@ -2,14 +2,16 @@
 
 #include "Engine/Core/Global.h"
 #include "Foundation/Games/SharedEvents.h"
+#include "Foundation/Session/IPauseComponent.h"
 #include "MiniGameFramework/EndScreen/WinScreenPopupScript.h"
 #include "Services/Analytics/Analytics.h"
 #include "Services/Analytics/WrapperAnalyticsEvents.h"
 
 namespace Brindle {
 
-EndGameComponent::EndGameComponent(WinScreenPopupScript& winScreenPopup, ClothesProviderBaseComponent& clothesProvider)
-    : _winScreenPopup(winScreenPopup) {
+EndGameComponent::EndGameComponent(WinScreenPopupScript& winScreenPopup, ClothesProviderBaseComponent& clothesProvider,
+                                   IPauseComponent& pause)
+    : _winScreenPopup(winScreenPopup), _pause(pause) {
     winScreenPopup.OnExitButtonClick.Add(this, [this] { OnExitButtonTapped.Invoke(); });
     winScreenPopup.OnRetryButtonClick.Add(this, [this] { OnRetryButtonTapped.Invoke(); });
     winScreenPopup.AddClothesProvider(clothesProvider);
@@ -19,6 +21,7 @@ void EndGameComponent::Show(SceneObject* customData, int starsCount, int coinsCo
     _analytics->LogEventWithParam(
         WrapperAnalyticsEvents::OnEndgameLaunched, AnalyticsType::Tarvex,
         {{CommonAnalyticsEvents::GameNameParam, Global<WrapperAnalyticsValues>().WrapperLaunchSource}});
+    _pause.SetPauseButtonActive(false, PauseButtonPosition::Both);
     if (customData) {
         _winScreenPopup.AddCustomContent(*customData);
     }

@@ -14,6 +14,7 @@
 #include "MiniGameFramework/Overlays/AsyncOperationViewControllerScript.h"
 #include "MiniGameFramework/ScreensInstaller.h"
 #include "MiniGameFramework/Session/GameplayControllerScript.h"
+#include "MiniGameFramework/Session/GameplayControllerType.h"
 #include "MiniGameFramework/Session/MainMenuScript.h"
 #include "MiniGameFramework/Session/MenuComponentAnalyticsScript.h"
 #include "MiniGameFramework/Session/TimeIntervalController.h"
@@ -77,6 +78,7 @@ Installer MakeLearningBindings(LearningAdaptivityScript& learningAdaptivityScrip
     return [provider = std::move(provider), &learningAdaptivityScript](Container& services) {
         services.BindShared(provider);
         services.BindInstance<IGlobalMiniGameEventHandler>(learningAdaptivityScript);
+        services.BindValue(GameplayControllerType::Of<GameplayControllerScript>(), GameplayControllerType::BindingId);
     };
 }
 

@@ -38,7 +38,7 @@ void InstallMiniGameMenu(Scene& scene, MiniGameMenuComponentScript& menu, IMenuI
 void InstallDialogCanvas(Scene& scene, DialogCanvasScript& dialogCanvas);
 
 /// The extra bindings with which a game's scene is pushed, so that it takes its sessions from the learning core and
-/// hands them back to it.
+/// hands them back to it. They also carry the gameplay controller's type, for a game that adds its controller itself.
 Installer MakeLearningBindings(LearningAdaptivityScript& learningAdaptivityScript, const std::string& miniGameId);
 
 } // namespace Brindle

@@ -19,6 +19,10 @@ void SdlSystem::KeepAwake() {
     SDL_DisableScreenSaver();
 }
 
+void SdlSystem::AllowSleep() {
+    SDL_EnableScreenSaver();
+}
+
 void SdlSystem::OpenUrl(const std::string& url) {
     // The desktop would open files and start programs for other schemes.
     const bool isWebOrMail = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");

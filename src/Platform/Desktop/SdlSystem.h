@@ -10,6 +10,7 @@ public:
     std::string Text() const override;
     void SetText(const std::string& text) override;
     void KeepAwake() override;
+    void AllowSleep() override;
     void OpenUrl(const std::string& url) override;
 };
 

@@ -45,7 +45,9 @@ RecognizedRecording RecordingRecognizer::Recognize(std::span<const float> sample
                                                      1)) {
             outcome.EndSeconds = static_cast<double>(fed) / SpeechSampleRate;
         }
-        outcome.SlowestFeed = std::max<RecognizedRecording::Duration>(outcome.SlowestFeed, Clock::now() - start);
+        const RecognizedRecording::Duration feed = Clock::now() - start;
+        outcome.SlowestFeed = std::max(outcome.SlowestFeed, feed);
+        outcome.TotalFeed += feed;
     }
 
     const Clock::time_point asked = Clock::now();

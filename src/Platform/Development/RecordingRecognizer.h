@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Speech/ModelLayout.h"
+#include "Platform/Development/DevelopmentSpeechModel.h"
 #include "Platform/Speech/OnDeviceNativePluginMethods.h"
 
 #include <chrono>
@@ -21,6 +21,7 @@ struct RecognizedRecording {
     std::optional<double> EndSeconds;
     /// Real time.
     Duration SlowestFeed{};
+    Duration TotalFeed{};
     Duration FinalResultDelay{};
 };
 
@@ -31,7 +32,7 @@ public:
     enum class Pace { AtOnce, RealTime };
 
     /// Throws when the folder holds no model.
-    explicit RecordingRecognizer(const std::filesystem::path& modelFolder = SpeechModelLayout::SystemFolder());
+    explicit RecordingRecognizer(const std::filesystem::path& modelFolder = DevelopmentSpeechModel());
 
     /// Takes 16 kHz mono samples and lower-case words.
     RecognizedRecording Recognize(std::span<const float> samples, std::vector<std::string> words,

@@ -32,6 +32,8 @@ public:
     virtual void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
     virtual void CheckInstallReferrer() = 0;
     virtual std::optional<std::string> PackageVersionName(const std::string& package) const = 0;
+    /// Ties what the service reports to the app's own user.
+    virtual void SetCustomerUserId(const std::string& userId) = 0;
 
     /// Each comes with the data or the error.
     Event<std::string> ConversionDataReceived;
@@ -55,13 +57,16 @@ private:
     bool _isStarted = false;
 };
 
-/// Records nothing and knows no packages.
+/// Sends nothing and knows no packages. It keeps the customer id, as the service would.
 class NullAttribution final : public IAttribution {
 public:
     void Start(const std::string&) override {}
     void SendEvent(const std::string&, const std::map<std::string, std::string>&) override {}
     void CheckInstallReferrer() override {}
     std::optional<std::string> PackageVersionName(const std::string&) const override { return std::nullopt; }
+    void SetCustomerUserId(const std::string& userId) override { CustomerUserId = userId; }
+
+    std::string CustomerUserId;
 };
 
 } // namespace Brindle

@@ -23,6 +23,7 @@ public:
     std::string Text() const override { return _clipboard; }
     void SetText(const std::string& text) override { _clipboard = text; }
     void KeepAwake() override { IsKeptAwake = true; }
+    void AllowSleep() override { IsKeptAwake = false; }
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
     Task<bool> Share(ShareRequest request) override;
     Task<> RequestReview() override;

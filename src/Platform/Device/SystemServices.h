@@ -19,6 +19,8 @@ public:
     virtual ~IScreenSleep() = default;
 
     virtual void KeepAwake() = 0;
+    /// Lets the screen go dark again after the system's usual time.
+    virtual void AllowSleep() = 0;
 };
 
 /// The system's browser.

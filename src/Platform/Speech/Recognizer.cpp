@@ -24,11 +24,6 @@ constexpr std::size_t Margin = Samples(0.12);
 // Only the last word of an utterance can be an expected one, so the start of a long one need not be scored.
 constexpr std::size_t LongestScored = Samples(1.8);
 
-// The best of hundreds of decoys often fits a little better than the word that was really said.
-constexpr int DecoyHandicap = 220;
-// The lead over the runner-up that makes a word e times as likely.
-constexpr double ScoreScale = 40;
-
 struct HeardWord {
     std::string_view Word;
     double Start = 0;
@@ -57,18 +52,19 @@ std::size_t ScoredStart(const Utterance& utterance) {
 }
 
 // The confidence of a reading is its share of the likelihood of all readings, so only one word can be confident.
-double Confidence(const Reading& chosen, const Readings& readings) {
-    double total = std::exp((ScoreOf(readings.Decoy) - DecoyHandicap - chosen.Score) / ScoreScale);
+double Confidence(const Reading& chosen, const Readings& readings, const SpeechTuning& tuning) {
+    const double scale = tuning.ConfidenceScale;
+    double total = std::exp((ScoreOf(readings.Decoy) - tuning.DecoyHandicap - chosen.Score) / scale);
     for (const std::optional<Reading>& reading : readings.Expected) {
-        total += std::exp((ScoreOf(reading) - chosen.Score) / ScoreScale);
+        total += std::exp((ScoreOf(reading) - chosen.Score) / scale);
     }
     return 1 / total;
 }
 
 std::vector<HeardWord> Interpret(const Utterance& utterance, const Readings& readings,
-                                 std::span<const std::string> words) {
+                                 std::span<const std::string> words, const SpeechTuning& tuning) {
     const HeardWord unknown{UnknownWord, Seconds(utterance.FirstSample), Seconds(utterance.EndSample)};
-    if (readings.Lead() < -DecoyHandicap) {
+    if (readings.Lead() < -tuning.DecoyHandicap) {
         return {unknown};
     }
 
@@ -76,7 +72,7 @@ std::vector<HeardWord> Interpret(const Utterance& utterance, const Readings& rea
     const Reading& reading = **best;
     const double offset = Seconds(ScoredStart(utterance));
     const HeardWord word{words[best - readings.Expected.begin()], offset + reading.FirstFrame / 100.0,
-                         offset + reading.EndFrame / 100.0, Confidence(reading, readings)};
+                         offset + reading.EndFrame / 100.0, Confidence(reading, readings, tuning)};
     if (reading.HasLeadIn) {
         return {{UnknownWord, std::min(unknown.Start, word.Start), word.Start}, word};
     }
@@ -127,7 +123,7 @@ std::string Recognizer::TakeFinalResult() {
     std::vector<HeardWord> heard;
     if (const std::optional<Utterance> utterance = _detector.Find()) {
         EnsureScoring(*utterance);
-        heard = Interpret(*utterance, _model->TakeReadings(), _words);
+        heard = Interpret(*utterance, _model->TakeReadings(), _words, _model->Tuning());
     }
     _detector = {};
     return ToResultText(heard);

@@ -1,33 +1,25 @@
 #include "Platform/Speech/SpeechModel.h"
 
-#include "Platform/Speech/Decoys.h"
+#include "Platform/Speech/ModelLayout.h"
 
 #include <algorithm>
 
 namespace Brindle {
 namespace {
 
-struct Speaker {
-    float Warp;
-    /// In Hz. Trying a warp on a voice that is too deep for it only invites mistakes.
-    float LowestPitch;
-};
-
-// A man, a woman or an older child, and a small child.
-constexpr Speaker Speakers[] = {{1.0f, 0}, {1.17f, 130}, {1.36f, 160}};
-
-// A decoy this close to an expected word would refuse a learner's accent.
-bool SoundsLike(const Pronunciation& decoy, const ExpectedSounds& expected) {
+bool SoundsLike(const Pronunciation& decoy, const ExpectedSounds& expected, int distance) {
     return std::ranges::any_of(expected, [&](const std::vector<Pronunciation>& ways) {
-        return std::ranges::any_of(ways, [&](const Pronunciation& way) { return PhoneDistance(decoy, way) <= 1; });
+        return std::ranges::any_of(ways,
+                                   [&](const Pronunciation& way) { return PhoneDistance(decoy, way) <= distance; });
     });
 }
 
 } // namespace
 
-SpeechModel::SpeechModel(const std::filesystem::path& folder) : _dictionary(folder) {
-    for (const Speaker& speaker : Speakers) {
-        _lanes.push_back({speaker.LowestPitch, FeatureExtractor(speaker.Warp), WordSearch(folder)});
+SpeechModel::SpeechModel(const std::filesystem::path& folder)
+    : _dictionary(folder), _tuning(SpeechTuning::Read(folder / SpeechModelLayout::TuningFile)) {
+    for (const SpeakerWarp& speaker : _tuning.Warps) {
+        _lanes.push_back({speaker.LowestPitch, FeatureExtractor(speaker.Warp), WordSearch(folder, _tuning)});
     }
 }
 
@@ -67,9 +59,9 @@ void SpeechModel::CancelScoring() {
 void SpeechModel::SetExpected(const ExpectedSounds& expected) {
     _expected = expected;
     _decoys.clear();
-    for (const std::string& word : DecoyWords()) {
+    for (const std::string& word : _tuning.Decoys) {
         const std::vector<Pronunciation> ways = _dictionary.Find(word);
-        if (!ways.empty() && !SoundsLike(ways.front(), expected)) {
+        if (!ways.empty() && !SoundsLike(ways.front(), expected, _tuning.DecoyDistance)) {
             _decoys.push_back(ways.front());
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Platform/Speech/FeatureExtractor.h"
 #include "Platform/Speech/PronunciationDictionary.h"
+#include "Platform/Speech/SpeechTuning.h"
 #include "Platform/Speech/WordSearch.h"
 
 #include <atomic>
@@ -21,6 +22,7 @@ public:
     ~SpeechModel();
 
     const PronunciationDictionary& Dictionary() const { return _dictionary; }
+    const SpeechTuning& Tuning() const { return _tuning; }
 
     /// Starts to score an utterance against the pronunciations of each expected word, in place of any earlier one.
     /// Gives a ticket, by which the caller can tell later whether the work is still its own.
@@ -41,6 +43,7 @@ private:
     Readings Score(Lane& lane) const;
 
     PronunciationDictionary _dictionary;
+    SpeechTuning _tuning;
     std::vector<Lane> _lanes;
     ExpectedSounds _expected;
     std::vector<Pronunciation> _decoys;

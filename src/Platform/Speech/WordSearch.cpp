@@ -20,11 +20,8 @@ constexpr int StartState = 0;
 constexpr int DecoyState = 1;
 constexpr int FirstExpectedState = 2;
 
-// Without a price on every further word, a string of short decoys would fit anything.
-constexpr int FurtherWordScore = -350;
 // The library shifts grammar scores down by ten bits to get path scores.
 constexpr int GrammarScoreScale = 1024;
-constexpr float LanguageWeight = 6.5f;
 
 } // namespace
 
@@ -40,7 +37,8 @@ double Readings::Lead() const {
     return std::isinf(best) ? best : best - ScoreOf(Decoy);
 }
 
-WordSearch::WordSearch(const std::filesystem::path& modelFolder) {
+WordSearch::WordSearch(const std::filesystem::path& modelFolder, const SpeechTuning& tuning)
+    : _furtherWordScore(tuning.FurtherWordScore), _languageWeight(tuning.LanguageWeight) {
     // The library ends the process when it misses one of these.
     const std::filesystem::path folder = modelFolder / SpeechModelLayout::AcousticModelFolder;
     for (const char* file :
@@ -64,7 +62,7 @@ WordSearch::WordSearch(const std::filesystem::path& modelFolder) {
 
 void WordSearch::Begin(const ExpectedSounds& expected, std::span<const Pronunciation> decoys) {
     const int stateCount = FirstExpectedState + static_cast<int>(expected.size());
-    _grammar.reset(fsg_model_init(SearchName, ps_get_logmath(_decoder.get()), LanguageWeight, stateCount),
+    _grammar.reset(fsg_model_init(SearchName, ps_get_logmath(_decoder.get()), _languageWeight, stateCount),
                    fsg_model_free);
     _grammar->start_state = StartState;
     _grammar->final_state = DecoyState;
@@ -77,7 +75,7 @@ void WordSearch::Begin(const ExpectedSounds& expected, std::span<const Pronuncia
             AddWord(pronunciation, state);
         }
     }
-    fsg_model_null_trans_add(_grammar.get(), DecoyState, StartState, FurtherWordScore * GrammarScoreScale);
+    fsg_model_null_trans_add(_grammar.get(), DecoyState, StartState, _furtherWordScore * GrammarScoreScale);
 
     if (ps_set_fsg(_decoder.get(), SearchName, _grammar.get()) < 0 || ps_set_search(_decoder.get(), SearchName) < 0) {
         throw std::runtime_error("Cannot set up the speech grammar");

@@ -2,6 +2,7 @@
 
 #include "Platform/Speech/FeatureExtractor.h"
 #include "Platform/Speech/PronunciationDictionary.h"
+#include "Platform/Speech/SpeechTuning.h"
 
 #include <filesystem>
 #include <memory>
@@ -44,7 +45,7 @@ double ScoreOf(const std::optional<Reading>& reading);
 class WordSearch {
 public:
     /// Loads the acoustic model. Throws when it is missing.
-    explicit WordSearch(const std::filesystem::path& modelFolder);
+    WordSearch(const std::filesystem::path& modelFolder, const SpeechTuning& tuning);
 
     /// Each utterance takes one `Begin`, a `Process` for every frame, and one `Finish`.
     void Begin(const ExpectedSounds& expected, std::span<const Pronunciation> decoys);
@@ -57,6 +58,8 @@ private:
 
     std::shared_ptr<ps_decoder_s> _decoder;
     std::shared_ptr<fsg_model_s> _grammar;
+    int _furtherWordScore = 0;
+    float _languageWeight = 1;
 };
 
 } // namespace Brindle

@@ -80,6 +80,7 @@ TEST_F(GameScreenTest, OverAMenuThePauseButtonIsReportedAsTheWayBack) {
 
 TEST_F(GameScreenTest, EverythingReturnsToRestWithoutEvents) {
     Tap("Win");
+    Pause.SetPauseButtonActive(true, PauseButtonPosition::Both);
     Tap("PauseLeft");
     Advance(0.5);
     Tap("PauseHelp");
@@ -100,7 +101,10 @@ TEST_F(GameScreenTest, EverythingReturnsToRestWithoutEvents) {
 }
 
 TEST_F(GameScreenTest, TheEndScreenRevealsInTurnAndForgetsAnEarlierShowing) {
+    ASSERT_TRUE(CanTap("PauseLeft"));
     EndGame.Show(nullptr, 3, 99);
+    // They lie above the end screen, and would open the pause panel over it.
+    EXPECT_FALSE(CanTap("PauseLeft") || CanTap("PauseRight"));
     Advance(0.8);
     const Handle<SceneObject> block = Ui::AddLabel(Find("Screens"), "Block", Place::Fill(), "Well done").Object();
     EndGame.Show(block.Get(), 2, 25);

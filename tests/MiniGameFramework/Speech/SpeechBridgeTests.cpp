@@ -51,6 +51,7 @@ TEST_F(SpeechTest, SilenceIsAnErrorAndWithoutAnAddressNoRecordingStays) {
     Surroundings.IsModelDownloaded = true;
     StartSpeech();
     InitializeBridge(this);
+    Advance(0.5);
 
     Bridge().StartRecording({"cat"});
     Advance(3);
@@ -67,8 +68,12 @@ TEST_F(SpeechTest, AMissingModelOrMicrophoneIsAnError) {
                   "Model does not exist in path - " + (DataPath() / "SpeechRecognitionModel").string());
     EXPECT_THROW(Bridge().StartRecording({"cat"}), std::runtime_error);
 
+    // The bundle has arrived, and the model comes from it once it is unpacked.
     Surroundings.IsModelDownloaded = true;
     InitializeBridge(this);
+    ExpectRefusal([&] { Bridge().StartRecording({"cat"}); }, "Cannot start recording: the speech model is not loaded");
+    Advance(0.5);
+    EXPECT_TRUE(exists(DataPath() / "SpeechRecognitionModel/spm_hash"));
     Microphone().SetConnected(false);
     ExpectRefusal([&] { Bridge().StartRecording({"cat"}); }, "Cannot start recording: no recording device connected");
     EXPECT_FALSE(Bridge().IsRecording());
@@ -78,6 +83,7 @@ struct RecognizerScript {
     std::string Grammar;
     std::vector<std::size_t> Chunks;
     std::size_t EndsAtChunk = 0;
+    std::size_t FailsAtChunk = 0;
     std::string Result = R"({"result":[{"word":"cat","conf":0.9}]})";
 };
 
@@ -97,6 +103,9 @@ public:
     std::string RecognizeFinal(std::span<const std::uint8_t>) override { return GetFinalResults(); }
     bool RecognizePartial(std::span<const std::uint8_t> samples, std::string& result) override {
         _script.Chunks.push_back(samples.size());
+        if (_script.Chunks.size() == _script.FailsAtChunk) {
+            throw std::runtime_error("the recognizer broke");
+        }
         result = _script.Result;
         return _isFinal = _script.Chunks.size() == _script.EndsAtChunk;
     }
@@ -183,6 +192,24 @@ TEST_F(ScriptedBridgeTest, TheRecordingEndsSilentlyWithItsOwnGameOnly) {
     EXPECT_FALSE(Bridge().IsRecording());
     EXPECT_THAT(Answers, IsEmpty());
     EXPECT_THAT(Errors, IsEmpty());
+}
+
+TEST_F(ScriptedBridgeTest, AFailureWhileListeningIsReportedOnceAndEndsTheListening) {
+    Script.FailsAtChunk = 6;
+    Bridge().StartRecording({"cat"});
+    Advance(1);
+    EXPECT_THAT(Script.Chunks, SizeIs(6));
+    EXPECT_THAT(Errors, ElementsAre(SpeechRecognitionError{"the recognizer broke",
+                                                           SpeechRecognitionErrorType::RecognitionError, -1}));
+    Bridge().StopRecording();
+    EXPECT_THAT(Errors, SizeIs(1));
+    EXPECT_THAT(Answers, IsEmpty());
+
+    Script.FailsAtChunk = 0;
+    Script.EndsAtChunk = 7;
+    Bridge().StartRecording({"cat"});
+    Advance(1);
+    EXPECT_THAT(Answers, SizeIs(1));
 }
 
 TEST_F(ScriptedBridgeTest, AsksForTheMicrophone) {

@@ -33,6 +33,7 @@ TEST_F(SpeechModelTest, IsUnpackedOnceWhenItsLabelArrives) {
     Advance(1);
     EXPECT_FALSE(exists(Model() / "stale"));
     EXPECT_TRUE(exists(Model() / "en-us/means"));
+    EXPECT_TRUE(exists(Model() / "recognizer.json")) << "the recognizer's tuning travels with the model";
 
     WriteToDisk(Model() / "kept", "");
     Surroundings.OnContentDownloaded.Invoke({"speechrecognition"});

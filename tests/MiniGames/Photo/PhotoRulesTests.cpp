@@ -4,6 +4,7 @@
 #include "MiniGames/Photo/States/HintStates.h"
 #include "MiniGames/Photo/States/PlayStates.h"
 #include "MiniGames/Photo/Ui/ARPhotoGallery.h"
+#include "MiniGames/Photo/View/ARCameraScript.h"
 #include "Platform/Device/DragGyroscope.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,13 @@ TEST(PhotoGalleryTest, NamesPhotosInOrderAndIsFullAtFive) {
     gallery.Clear();
     EXPECT_EQ(gallery.Count(), 0);
     EXPECT_EQ(last->Result, ARSpottingResult::None) << "a cleared photo lets go of what it held";
+}
+
+TEST(PhotoCaptureTest, ThePhotoSquareIsHalfTheWidthButNeverTallerThanTheSafeArea) {
+    EXPECT_EQ(ARCameraScript::CaptureSide({1080, 1920}, 1920), 540);
+    EXPECT_EQ(ARCameraScript::CaptureSide({1280, 720}, 720), 640);
+    EXPECT_EQ(ARCameraScript::CaptureSide({2560, 1080}, 1080), 1080);
+    EXPECT_EQ(ARCameraScript::CaptureSide({2560, 1080}, 1000), 1000);
 }
 
 TEST(DragGyroscopeTest, ItsAttitudeThroughTheRigStartsLevelAndTurnsAsDragged) {

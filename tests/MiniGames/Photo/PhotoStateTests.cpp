@@ -148,7 +148,12 @@ TEST_F(PhotoBubbleTest, APictureThatFadesGoesAfterTwoSecondsAndTheSharedPictureL
     EXPECT_TRUE(Bubble->CurrentRequest()->ImageTimeLeft() == 0);
     Advance(6);
     EXPECT_FALSE(Bubble->IsShown());
-    EXPECT_TRUE(avatar) << "the object keeps its picture for the next prompt";
+
+    // The object's next prompt shows its picture again.
+    Bubble->RequestExposure("again", avatar, 7.5f, false, {});
+    Step();
+    ASSERT_TRUE(Bubble->CurrentRequest());
+    EXPECT_TRUE(Bubble->CurrentRequest()->Image() == avatar);
 }
 
 } // namespace

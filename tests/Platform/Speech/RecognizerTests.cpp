@@ -2,9 +2,11 @@
 #include "Platform/Development/RecordingRecognizer.h"
 #include "Platform/Development/SpokenWords.h"
 #include "Platform/Development/TemporaryFolder.h"
+#include "Platform/Speech/ModelLayout.h"
 #include "Platform/Speech/PronunciationDictionary.h"
 #include "Support/EngineTest.h"
 
+#include <fstream>
 #include <random>
 
 namespace Brindle {
@@ -104,6 +106,17 @@ TEST_F(RecognizerTest, RefusesAnIncompleteModel) {
     EXPECT_THROW(RecordingRecognizer{folder.Path()}, std::runtime_error);
     std::filesystem::copy(SpeechModelLayout::SystemFolder() / SpeechModelLayout::DictionaryFile, folder.Path());
     EXPECT_THROW(RecordingRecognizer{folder.Path()}, std::runtime_error);
+    std::filesystem::create_directory_symlink(SpeechModelLayout::SystemFolder() /
+                                                  SpeechModelLayout::AcousticModelFolder,
+                                              folder.Path() / SpeechModelLayout::AcousticModelFolder);
+    EXPECT_THROW(RecordingRecognizer{folder.Path()}, std::runtime_error) << "no tuning";
+    const std::filesystem::path tuning = folder.Path() / SpeechModelLayout::TuningFile;
+    for (const char* text : {"{", R"({"Warps": []})", R"({"Warps": [{"Warp": 1}], "ConfidenceScale": 0})"}) {
+        std::ofstream(tuning) << text;
+        EXPECT_THROW(RecordingRecognizer{folder.Path()}, std::runtime_error) << text;
+    }
+    std::filesystem::copy_file(SourceSpeechTuning(), tuning, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_NO_THROW(RecordingRecognizer{folder.Path()});
 }
 
 TEST(PronunciationDictionaryTest, FindsEveryWayToSayAWordOrPhrase) {

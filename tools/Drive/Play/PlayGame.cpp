@@ -2,6 +2,7 @@
 
 #include "Drive/Driver.h"
 #include "Drive/Onboard.h"
+#include "Drive/Play/CookingBot.h"
 #include "Drive/Play/DressUpBot.h"
 #include "Drive/Play/GardenBot.h"
 #include "Drive/Play/MazeBot.h"
@@ -38,7 +39,7 @@ std::unique_ptr<GameBot> Make() {
 
 constexpr PlayableGame Games[] = {
     {"maze", "MiniGamesWrapper/MazeGame/Button", Make<MazeBot>},
-    {"cooking", "MiniGamesWrapper/CookingGame/Button", nullptr},
+    {"cooking", "MiniGamesWrapper/CookingGame/Button", Make<CookingBot>},
     {"runner", "MiniGamesWrapper/RunnerGame/Button", Make<RunnerBot>},
     {"arphoto", "MiniGamesWrapper/ARPhotoGame/Button", Make<PhotoBot>},
     {"dressup", "MiniGamesWrapper/DressUpGame/Button", Make<DressUpBot>, true},

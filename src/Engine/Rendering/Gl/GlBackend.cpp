@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 #include <unordered_set>
+#include <vector>
 
 namespace Brindle {
 namespace {
@@ -30,6 +31,7 @@ public:
         CreateSamplers();
         _gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         _gl.Disable(GL_DITHER);
+        _programs.LinkAll();
     }
 
     TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels) override {
@@ -60,6 +62,9 @@ public:
         _gl.Disable(GL_SCISSOR_TEST);
         _gl.ClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
         _gl.Clear(GL_COLOR_BUFFER_BIT);
+        if (target == RenderTarget::Window) {
+            WarmUpNextState();
+        }
     }
 
     void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -82,6 +87,70 @@ public:
     }
 
 private:
+    /// A software rasteriser compiles code for each state on the first draw with it, which takes a frame or more.
+    /// Drawing the usual states once each, over no pixels, while the first scene stands still, keeps that out of the
+    /// games. It draws to the window, whose pixel format is part of the state.
+    void WarmUpNextState() {
+        // About three seconds: the first picture is up by then, and it is not held back.
+        constexpr int FramesBeforeWarmUp = 90;
+        // A state may take a frame or two of compiling; apart, they are single hitches instead of a stutter.
+        constexpr int FramesBetweenStates = 10;
+
+        const int frame = ++_windowFrames - FramesBeforeWarmUp;
+        if (frame < 0 || frame % FramesBetweenStates != 0 || _isWarm) {
+            return;
+        }
+        if (_warmUps.empty()) {
+            PlanWarmUp();
+        }
+        std::array<Vertex, 3> point{};
+        for (Vertex& corner : point) {
+            corner.Position.w = 1;
+        }
+        const std::array<uint32_t, 3> indices{0, 1, 2};
+        const DrawCall call = _warmUps.back();
+        _warmUps.pop_back();
+        Draw(point, indices, std::span(&call, 1));
+        if (_warmUps.empty()) {
+            _isWarm = true;
+            for (const TextureId texture : std::exchange(_warmUpTextures, {})) {
+                DestroyTexture(texture);
+            }
+        }
+    }
+
+    /// The driver also tells apart textures whose sides are powers of two, side by side, so there is one of each.
+    void PlanWarmUp() {
+        const std::array<uint8_t, 4 * 4 * 4> pixels{};
+        for (const auto [width, height] : {std::pair{3, 3}, {4, 3}, {3, 4}, {4, 4}}) {
+            _warmUpTextures.push_back(CreateTexture(width, height, pixels));
+        }
+        const PixelRect screen{0, 0, _width, _height};
+        const auto plain = [&](TextureId texture, bool needsBlending, bool needsMipmaps) {
+            return DrawCall{.IndexCount = 3,
+                            .Texture = texture,
+                            .NeedsBlending = needsBlending,
+                            .NeedsMipmaps = needsMipmaps,
+                            .Clip = screen};
+        };
+        DrawMask mask;
+        mask.Shapes[0].Texture = _warmUpTextures[0];
+        DrawCall maskedPicture = plain(_warmUpTextures[0], true, false);
+        maskedPicture.Mask = mask;
+        DrawCall maskedColour = plain(TextureId::None, true, false);
+        maskedColour.Mask = mask;
+        // Taken from the back: the most common states come first.
+        _warmUps = {maskedColour, maskedPicture, plain(TextureId::None, false, false)};
+        for (const TextureId texture : _warmUpTextures) {
+            _warmUps.push_back(plain(texture, false, false));
+        }
+        for (const TextureId texture : _warmUpTextures) {
+            _warmUps.push_back(plain(texture, true, false));
+            _warmUps.push_back(plain(texture, true, true));
+        }
+        _warmUps.push_back(plain(TextureId::None, true, false));
+    }
+
     void CreateBuffers() {
         std::array<GLuint, 2> buffers{};
         _gl.GenBuffers(buffers.size(), buffers.data());
@@ -169,6 +238,10 @@ private:
     GlPrograms _programs{_gl};
     std::array<std::array<GLuint, 2>, 2> _samplers{};
     std::unordered_set<TextureId> _mipmapped;
+    std::vector<DrawCall> _warmUps;
+    std::vector<TextureId> _warmUpTextures;
+    int _windowFrames = 0;
+    bool _isWarm = false;
     GLuint _offscreen = 0;
     TextureId _offscreenTexture = TextureId::None;
     int _width = 0;

@@ -69,6 +69,15 @@ unsigned FeaturesOf(const DrawCall& call) {
 
 } // namespace
 
+void GlPrograms::LinkAll() {
+    for (const unsigned features :
+         {0u, Textured, Textured | Mipmapped, Masked, Textured | Masked, Textured | Mipmapped | Masked}) {
+        if (_programs[features] == 0) {
+            _programs[features] = Link(features);
+        }
+    }
+}
+
 void GlPrograms::Use(const DrawCall& call) {
     const unsigned features = FeaturesOf(call);
     GLuint& program = _programs[features];

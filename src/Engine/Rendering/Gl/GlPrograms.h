@@ -5,13 +5,16 @@
 
 namespace Brindle {
 
-/// The variants of our one shader. Each does only what its draw calls need, and is compiled at its first use.
+/// The variants of our one shader. Each does only what its draw calls need.
 class GlPrograms {
 public:
     /// A call's own texture is on unit 0, and its mask's shapes follow from here.
     static constexpr int FirstMaskUnit = 1;
 
     explicit GlPrograms(const GlFunctions& gl) : _gl(gl) {}
+
+    /// Compiles and links every variant, so that none is compiled in the middle of a scene.
+    void LinkAll();
 
     /// Selects the variant for a call and sets its uniforms.
     void Use(const DrawCall& call);

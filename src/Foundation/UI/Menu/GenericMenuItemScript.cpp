@@ -74,6 +74,7 @@ void GenericMenuItemScript::SetData(std::shared_ptr<MenuItemData> item) {
     ShowPreview(_item->PreviewPrefab);
     ShowRating();
     _item->OnRatingUpdated.Add(_showingItem, [this] { ShowRating(); });
+    OnItemShown.Invoke(*_item);
 }
 
 void GenericMenuItemScript::ShowSprite(Image* image, const Sprite& sprite) const {

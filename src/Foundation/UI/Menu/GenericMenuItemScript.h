@@ -44,6 +44,9 @@ public:
     ItemState State() const { return _item ? _item->ItemState : ItemState::NotStarted; }
     void SetData(std::shared_ptr<MenuItemData> item);
 
+    /// Follows every SetData, so that a script on the tile can act on what it now shows.
+    Event<const MenuItemData&> OnItemShown;
+
 private:
     void ShowSprite(Image* image, const Sprite& sprite) const;
     void ShowPreview(const ObjectTemplate& preview) const;

@@ -1,6 +1,7 @@
 #include "MiniGameFramework/Development/Harness/SingleGameLauncherScript.h"
 
 #include "Data/DataInstaller.h"
+#include "Data/Snapshots/MiniGameSpecificUserAppDataSnapshotProvider.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
@@ -38,6 +39,19 @@ void InstallSingleGameSubstitutes(Container& services, const SingleGameLearningS
         std::make_shared<SingleGameUserAppDataProvider>(Assets::GetJson("harness/app_data.json")));
     InstallUserAppDataServices(services);
 }
+
+namespace {
+
+// The game's snapshot parser reads its records from a pasted snapshot.
+void BindAppDataSnapshot(Container& services, const std::string& snapshot) {
+    const std::optional<Json> parsed = TryParseJson(snapshot);
+    if (parsed && parsed->is_object() && parsed->contains("MiniGameData") && (*parsed)["MiniGameData"].is_object()) {
+        services.BindShared<IMiniGameSpecificUserAppDataSnapshotProvider>(
+            std::make_shared<MiniGameSpecificUserAppDataSnapshotProvider>((*parsed)["MiniGameData"]));
+    }
+}
+
+} // namespace
 
 void SingleGameLauncherScript::Construct(SceneLoader& sceneLoader, IClipboard& clipboard) {
     _sceneLoader = &sceneLoader;
@@ -79,6 +93,7 @@ void SingleGameLauncherScript::OnLaunchButtonClick() {
     const auto extraBindings = [navigation, snapshot = _input->Text(), sources = _sources](Container& services) {
         services.BindShared<IScenesNavigation>(navigation);
         services.BindValue(snapshot, SingleGameLearningAdaptivityScript::SnapshotBindingId);
+        BindAppDataSnapshot(services, snapshot);
         InstallSingleGameSubstitutes(services, sources);
     };
     navigation->PushSceneWithExtraBindings(_miniGameScene, extraBindings, LoadSceneMode::Single);

@@ -15,28 +15,24 @@ void SpeechRecognitionModelUnpackerScript::Construct(IAssetsDownloader& assetsDo
     _modelPath = OnDeviceRecognitionUtils::ModelPath(dataFolder);
 }
 
-void SpeechRecognitionModelUnpackerScript::EnsureUnpacked() {
-    if (IsUnpacked() || !_assetsDownloader->IsContentDownloaded(std::string(ContentLabel))) {
-        return;
+Task<> SpeechRecognitionModelUnpackerScript::EnsureUnpacking() {
+    if (_unpacking.IsDone() && !IsUnpacked() && _assetsDownloader->IsContentDownloaded(std::string(ContentLabel))) {
+        _unpacking = UnpackWhenLoaded();
     }
-    try {
-        Unpack(*AssetBundle::Open(AssetBundleName));
-    } catch (const BundleError& failure) {
-        CDebug::LogError(failure.what());
-    }
+    return _unpacking;
 }
 
 void SpeechRecognitionModelUnpackerScript::Start() {
     if (_assetsDownloader->IsContentDownloaded(std::string(ContentLabel))) {
-        UnpackWhenLoaded();
+        EnsureUnpacking();
     } else {
         _assetsDownloader->OnContentDownloaded.Add(this, &SpeechRecognitionModelUnpackerScript::OnContentDownloaded);
     }
 }
 
 void SpeechRecognitionModelUnpackerScript::OnContentDownloaded(const std::vector<std::string>& labels) {
-    if (std::ranges::find(labels, ContentLabel) != labels.end()) {
-        UnpackWhenLoaded();
+    if (std::ranges::find(labels, ContentLabel) != labels.end() && _unpacking.IsDone()) {
+        _unpacking = UnpackWhenLoaded();
     }
 }
 

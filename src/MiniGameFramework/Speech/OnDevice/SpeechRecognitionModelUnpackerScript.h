@@ -24,8 +24,9 @@ public:
 
     const std::filesystem::path& ModelPath() const { return _modelPath; }
 
-    /// Unpacks at once if the bundle is on the device, for a game that starts in the app's very first frames.
-    void EnsureUnpacked();
+    /// The unpacking under way, or a finished task. When the bundle is on the device and the model is not in place, it
+    /// starts one: for a game that starts in the app's very first frames.
+    Task<> EnsureUnpacking();
 
 private:
     void Start() override;
@@ -36,6 +37,7 @@ private:
 
     IAssetsDownloader* _assetsDownloader = nullptr;
     std::filesystem::path _modelPath;
+    Task<> _unpacking;
 };
 
 } // namespace Brindle

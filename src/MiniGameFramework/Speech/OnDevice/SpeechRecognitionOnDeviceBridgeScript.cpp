@@ -46,7 +46,25 @@ void SpeechRecognitionOnDeviceBridgeScript::Initialize(Lifetime owner, std::stri
     _uniqueIdentifierManager = UniqueIdentifierManager::Create(*_records);
     _recorder->SetupMicrophone(RecordingSampleRate());
 
-    _unpacker->EnsureUnpacked();
+    _loading.Reset();
+    if (const Task<> unpacking = _unpacker->EnsureUnpacking(); unpacking.IsDone()) {
+        LoadModel();
+    } else {
+        LoadModelOnceUnpacked(_loading, unpacking);
+    }
+}
+
+// The bundle is on the device, so the model is a few frames away; a child takes longer to reach the talk button.
+Task<> SpeechRecognitionOnDeviceBridgeScript::LoadModelOnceUnpacked(Lifetime, Task<> unpacking) {
+    co_await unpacking.Settled();
+    try {
+        LoadModel();
+    } catch (const std::exception& failure) {
+        CDebug::LogError("The speech model cannot be loaded: {}", failure.what());
+    }
+}
+
+void SpeechRecognitionOnDeviceBridgeScript::LoadModel() {
     // The earlier adapter goes only afterwards, so that the model they share stays loaded.
     std::unique_ptr<IOnDeviceRecognitionWorker> worker = _workerFactory->Create(_unpacker->ModelPath());
     worker->InitializeModel();
@@ -62,6 +80,7 @@ void SpeechRecognitionOnDeviceBridgeScript::StartRecording(std::vector<std::stri
     if (!IsRecording()) {
         _wordsList = std::move(wordsList);
         _buffer.clear();
+        _hasFailed = false;
         _worker->InitializeRecognizer(OnDeviceRecognitionUtils::StringifyWords(_wordsList), RecordingSampleRate());
     }
     _recorder->StartRecording();
@@ -73,6 +92,11 @@ void SpeechRecognitionOnDeviceBridgeScript::StartRecording(std::vector<std::stri
 
 AudioClip SpeechRecognitionOnDeviceBridgeScript::StopRecording() {
     const AudioClip clip = _recorder->StopRecording();
+    if (_hasFailed) {
+        // The error was reported while streaming, and the recognizer holds no result to store.
+        EndRecognition();
+        return clip;
+    }
     const bool wasAnswered = _worker->IsFinal();
     try {
         const std::string text = wasAnswered ? _worker->FinalResults() : _worker->GetFinalResults();
@@ -131,11 +155,23 @@ void SpeechRecognitionOnDeviceBridgeScript::OnDataChunkReceived(std::span<const 
     while (std::ssize(_buffer) > AccumulatedSamplesLength()) {
         const Bytes chunk(_buffer.begin(), _buffer.begin() + AccumulatedSamplesLength());
         _buffer.erase(_buffer.begin(), _buffer.begin() + AccumulatedSamplesLength());
-        if (std::string text; !_worker->IsFinal() && _worker->RecognizePartial(chunk, text)) {
-            HandleFinalResults(text);
+        if (!_hasFailed && !_worker->IsFinal()) {
+            RecognizeChunk(chunk);
         }
     }
     OnRecord.Invoke(samples);
+}
+
+// A failure here would otherwise leave the game waiting for an answer until its own time-out.
+void SpeechRecognitionOnDeviceBridgeScript::RecognizeChunk(const Bytes& chunk) {
+    try {
+        if (std::string text; _worker->RecognizePartial(chunk, text)) {
+            HandleFinalResults(text);
+        }
+    } catch (const std::exception& failure) {
+        _hasFailed = true;
+        ReportError({failure.what(), SpeechRecognitionErrorType::RecognitionError, -1});
+    }
 }
 
 void SpeechRecognitionOnDeviceBridgeScript::HandleFinalResults(const std::string& text) {
@@ -189,6 +225,7 @@ Task<> SpeechRecognitionOnDeviceBridgeScript::HandOver(AudioClip clip, std::stri
 
 void SpeechRecognitionOnDeviceBridgeScript::EndRecognition() {
     _buffer.clear();
+    _hasFailed = false;
     if (_worker) {
         _worker->DestroyRecognizer();
     }

@@ -28,7 +28,8 @@ public:
                    ISharedDataService& sharedDataService, IAppVersionService& appVersionService,
                    IPermissionService& permissionService, RecordStore& records);
 
-    /// Throws when the model cannot be loaded.
+    /// Throws when the model cannot be loaded. While the model is being unpacked it is loaded once that is done, and a
+    /// recording cannot start before.
     void Initialize(Lifetime owner, std::string_view locale, ErrorHandler errorHandler,
                     ResultHandler resultHandler) override;
     void StartRecording(std::vector<std::string> wordsList) override;
@@ -45,7 +46,10 @@ public:
 private:
     void OnDestroy() override;
 
+    Task<> LoadModelOnceUnpacked(Lifetime, Task<> unpacking);
+    void LoadModel();
     void OnDataChunkReceived(std::span<const float> samples);
+    void RecognizeChunk(const Bytes& chunk);
     void HandleFinalResults(const std::string& text);
     std::vector<SpeechRecognitionResult> ParseFinalResult(const std::string& text) const;
     Task<> HandOver(AudioClip clip, std::string finalResult, std::vector<std::string> words);
@@ -67,6 +71,8 @@ private:
     std::vector<std::string> _wordsList;
     Bytes _buffer;
     std::function<void()> _cleanupUploadPause;
+    bool _hasFailed = false;
+    Scope _loading{this};
 };
 
 } // namespace Brindle

@@ -1,6 +1,5 @@
 #include "MiniGameFramework/Speech/Recordings/SpeechRecognitionFileHandler.h"
 
-#include "Engine/Async/Threads.h"
 #include "Engine/Core/Json.h"
 #include "MiniGameFramework/Speech/Recordings/Wavstow.h"
 #include "Platform/Http/HttpClient.h"
@@ -70,14 +69,13 @@ Task<> SpeechRecognitionFileHandler::Upload(Path dirPath) {
     }
 }
 
+// On the main thread, like the uploads that read and delete the same folders. A recording is a few hundred kilobytes.
 Task<Path> SpeechRecognitionFileHandler::CacheRecording(AudioClip clip, SpeechRecognitionFileHandlerMetadata metadata) {
-    return RunInBackground([config = _config, clip = std::move(clip), text = DumpJson(metadata)] {
-        const Path folder = config.CachePath / clip.Name();
-        Wavstow::Save(FileOf(folder, ".wav"), clip);
-        Disk::Replace(FileOf(folder, ".json"), text);
-        RebalanceCache(config);
-        return folder;
-    });
+    const Path folder = _config.CachePath / clip.Name();
+    Wavstow::Save(FileOf(folder, ".wav"), clip);
+    Disk::Replace(FileOf(folder, ".json"), DumpJson(metadata));
+    RebalanceCache(_config);
+    co_return folder;
 }
 
 Task<bool> SpeechRecognitionFileHandler::Send(std::string address, Path file, std::string contents) {

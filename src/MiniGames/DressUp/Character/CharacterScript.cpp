@@ -1,5 +1,6 @@
 #include "MiniGames/DressUp/Character/CharacterScript.h"
 
+#include "Engine/Animation/Tweens.h"
 #include "MiniGameFramework/Characters/CharacterFigure.h"
 #include "MiniGames/DressUp/Scene/DressUpMiniGameSetupSceneScript.h"
 
@@ -34,6 +35,13 @@ void CharacterScript::EquipItem(const InventoryItemPtr& item, Saving saving) {
     _equippedItemDictionary[item->ClothingType] = item;
     // The figure draws by the same rule: an outfit clears every anchor, another piece the outfit's and its own.
     _currentlySelectedCharacter->Wear(*item);
+    if (save) {
+        // A little hop for each new piece; the ones put on at load stay still.
+        SceneObject& figure = _currentlySelectedCharacter->Object();
+        Tweens::Kill(figure);
+        figure.SetLocalScale(1.0f);
+        Tweens::PunchScale(figure, Vec3(0.06f, 0.06f, 0), 0.45f, 4, 1).Play();
+    }
 }
 
 InventoryItemPtr CharacterScript::GetEquippedItemData(ClothingTypes type) const {

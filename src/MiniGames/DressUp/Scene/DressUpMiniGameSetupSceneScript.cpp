@@ -85,8 +85,6 @@ void DressUpMiniGameSetupSceneScript::OnEnable() {
                      [this](const BusMessage&) { _analytics->LogDressUpCoinsTapped(); });
 }
 
-void DressUpMiniGameSetupSceneScript::OnDisable() {}
-
 void DressUpMiniGameSetupSceneScript::OnDestroy() {
     if (_tutorialMission && _tutorialMission->IsRunning()) {
         _tutorialMission->Cancel();

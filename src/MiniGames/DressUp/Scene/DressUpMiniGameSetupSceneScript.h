@@ -80,8 +80,8 @@ public:
 
 private:
     void Start() override;
+    /// Its listeners end when it is disabled.
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     Task<> StartSession();

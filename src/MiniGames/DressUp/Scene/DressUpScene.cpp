@@ -105,10 +105,11 @@ struct MessagePanel {
 };
 
 MessagePanel AddMessagePanel(UiRect& area, std::string name, Ui::SpriteRef picture, std::string text) {
-    auto& panel = Ui::AddPanel(area, std::move(name), Place::Center({1100, 760}));
-    Ui::AddImage(panel, "Picture", Place::Top({0, 90}, {240, 240}), std::move(picture));
-    Ui::AddTitle(panel, "Text", Place::Center({0, -40}, {900, 160}), std::move(text));
-    auto& close = Ui::AddIconButton(panel, "Close", Place::Bottom({0, 70}, Ui::RoundButton), "close", Palette::Coral);
+    // Over the wardrobe, like the question to buy.
+    auto& panel = Ui::AddPanel(area, std::move(name), Place::BottomRight({220, 240}, {1000, 760}));
+    Ui::AddImage(panel, "Picture", Place::Top({0, 80}, {220, 220}), std::move(picture));
+    Ui::AddTitle(panel, "Text", Place::Center({0, 10}, {860, 140}), std::move(text));
+    auto& close = Ui::AddIconButton(panel, "Close", Place::Bottom({0, 60}, Ui::RoundButton), "close", Palette::Coral);
     panel.Object().SetActive(false);
     return {panel, close};
 }

@@ -29,7 +29,6 @@ void UIInventoryItemScript::Initialize(InventoryItemPtr item, InventoryButtonPre
     _parts.Button.Object().SetName("Item_" + _item->ItemWordAndAudio.VoiceOverText);
     _parts.Price.SetText(std::to_string(_item->Price));
     _parts.Picture.SetSprite(_item->InventoryItemSprite);
-    _parts.Button.SetInteractable(true);
 
     const ClothingItemStates state = _item->ClothingItemState;
     const StateColours& colours = Colours.at(static_cast<size_t>(state));

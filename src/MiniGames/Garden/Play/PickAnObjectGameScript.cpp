@@ -24,6 +24,7 @@ constexpr float HintShakeSeconds = 1;
 constexpr float HintShakeStrength = 0.2f;
 constexpr float HintPulseSeconds = 0.2f;
 constexpr float HintPulseScale = 1.1f;
+constexpr float PickPunch = 0.5f;
 
 } // namespace
 
@@ -79,6 +80,8 @@ void PickAnObjectGameScript::Select(const Finger& finger) {
             PlayPickSound();
             _selectedObject = pickable;
             pickable->SetDragging();
+            // A little lift, so that the finger feels the object come up.
+            Tweens::PunchScale(pickable->Object(), Vec3(PickPunch, PickPunch, 0), 0.25f, 6, 0.5f);
             return;
         }
     }

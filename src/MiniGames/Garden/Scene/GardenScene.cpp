@@ -8,6 +8,7 @@
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Engine/Ui/UiKit.h"
 #include "Foundation/UI/Dialog/DialogCanvasScript.h"
 #include "MiniGameFramework/Session/GameScene.h"
 #include "MiniGames/Garden/Content/WordAssets.h"
@@ -37,8 +38,9 @@ Camera& AddCamera(Scene& scene) {
 }
 
 void AddGardenPicture(Scene& scene) {
-    SceneObject& garden = scene.CreateObject("Garden");
-    garden.AddComponent<SpriteRenderer>(Assets::GetSprite("garden/background"), BackgroundOrder);
+    // A backdrop among the world's sprites, which covers every window shape.
+    Canvas& garden = Ui::AddCanvas(scene.Root(), "Garden", BackgroundOrder, CanvasMode::Camera);
+    Ui::AddBackground(garden, "garden/background");
 }
 
 DropZoneScript& AddBasket(Scene& scene, const GardenLayout& layout) {

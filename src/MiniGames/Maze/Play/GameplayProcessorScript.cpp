@@ -101,6 +101,7 @@ void GameplayProcessorScript::EndRunFlows() {
     _recording.Reset();
     _repeating = false;
     _isAwaitingAnswer = false;
+    _isListening = false;
     _speechRecognitionFailures = 0;
     _currentPlaybackAudioTask.reset();
 }
@@ -110,7 +111,8 @@ const MazeTileModel& GameplayProcessorScript::PlayerTile() const {
 }
 
 void GameplayProcessorScript::SetInputEnabled(bool isEnabled) {
-    _c->Controls.SetInputEnabled(isEnabled);
+    // A try-again prompt or a tutorial aid that ends while the child is being heard must not offer a second press.
+    _c->Controls.SetInputEnabled(isEnabled && !_isListening);
 }
 
 void GameplayProcessorScript::ResetGame() {
@@ -346,6 +348,7 @@ void GameplayProcessorScript::OnWalkieTalkieButtonPointerDown() {
     }
     _c->SpeechBridge.StartRecording(expected);
     // The recording has a fixed length: a second press could only confuse, so the button rests until it is judged.
+    _isListening = true;
     SetInputEnabled(false);
     _c->Analytics.LogEvent(MazeAnalyticsEvents::WalkieTalkieTapped);
 }
@@ -373,6 +376,7 @@ Task<> GameplayProcessorScript::StopRecording(Lifetime run) {
     } else if (_recordingDroppedByPause) {
         // A pause in the tail dropped the recording, and no answer is coming: let the child try again.
         _recordingDroppedByPause = false;
+        _isListening = false;
         SetInputEnabled(true);
     }
     co_await WaitWhile(run, [this] { return _isPaused; });
@@ -415,6 +419,12 @@ Task<> GameplayProcessorScript::ChooseDirection(Lifetime run, MazeTileDirection 
     TryCancelIdleCommands();
     _repeating = false;
     _isAwaitingAnswer = false;
+    // A word tapped while the child was still being recorded ends that recording unheard.
+    if (_c->SpeechBridge.IsRecording()) {
+        _c->SpeechBridge.InterruptCurrentRecording();
+    }
+    _recording.Reset();
+    _isListening = false;
     _c->FailsafePopup.SetActive(false);
     _c->Controls.HideSpeechInputIndicator();
     _c->Tutorial.HideTutorialHand();
@@ -476,6 +486,7 @@ Task<> GameplayProcessorScript::WaitForRecordingAndPlayback(Lifetime run) {
 
 Task<> GameplayProcessorScript::ProcessResults(Lifetime run, std::vector<SpeechRecognitionResult> results) {
     co_await WaitForRecordingAndPlayback(run);
+    _isListening = false;
     if (!_isAwaitingAnswer) {
         co_return;
     }
@@ -533,6 +544,7 @@ void GameplayProcessorScript::LogVoiceInputProcessed(const std::string& recogniz
 
 Task<> GameplayProcessorScript::ProcessError(Lifetime run, SpeechRecognitionError error) {
     co_await WaitForRecordingAndPlayback(run);
+    _isListening = false;
     co_await EndOfFrame();
     if (!_isAwaitingAnswer) {
         co_return;
@@ -723,6 +735,7 @@ void GameplayProcessorScript::Pause() {
         _c->Controls.HideSpeechInputIndicator();
         _recording.Reset();
         _recordingDroppedByPause = true;
+        _isListening = false;
         if (_isAwaitingAnswer) {
             SetInputEnabled(true);
         }

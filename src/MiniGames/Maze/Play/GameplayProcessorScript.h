@@ -184,6 +184,8 @@ private:
     bool _isTutorial = false;
     bool _isPaused = false;
     bool _recordingDroppedByPause = false;
+    /// From a press of the talk button until its recording is judged or dropped: no other flow may enable the button.
+    bool _isListening = false;
     /// Idle timers still waiting.
     int _idleRunning = 0;
     Scope _waypoint{this};

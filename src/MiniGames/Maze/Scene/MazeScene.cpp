@@ -228,7 +228,8 @@ void BuildMazeGameScene(Scene& scene) {
     // Opened on its own, as in development, the maze asks the learning core for its words as a launch from the map
     // does.
     Container& learning = scene.Services();
-    if (!learning.HasBinding<IMiniGameLearningAdaptivityProvider>()) {
+    if (!learning.HasBinding<IMiniGameLearningAdaptivityProvider>() &&
+        !learning.HasBinding<IMiniGameLearningAdaptivity>()) {
         MakeLearningBindings(learning.Resolve<LearningAdaptivityScript>(),
                              MiniGameIdCatalogueSO().Maze.Value)(learning);
     }

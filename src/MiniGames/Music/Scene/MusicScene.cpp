@@ -63,6 +63,7 @@ MusicUIScript::Keys AddKeys(UiRect& area) {
 }
 
 void AddSongError(UiRect& area, MusicSetupScript& setup) {
+    Ui::AddDimmer(area, 0.6f).Box().BlocksTouches = true;
     Image& panel = Ui::AddCard(area, "SongError", Place::Center({0, 0}, {1700, 760}), Palette::Paper);
     panel.Box().BlocksTouches = true;
     Ui::AddTitle(panel, "Reason", Place::Top({0, 90}, {1500, 300}), "The song could not be played.", Palette::Ink);

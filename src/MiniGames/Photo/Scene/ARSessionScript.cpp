@@ -56,30 +56,39 @@ void ARSessionScript::Construct(IGameplayController& gameplay, IEndGameComponent
     _sessionRecording = sessionRecording;
 }
 
+std::vector<const ARSessionState*> ARSessionScript::AllStates() const {
+    return {&_objectsPlacementState,
+            &_continuationAvailabilityCheckState,
+            &_targetChoosementState,
+            &_initialTargetPromptState,
+            &_directionalHint1State,
+            &_directionalHint2State,
+            &_targetSpottingState,
+            &_successfullSpottingState,
+            &_noTargetSpottingState,
+            &_wrongTargetSpottingState,
+            &_completionState,
+            _tutorialObjectsPlacementState.get(),
+            _tutorialInitialTargetPromptState.get(),
+            _tutorialTargetIsVisibleState.get(),
+            _tutorialDirectionalHintState.get(),
+            _tutorialTargetIsInFocusState.get(),
+            _tutorialSuccessfullSpottingState.get()};
+}
+
 const ARSessionState* ARSessionScript::ActiveState() const {
-    const ARSessionState* states[] = {&_objectsPlacementState,
-                                      &_continuationAvailabilityCheckState,
-                                      &_targetChoosementState,
-                                      &_initialTargetPromptState,
-                                      &_directionalHint1State,
-                                      &_directionalHint2State,
-                                      &_targetSpottingState,
-                                      &_successfullSpottingState,
-                                      &_noTargetSpottingState,
-                                      &_wrongTargetSpottingState,
-                                      &_completionState,
-                                      _tutorialObjectsPlacementState.get(),
-                                      _tutorialInitialTargetPromptState.get(),
-                                      _tutorialTargetIsVisibleState.get(),
-                                      _tutorialDirectionalHintState.get(),
-                                      _tutorialTargetIsInFocusState.get(),
-                                      _tutorialSuccessfullSpottingState.get()};
-    for (const ARSessionState* state : states) {
+    for (const ARSessionState* state : AllStates()) {
         if (state && state->IsActive()) {
             return state;
         }
     }
     return nullptr;
+}
+
+int ARSessionScript::ActiveStateCount() const {
+    const auto states = AllStates();
+    return static_cast<int>(
+        std::ranges::count_if(states, [](const ARSessionState* state) { return state && state->IsActive(); }));
 }
 
 Task<> ARSessionScript::Setup(const ARPhotoSetupConfigScriptableObject* config,
@@ -180,6 +189,9 @@ void ARSessionScript::RestoreSessionRecording() {
     }
     if (ISessionRecording* recording = _sessionRecording.Get()) {
         recording->StartRecording();
+    }
+    if (IScreenSleep* sleep = _screenSleep.Get()) {
+        sleep->AllowSleep();
     }
 }
 

@@ -85,12 +85,16 @@ public:
     const ARPhotoGallery& Gallery() const { return _gallery; }
     const Brindle::Photo::Attempts& Attempts() const { return *_attempts; }
     const ARSessionState* ActiveState() const;
+    /// One while the game plays, none between states; never more.
+    int ActiveStateCount() const;
     bool IsStarted() const { return _isStarted; }
     /// The tutorial's object, while the tutorial runs.
     const ARObjectPtr& TutorialTarget() const { return _tutorialTarget; }
 
 private:
+    std::vector<const ARSessionState*> AllStates() const;
     void OnDestroy() override;
+    /// Gives back the screen's sleep and the session recording once, however the scene ends.
     void RestoreSessionRecording();
 
     void OnRetryButtonClicked();

@@ -1,7 +1,9 @@
 #include "MiniGames/Photo/Scene/PhotoScene.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Tweens.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Input/Collider.h"
 #include "Engine/Input/PointerHandler.h"
 #include "Engine/Rendering/Camera.h"
@@ -13,6 +15,9 @@
 #include "Foundation/Tickables/SceneTickables.h"
 #include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/Session/GameScene.h"
+#include "MiniGames/Photo/Launch/ARDevelopmentTools.h"
+#include "MiniGames/Photo/Motion/AccelerometerCameraControl.h"
+#include "MiniGames/Photo/Motion/DeviceChecks.h"
 #include "MiniGames/Photo/Motion/GyroCameraControl.h"
 #include "MiniGames/Photo/Scene/ARPause.h"
 #include "MiniGames/Photo/Scene/ARPhotoSetupSceneScript.h"
@@ -94,8 +99,14 @@ ARObjectTemplate MakeObjectTemplate(const std::string& name, float pictureHeight
         SceneObject& root = parent.CreateChild(name);
         auto& script = root.AddComponent<ARObjectScript>(name);
         root.AddComponent<SphereCollider>(colliderRadius);
-        root.AddComponent<PointerArea>().OnClick.Add(script, [&script](const PointerEvent&) { script.RaiseTapped(); });
         SceneObject& actor = root.CreateChild("Actor");
+        // A tapped animal hops and squeaks, though only a photo counts.
+        root.AddComponent<PointerArea>().OnClick.Add(script, [&script, &actor](const PointerEvent&) {
+            script.RaiseTapped();
+            PlaySound("ui/pop2");
+            Tweens::Complete(actor);
+            Tweens::PunchPosition(actor, {0, 0.12f, 0}, 0.45f, 2);
+        });
         auto& picture = actor.AddComponent<SpriteRenderer>(Assets::GetSprite("words/" + name));
         picture.Placement = SpritePlacement::Billboard;
         picture.Size = Vec2(pictureHeight);
@@ -110,6 +121,7 @@ ARObjectTemplate MakeObjectTemplate(const std::string& name, float pictureHeight
 }
 
 struct Hud {
+    Image& CameraPicture;
     Button& PromptButton;
     Button& PhotoButton;
     SceneObject& HintHand;
@@ -146,6 +158,11 @@ ARSpeechBubbleScript& AddBubble(UiRect& safeArea) {
 Hud AddHud(Scene& scene) {
     auto& canvas = Ui::AddCanvas(scene.Root(), "Hud", 1);
     auto& safeArea = Ui::AddSafeArea(canvas);
+
+    // A device's live camera picture, which a desktop does not have.
+    auto& cameraPicture = Ui::AddImage(canvas, "CameraPicture", Place::Fill());
+    cameraPicture.Fit = ImageFit::Cover;
+    cameraPicture.Object().SetSiblingIndex(0);
 
     auto& viewfinder = Ui::AddImage(safeArea, "Viewfinder", Place::Center(ViewfinderSize), "photo/viewfinder");
     auto& frame = viewfinder.Object().AddComponent<ARViewportFrameScript>(viewfinder);
@@ -190,8 +207,8 @@ Hud AddHud(Scene& scene) {
     auto& flash = Ui::AddImage(flashCanvas, "FlashImage", Place::Fill(), "ui/box", Palette::White);
     flash.Object().SetActive(false);
 
-    return {prompt, photo,    handHolder.Object(), marks, frame, viewfinder.Box(), bubble, hintArrow, panel,
-            flash,  dataText, endScreen.Object()};
+    return {cameraPicture, prompt, photo,    handHolder.Object(), marks, frame, viewfinder.Box(), bubble, hintArrow,
+            panel,         flash,  dataText, endScreen.Object()};
 }
 
 AREndScreenContentTemplate MakeEndScreenContent(SceneObject& parent) {
@@ -235,7 +252,13 @@ void BuildARPhotoGameScene(Scene& scene) {
     const Hud hud = AddHud(scene);
     auto& arCamera = camera.Eye.AddComponent<ARCameraScript>(camera.View, hud.Flash);
     auto& raycaster = camera.Eye.AddComponent<ARRaycasterScript>(camera.View);
-    camera.Eye.AddComponent<GyroCameraControl>(camera.Eye);
+    // The gyroscope leads; a device without one hands the camera to the accelerometer.
+    auto& gyroControl = camera.Eye.AddComponent<GyroCameraControl>(camera.Eye);
+    auto& accelerometerControl = camera.Eye.AddComponent<AccelerometerCameraControl>(camera.Eye);
+    accelerometerControl.SetEnabled(false);
+    gyroControl.OnGyroIsNotSupported.Add(accelerometerControl,
+                                         [&accelerometerControl] { accelerometerControl.SetEnabled(true); });
+    hud.CameraPicture.Object().AddComponent<CameraAsBackground>(hud.CameraPicture);
     auto& viewport = scene.CreateScript<ARViewportScript>("Viewport", camera.View, hud.Viewfinder);
     auto& pauseState = scene.CreateScript<PauseStateScript>("PauseState");
     scene.CreateScript<ARPauseScreenScript>("PauseScreen");
@@ -259,6 +282,9 @@ void BuildARPhotoGameScene(Scene& scene) {
         entry.Build = MakeObjectTemplate(entry.ObjectName, config.PictureHeight, config.ColliderRadius);
     }
     scene.CreateScript<ARPhotoSetupSceneScript>("Setup", &hud.DataText, session, std::move(config));
+    if (const auto* tools = services.TryResolve<ARDevelopmentTools>()) {
+        tools->AddTo(scene);
+    }
 }
 
 void RegisterPhotoScenes(SceneLoader& scenes) {

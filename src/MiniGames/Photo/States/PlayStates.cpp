@@ -131,12 +131,12 @@ void ARTargetSpottingState::OnEnter() {
     Result = !hit                       ? ARSpottingResult::NoTarget
              : hit == &Target->Script() ? ARSpottingResult::Success
                                         : ARSpottingResult::WrongTarget;
-    Camera->OnPhotoCaptured.Add(Visit(), [this](const Sprite& picture) { OnPhotoCaptured(picture); });
+    Camera->OnPhotoCaptured.Add(Visit(), [this](const CapturedPhoto& picture) { OnPhotoCaptured(picture); });
     Camera->Capture();
 }
 
-void ARTargetSpottingState::OnPhotoCaptured(const Sprite& picture) {
-    auto photo = std::make_shared<ARPhoto>(ARPhoto{picture, Result, {}});
+void ARTargetSpottingState::OnPhotoCaptured(const CapturedPhoto& picture) {
+    auto photo = std::make_shared<ARPhoto>(ARPhoto{picture.Full, Result, {}, picture.Thumbnail});
     Gallery->Add(photo);
     GalleryPanel->Add(*photo);
     Exit();

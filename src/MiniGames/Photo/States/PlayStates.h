@@ -12,6 +12,7 @@ class Button;
 namespace Brindle::Photo {
 
 class ARCameraScript;
+struct CapturedPhoto;
 class ARPhotoGallery;
 class ARPhotoGalleryPanelScript;
 class ARRaycasterScript;
@@ -116,7 +117,7 @@ public:
 private:
     std::vector<Parameter> RequiredParameters() const override;
     void OnEnter() override;
-    void OnPhotoCaptured(const Sprite& picture);
+    void OnPhotoCaptured(const CapturedPhoto& picture);
 };
 
 /// Shows the feedback for its time and exits.

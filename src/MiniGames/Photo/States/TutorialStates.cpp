@@ -176,12 +176,12 @@ void ARTutorialTargetIsInFocusState::OnPhotoButton() {
     StopWait();
     UnregisterTicks();
     // The guided photo counts whatever the centre ray meets.
-    Camera->OnPhotoCaptured.Add(Visit(), [this](const Sprite& picture) { OnPhotoCaptured(picture); });
+    Camera->OnPhotoCaptured.Add(Visit(), [this](const CapturedPhoto& picture) { OnPhotoCaptured(picture); });
     Camera->Capture();
 }
 
-void ARTutorialTargetIsInFocusState::OnPhotoCaptured(const Sprite& picture) {
-    auto photo = std::make_shared<ARPhoto>(ARPhoto{picture, ARSpottingResult::Success, {}});
+void ARTutorialTargetIsInFocusState::OnPhotoCaptured(const CapturedPhoto& picture) {
+    auto photo = std::make_shared<ARPhoto>(ARPhoto{picture.Full, ARSpottingResult::Success, {}, picture.Thumbnail});
     Gallery->Add(photo);
     GalleryPanel->Add(*photo);
     TargetLost = false;

@@ -109,7 +109,7 @@ private:
     void OnExit() override;
     void OnTick() override;
     void OnPhotoButton();
-    void OnPhotoCaptured(const Sprite& picture);
+    void OnPhotoCaptured(const CapturedPhoto& picture);
     void StopWait();
 
     std::unique_ptr<WaitForSecondsCommand> _waitCommand;

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Async/Waits.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/UiRect.h"
@@ -18,6 +19,16 @@ constexpr char EndGameCustomFieldEvent[] = "endgame_custom_field";
 void ARCaptureFeedbackImageScript::Awake() {
     _rightImage->SetActive(false);
     _wrongImage->SetActive(false);
+}
+
+void ARCaptureFeedbackImageScript::ShowRight() {
+    PlaySound("ui/success");
+    Show(*_rightImage);
+}
+
+void ARCaptureFeedbackImageScript::ShowWrong() {
+    PlaySound("ui/wrong");
+    Show(*_wrongImage);
 }
 
 void ARCaptureFeedbackImageScript::Show(SceneObject& mark) {

@@ -23,8 +23,8 @@ public:
     ARCaptureFeedbackImageScript(SceneObject& rightImage, SceneObject& wrongImage)
         : _rightImage(&rightImage), _wrongImage(&wrongImage) {}
 
-    void ShowRight() { Show(*_rightImage); }
-    void ShowWrong() { Show(*_wrongImage); }
+    void ShowRight();
+    void ShowWrong();
 
 private:
     void Awake() override;

@@ -18,6 +18,7 @@ void ARPhotoGallery::Add(ARPhotoPtr photo) {
 void ARPhotoGallery::Clear() {
     for (const ARPhotoPtr& photo : _photos) {
         photo->Texture = {};
+        photo->Thumbnail = {};
         photo->Result = ARSpottingResult::None;
     }
     _photos.clear();
@@ -34,7 +35,7 @@ void ARPhotoGalleryPanelSlotScript::SetTexture(const ARPhoto* photo) {
         _markImage->Object().SetActive(false);
         return;
     }
-    _rawImage->SetSprite(photo->Texture);
+    _rawImage->SetSprite(photo->Thumbnail ? photo->Thumbnail : photo->Texture);
     const bool isRight = photo->Result == ARSpottingResult::Success;
     _markImage->SetSprite(isRight ? "photo/mark_right" : "photo/mark_wrong");
     _markImage->Object().SetActive(true);

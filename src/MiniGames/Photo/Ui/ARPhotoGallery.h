@@ -18,6 +18,8 @@ struct ARPhoto {
     Sprite Texture;
     ARSpottingResult Result = ARSpottingResult::None;
     std::string Name;
+    /// What the slots show; the photo itself when there is none.
+    Sprite Thumbnail;
 };
 
 using ARPhotoPtr = std::shared_ptr<ARPhoto>;

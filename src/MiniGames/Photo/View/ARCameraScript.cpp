@@ -66,7 +66,13 @@ Task<> ARCameraScript::CaptureAtEndOfFrame() {
     Picture picture = Global<Renderer>().Capture(*_camera, side, side);
     _camera->FieldOfView = fieldOfView;
     _capturing = false;
-    OnPhotoCaptured.Invoke(Sprite::FromPicture(std::move(picture), fmt::format("photo-capture-{}", _photoCount++)));
+    Picture thumbnail = picture;
+    while (thumbnail.Width > CapturedPhoto::ThumbnailSide) {
+        thumbnail = thumbnail.Halved();
+    }
+    const int number = _photoCount++;
+    OnPhotoCaptured.Invoke({Sprite::FromPicture(std::move(picture), fmt::format("photo-capture-{}", number)),
+                            Sprite::FromPicture(std::move(thumbnail), fmt::format("photo-thumbnail-{}", number))});
 }
 
 } // namespace Brindle::Photo

@@ -12,6 +12,14 @@ class Image;
 
 namespace Brindle::Photo {
 
+/// A photo, and a small copy of it for the slots that show it, which costs far less to draw.
+struct CapturedPhoto {
+    static constexpr int ThumbnailSide = 256;
+
+    Sprite Full;
+    Sprite Thumbnail;
+};
+
 /// Takes photos of what the game's camera sees in the middle of the screen, with a flash and a shutter. A photo holds
 /// the backdrop and the objects, never the flash or the controls.
 class ARCameraScript final : public Component {
@@ -31,7 +39,7 @@ public:
     /// The square's side in pixels: half the screen's width, but never more than the safe area's height.
     static int CaptureSide(Vec2 screenSize, float safeAreaHeight);
 
-    Event<const Sprite&> OnPhotoCaptured;
+    Event<const CapturedPhoto&> OnPhotoCaptured;
 
 private:
     Task<> CaptureAtEndOfFrame();

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Brindle {
+class Scene;
+class SceneLoader;
+} // namespace Brindle
+
+namespace Brindle::Cooking {
+
+inline constexpr char CookingGameSceneName[] = "cooking_game_scene";
+
+/// The drink bar: its scenery, stations, customers, HUD, hint and tutorial, wired to the scene controller.
+void BuildCookingGameScene(Scene& scene);
+
+/// Makes the cooking game's scenes known to the app.
+void RegisterCookingScenes(SceneLoader& scenes);
+
+} // namespace Brindle::Cooking

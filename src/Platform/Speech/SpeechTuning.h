@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Core/Fields.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Brindle {
+
+/// One speaker size that an utterance is scored as.
+struct SpeakerWarp {
+    /// How much higher than an adult's the speaker's resonances lie.
+    float Warp = 1;
+    /// In Hz. Trying a warp on a voice that is too deep for it only invites mistakes.
+    float LowestPitch = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"Warp", &SpeakerWarp::Warp}, Field{"LowestPitch", &SpeakerWarp::LowestPitch}};
+    }
+};
+
+/// The recognizer's numbers, measured on human voices. The model folder holds them beside the acoustic model.
+struct SpeechTuning {
+    std::vector<SpeakerWarp> Warps;
+    /// Everyday words that between them cover the sounds of English. They compete with the expected words, so that
+    /// other speech finds something that fits it better.
+    std::vector<std::string> Decoys;
+    /// A decoy this many phones or fewer from an expected word is left out: it would refuse a learner's accent.
+    int DecoyDistance = 1;
+    /// The best of hundreds of decoys often fits a little better than the word that was really said.
+    double DecoyHandicap = 0;
+    /// The lead over the runner-up that makes a word e times as likely.
+    double ConfidenceScale = 1;
+    /// Without a price on every further word, a string of short decoys would fit anything.
+    int FurtherWordScore = 0;
+    float LanguageWeight = 1;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"Warps", &SpeechTuning::Warps},
+                          Field{"Decoys", &SpeechTuning::Decoys},
+                          Field{"DecoyDistance", &SpeechTuning::DecoyDistance},
+                          Field{"DecoyHandicap", &SpeechTuning::DecoyHandicap},
+                          Field{"ConfidenceScale", &SpeechTuning::ConfidenceScale},
+                          Field{"FurtherWordScore", &SpeechTuning::FurtherWordScore},
+                          Field{"LanguageWeight", &SpeechTuning::LanguageWeight}};
+    }
+
+    /// Throws when the file is missing or malformed, or names no warp.
+    static SpeechTuning Read(const std::filesystem::path& file);
+};
+
+} // namespace Brindle

@@ -1,0 +1,127 @@
+#include "Data/Users/UserAppDataServices.h"
+#include "Drive/Onboard.h"
+#include "Drive/Play/CookingBot.h"
+#include "Engine/Input/Key.h"
+#include "Learning/Entities/UserServices.h"
+#include "MiniGames/Cooking/Customers/CustomerScript.h"
+#include "MiniGames/Cooking/Customers/CustomerSpawnerScript.h"
+#include "MiniGames/Cooking/Run/RunManager.h"
+#include "MiniGames/Cooking/Scene/CookingGameSetupSceneScript.h"
+#include "Playthroughs/Playthrough.h"
+
+namespace Brindle {
+namespace {
+
+using Cooking::CustomerScript;
+
+/// The drink bar from the map, played by taps alone.
+class CookingPlaythrough : public Playthrough {
+protected:
+    Json Stored(const std::string& path = "") {
+        const std::string user = "Users/" + App().Services().Resolve<ISharedDataService>().User()->Id;
+        Run("doc " + user + (path.empty() ? "" : "/" + path));
+        return Report.back().at("doc");
+    }
+
+    size_t Count(std::string_view analyticsEvent) const { return Lines("analytics", analyticsEvent).size(); }
+
+    /// From the map to the first customer waiting for its drink.
+    CustomerScript& OpenTheBar() {
+        App().TapWhenReady("MiniGamesWrapper/CookingGame/Button", 60);
+        App().LookUntil("the drink bar", [&] { return Bot.HasStarted(App()); }, 90);
+        Bot.PassTheMenu(App());
+        App().LookUntil("a customer", [&] { return Spawner().FirstUnservedCustomer() != nullptr; });
+        return *Spawner().FirstUnservedCustomer();
+    }
+
+    Cooking::CustomerSpawnerScript& Spawner() { return Bot.Game(App()).Parts().CustomerSpawner; }
+
+    CookingBot Bot;
+};
+
+TEST_F(CookingPlaythrough, TheFirstRunTeachesTheLaterOneOpensWithTheMenuAndBothAreStored) {
+    Run("onboard");
+    Run("play cooking");
+    EXPECT_EQ(Count("cooking_tutorial_finished"), 1u);
+    const auto first = Lines("analytics", "cooking_run_finished");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_GT(first[0]["params"]["number_of_correct_drinks"].get<int>(), 0);
+    EXPECT_GT(first[0]["params"]["run_time"].get<int>(), 60000) << "the run's time is measured, pauses or none";
+    EXPECT_EQ(App().CountEvents("coins_earned"), 1);
+
+    Run("play cooking");
+    EXPECT_EQ(Count("cooking_run_finished"), 2u);
+    EXPECT_EQ(Count("cooking_tutorial_finished"), 1u) << "the tutorial is played once";
+    EXPECT_EQ(Lines("bus", "menu_on_item_tapped").size(), 1u) << "the second visit opens with the menu";
+    EXPECT_TRUE(IsMapUsable());
+
+    App().Wait(2);
+    const Json history = Stored("RunHistory");
+    ASSERT_EQ(history.size(), 2u);
+    for (const auto& run : history.items()) {
+        EXPECT_TRUE(run.value().at("RunData").contains("SuccessfulOrderCount")) << run.value().dump();
+    }
+    EXPECT_FALSE(Stored("LanguageNodeStates").empty());
+}
+
+TEST_F(CookingPlaythrough, AWrongDrinkIsRefusedAndACustomerWhoWaitsTooLongLeaves) {
+    Run("onboard");
+    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+    CustomerScript& customer = OpenTheBar();
+    Handle<CustomerScript> waiting = customer;
+
+    ASSERT_TRUE(Bot.ServeWrongDrink(App()));
+    EXPECT_EQ(Count("cooking_incorrect_drink_served"), 1u);
+    EXPECT_EQ(Count("cooking_correct_drink_served"), 0u);
+    App().LookUntil("the complaint",
+                    [&] { return waiting->CurrentState() == CustomerScript::State::AskingToCookAgain; });
+    App().LookUntil("the order again", [&] { return waiting->CurrentState() == CustomerScript::State::Waiting; });
+
+    // Its patience runs on; the wrong drink neither spent nor refilled it.
+    App().LookUntil("the customer to give up", [&] { return !waiting || waiting->IsServed(); }, 30);
+    EXPECT_EQ(Count("cooking_patience_meter_up"), 1u);
+    EXPECT_EQ(Count("cooking_correct_drink_served"), 0u);
+}
+
+TEST_F(CookingPlaythrough, APauseStopsTheRunAndARetryStartsANewOneFromTheEndScreen) {
+    Run("onboard");
+    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+    CustomerScript& customer = OpenTheBar();
+    Handle<CustomerScript> waiting = customer;
+    App().Tap("PauseLeft");
+    App().Wait(0.5);
+    const float patience = waiting->PatienceMeterValue();
+    App().Wait(10);
+    EXPECT_FLOAT_EQ(waiting->PatienceMeterValue(), patience) << "a paused customer keeps its patience";
+    EXPECT_FALSE(Bot.Game(App()).Run().IsRunning());
+    App().TapWhenReady("PauseResume", 10);
+
+    // Nobody is served: the customers give up, the time runs out and the last one walks out.
+    App().LookUntil("the end screen", [&] { return Bot.IsAtTheEnd(App()); }, 200);
+    const auto finished = Lines("analytics", "cooking_run_finished");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0]["params"]["stars"], 1);
+    EXPECT_EQ(finished[0]["params"]["coins"], 5);
+    App().Tap("EndRetry");
+    App().LookUntil("a new run", [&] { return Lines("analytics", "cooking_run_started").size() == 2; });
+    EXPECT_EQ(Lines("analytics", "cooking_run_started")[1]["params"]["source"], "end_game");
+    EXPECT_EQ(Bot.Game(App()).DataKeeper().SuccessfulOrderCount.Value(), 0);
+    EXPECT_TRUE(App().CanTap("PauseLeft"));
+}
+
+TEST_F(CookingPlaythrough, LeavingInTheTutorialPutsTheButtonsAwayAndTheNextVisitTeachesAgain) {
+    Run("onboard");
+    OpenTheBar();
+    App().Tap("PauseLeft");
+    App().TapWhenReady("PauseHome", 10);
+    App().LookUntil("the map", [&] { return IsMapUsable(); }, 60);
+    EXPECT_FALSE(App().CanTap("PauseLeft"));
+    EXPECT_FALSE(App().CanTap("BackButton"));
+    EXPECT_EQ(Count("cooking_tutorial_finished"), 0u);
+
+    Run("play cooking");
+    EXPECT_EQ(Count("cooking_tutorial_finished"), 1u);
+}
+
+} // namespace
+} // namespace Brindle
