@@ -6,6 +6,7 @@
 #include "Maze/MazeStep.h"
 #include "Photo/PhotoStep.h"
 #include "Pictures/PictureStep.h"
+#include "Runner/RunnerStep.h"
 #include "Sound/SoundSteps.h"
 #include "Speech/SpeechModelStep.h"
 
@@ -32,6 +33,7 @@ std::vector<std::string> BuildContent(BuildFolders folders) {
     AddPhoto(build);
     CheckGarden(build);
     CheckCooking(build);
+    CheckRunner(build);
 
     // These two come last: other steps ask for pictures, and take sources that are not to be copied.
     AddPictures(build);
