@@ -29,6 +29,8 @@ namespace Brindle::Maze {
 
 namespace {
 
+constexpr char WordPicturesBundle[] = "words";
+
 // Sorting layers: the maze, then the signs, then the tutorial's dark layer and what it lifts above itself.
 constexpr int SignsLayer = 1;
 constexpr float SignScale = 0.42f;
@@ -225,6 +227,8 @@ Overlay AddOverlay(Scene& scene) {
 } // namespace
 
 void BuildMazeGameScene(Scene& scene) {
+    // The word pictures are a bundle of their own, which the first card would otherwise open in the middle of play.
+    Assets::OpenBundle(WordPicturesBundle);
     // Opened on its own, as in development, the maze asks the learning core for its words as a launch from the map
     // does.
     Container& learning = scene.Services();
