@@ -93,8 +93,8 @@ private:
     void WarmUpNextState() {
         // About three seconds: the first picture is up by then, and it is not held back.
         constexpr int FramesBeforeWarmUp = 90;
-        // A state may take a frame or two of compiling; apart, they are single hitches instead of a stutter.
-        constexpr int FramesBetweenStates = 5;
+        // A new state may cost a long frame; half a second apart, these are single hitches instead of a stutter.
+        constexpr int FramesBetweenStates = 15;
 
         const int frame = ++_windowFrames - FramesBeforeWarmUp;
         if (frame < 0 || frame % FramesBetweenStates != 0 || _isWarm) {
