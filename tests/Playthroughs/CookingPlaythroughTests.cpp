@@ -23,6 +23,16 @@ protected:
         return Report.back().at("doc");
     }
 
+    int StoredCoins() {
+        const Json user = Stored();
+        for (const Json& entity : user.at("UserAppData")) {
+            if (entity.at("Type") == "SharedUserAppDataEntity") {
+                return entity.at("Coins");
+            }
+        }
+        return -1;
+    }
+
     size_t Count(std::string_view analyticsEvent) const { return Lines("analytics", analyticsEvent).size(); }
 
     /// From the map to the first customer waiting for its drink.
@@ -62,6 +72,11 @@ TEST_F(CookingPlaythrough, TheFirstRunTeachesTheLaterOneOpensWithTheMenuAndBothA
         EXPECT_TRUE(run.value().at("RunData").contains("SuccessfulOrderCount")) << run.value().dump();
     }
     EXPECT_FALSE(Stored("LanguageNodeStates").empty());
+    int paid = 0;
+    for (const Json& run : Lines("analytics", "cooking_run_finished")) {
+        paid += run["params"]["coins"].get<int>();
+    }
+    EXPECT_EQ(StoredCoins(), paid);
 }
 
 TEST_F(CookingPlaythrough, AWrongDrinkIsRefusedAndACustomerWhoWaitsTooLongLeaves) {

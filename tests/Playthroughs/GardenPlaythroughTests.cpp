@@ -54,5 +54,22 @@ TEST_F(GardenPlaythrough, ARestartDuringADemonstrationStartsOneWholeNewGame) {
     EXPECT_EQ(App().FindScript<PickAnObjectGameScript>()->GetGameContent().GetPickableObjects().size(), 12u);
 }
 
+TEST_F(GardenPlaythrough, TheLaunchSceneRefusesAWordWithNothingToDoAndStartsTheChosenCounts) {
+    // The first row's sliders sit to the right of its toggles; a press at a slider's left end sets it to 0.
+    Run("scene garden_pick_an_object_mini_game_launch_scene\nwait 1\ntap Selected\ntap Defaults\nwait 0.5\n"
+        "tap 610 158\ntap 901 158\ntap Launch\nwait 2");
+    const std::string refusal =
+        "[PickAnObjectGardenLaunchSceneScript] OnLaunchButtonClick: At least one practice should "
+        "present in the word apple!";
+    EXPECT_EQ(std::ranges::count_if(Report, [&](const Json& line) { return line.value("text", "") == refusal; }), 1);
+    EXPECT_EQ(App().FindScript<PickAnObjectGameScript>(), nullptr);
+
+    // Back to the defaults, the word makes its default four objects.
+    Run("tap Defaults\ntap Launch\nwait 2");
+    auto* game = App().FindScript<PickAnObjectGameScript>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->GetGameContent().GetPickableObjects().size(), 4u);
+}
+
 } // namespace
 } // namespace Brindle

@@ -1,10 +1,12 @@
 #include "Steps.h"
 
+#include "Cooking/CookingStep.h"
 #include "Curriculum/LearningStep.h"
 #include "Garden/GardenStep.h"
 #include "Maze/MazeStep.h"
 #include "Photo/PhotoStep.h"
 #include "Pictures/PictureStep.h"
+#include "Runner/RunnerStep.h"
 #include "Sound/SoundSteps.h"
 #include "Speech/SpeechModelStep.h"
 
@@ -30,6 +32,8 @@ std::vector<std::string> BuildContent(BuildFolders folders) {
     AddMaze(build);
     AddPhoto(build);
     CheckGarden(build);
+    CheckCooking(build);
+    CheckRunner(build);
 
     // These two come last: other steps ask for pictures, and take sources that are not to be copied.
     AddPictures(build);

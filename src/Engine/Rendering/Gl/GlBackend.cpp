@@ -142,8 +142,8 @@ private:
     void WarmUpNextState() {
         // About three seconds: the first picture is up by then, and it is not held back.
         constexpr int FramesBeforeWarmUp = 90;
-        // A state may take a frame or two of compiling; apart, they are single hitches instead of a stutter.
-        constexpr int FramesBetweenStates = 10;
+        // A new state may cost a long frame; half a second apart, these are single hitches instead of a stutter.
+        constexpr int FramesBetweenStates = 15;
 
         const int frame = ++_windowFrames - FramesBeforeWarmUp;
         if (frame < 0 || frame % FramesBetweenStates != 0 || _isWarm) {
@@ -157,21 +157,22 @@ private:
             corner.Position.w = 1;
         }
         const std::array<uint32_t, 3> indices{0, 1, 2};
-        const DrawCall call = _warmUps.back();
-        _warmUps.pop_back();
-        Draw(point, indices, std::span(&call, 1));
-        if (_warmUps.empty()) {
+        Draw(point, indices, std::span(&_warmUps[_nextWarmUp], 1));
+        if (++_nextWarmUp == _warmUps.size()) {
             _isWarm = true;
+            _warmUps.clear();
             for (const TextureId texture : std::exchange(_warmUpTextures, {})) {
                 DestroyTexture(texture);
             }
         }
     }
 
-    /// The driver also tells apart textures whose sides are powers of two, side by side, so there is one of each.
+    /// The most common states first: pictures are rarely a power of two wide or high, and most are mipmapped and
+    /// blended. The driver tells apart sides that are powers of two, so there is a texture of each kind, with as many
+    /// levels as a picture has.
     void PlanWarmUp() {
-        const std::array<uint8_t, 4 * 4 * 4> pixels{};
-        for (const auto [width, height] : {std::pair{3, 3}, {4, 3}, {3, 4}, {4, 4}}) {
+        const std::vector<uint8_t> pixels(64 * 64 * 4);
+        for (const auto [width, height] : {std::pair{33, 33}, {64, 33}, {33, 64}, {64, 64}}) {
             _warmUpTextures.push_back(CreateTexture(width, height, pixels));
         }
         const PixelRect screen{0, 0, _width, _height};
@@ -182,22 +183,21 @@ private:
                             .NeedsMipmaps = needsMipmaps,
                             .Clip = screen};
         };
-        DrawMask mask;
-        mask.Shapes[0].Texture = _warmUpTextures[0];
-        DrawCall maskedPicture = plain(_warmUpTextures[0], true, false);
-        maskedPicture.Mask = mask;
-        DrawCall maskedColour = plain(TextureId::None, true, false);
-        maskedColour.Mask = mask;
-        // Taken from the back: the most common states come first.
-        _warmUps = {maskedColour, maskedPicture, plain(TextureId::None, false, false)};
         for (const TextureId texture : _warmUpTextures) {
-            _warmUps.push_back(plain(texture, false, false));
-        }
-        for (const TextureId texture : _warmUpTextures) {
-            _warmUps.push_back(plain(texture, true, false));
             _warmUps.push_back(plain(texture, true, true));
         }
         _warmUps.push_back(plain(TextureId::None, true, false));
+        for (const TextureId texture : _warmUpTextures) {
+            _warmUps.push_back(plain(texture, true, false));
+            _warmUps.push_back(plain(texture, false, false));
+        }
+        _warmUps.push_back(plain(TextureId::None, false, false));
+        DrawMask mask;
+        mask.Shapes[0].Texture = _warmUpTextures[0];
+        for (const TextureId texture : {_warmUpTextures[0], TextureId::None}) {
+            _warmUps.push_back(plain(texture, true, false));
+            _warmUps.back().Mask = mask;
+        }
     }
 
     void CreateBuffers() {
@@ -289,6 +289,7 @@ private:
     std::array<std::array<GLuint, 2>, 2> _samplers{};
     std::unordered_set<TextureId> _mipmapped;
     std::vector<DrawCall> _warmUps;
+    size_t _nextWarmUp = 0;
     std::vector<TextureId> _warmUpTextures;
     int _windowFrames = 0;
     bool _isWarm = false;

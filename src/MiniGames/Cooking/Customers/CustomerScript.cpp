@@ -125,6 +125,7 @@ void CustomerScript::Tick() {
         break;
     }
     TickReaction();
+    Animate();
     if (_shownMood != _mood) {
         _shownMood = _mood;
         _parts.CharacterImage.SetSprite(SpriteOf(_template, _mood));
@@ -195,6 +196,18 @@ void CustomerScript::TickReaction() {
             ComplainNow();
         }
     }
+}
+
+void CustomerScript::Animate() {
+    // A hop while walking, and a slow breath while standing.
+    _motionTime += Time::DeltaTime();
+    SceneObject& figure = _parts.CharacterImage.Object();
+    const bool isWalking = _state == State::Arriving || _state == State::Leaving;
+    if (Tweens::IsTweening(figure)) {
+        return;
+    }
+    figure.SetLocalPosition(Vec2(0, isWalking ? 24 * std::abs(std::sin(_motionTime * 11)) : 0));
+    figure.SetLocalScale(Vec3(1, isWalking ? 1 : 1 + 0.025f * std::sin(_motionTime * 2.4f), 1));
 }
 
 bool CustomerScript::MoveTowards(Vec2 target) {

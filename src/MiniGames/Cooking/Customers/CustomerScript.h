@@ -131,6 +131,7 @@ private:
     void ThankNow();
     void ComplainNow();
     bool MoveTowards(Vec2 target);
+    void Animate();
     void OnSpeakButtonClick();
     void SetMood(Mood mood);
     void RegisterOrderImpression() const;
@@ -143,6 +144,7 @@ private:
     Mood _mood = Mood::Excited;
     std::optional<Mood> _shownMood;
     float _waitTime = 0;
+    float _motionTime = 0;
     bool _isPaused = false;
     bool _orderDataIsSet = false;
     bool _hasTimeout = true;

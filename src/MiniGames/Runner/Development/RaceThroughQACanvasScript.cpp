@@ -1,11 +1,14 @@
 #include "MiniGames/Runner/Development/RaceThroughQACanvasScript.h"
 
 #include "Data/Local/UserData.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/Controls/Slider.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/UiKit.h"
+#include "MiniGames/Runner/Development/PlayerControlScript.h"
+#include "MiniGames/Runner/World/Track.h"
 
 #include <fmt/format.h>
 
@@ -38,8 +41,8 @@ void AddRaceThroughQACanvas(Container& services) {
     menu.Box().BlocksTouches = true;
     Button& close = Ui::AddIconButton(safeArea, "QAClose", Place::Center({640, 240}, Ui::RoundButton), "ui/icon_close",
                                       Palette::Coral);
-    Label& title = Ui::AddLabel(menu, "BoostDelayTitle", Place::Top({0, 80}, {1200, 120}));
-    Slider& delay = Ui::AddSlider(menu, "BoostDelay", Place::Center({0, -60}, {1000, 100}));
+    Label& title = Ui::AddLabel(menu, "BoostDelayTitle", Place::Top({0, 60}, {1200, 120}));
+    Slider& delay = Ui::AddSlider(menu, "BoostDelay", Place::Center({0, 20}, {1000, 100}));
     delay.SetRange(3, 30, SliderSteps::WholeNumbers);
     UserData& userData = services.Resolve<UserData>();
     const auto show = [&title](float seconds) { title.SetText(fmt::format("Nitro reminder after {:.0f} s", seconds)); };
@@ -48,6 +51,23 @@ void AddRaceThroughQACanvas(Container& services) {
     delay.OnValueChanged.Add(delay, [&userData, show](float seconds) {
         userData.Runner.SetBoostReminderDelay(seconds);
         show(seconds);
+    });
+    // The camera leaves the ship and flies by the keys, to look round the track.
+    Toggle& fly = Ui::AddToggle(menu, "FlyCamera", Place::Bottom({0, 60}, {900, 110}), "Fly the camera");
+    fly.OnValueChanged.Add(fly, [](bool isOn) {
+        Camera* camera = Camera::Main();
+        if (!camera) {
+            return;
+        }
+        SceneObject& object = camera->Object();
+        if (auto* follower = object.GetComponent<FollowTransformScript>()) {
+            follower->SetEnabled(!isOn);
+        }
+        auto* control = object.GetComponent<PlayerControlScript>();
+        if (!control) {
+            control = &object.AddComponent<PlayerControlScript>();
+        }
+        control->SetEnabled(isOn);
     });
     canvas.Object().AddComponent<RaceThroughQACanvasScript>(open, close, menu.Object());
 }

@@ -224,10 +224,8 @@ Button& AddHoldButton(UiRect& parent, const std::string& name, const Place& plac
     return button;
 }
 
-RunnerUIScript& AddHud(Scene& scene, PointerArea*& swipeArea) {
+RunnerUIScript& AddHud(Scene& scene) {
     auto& canvas = Ui::AddCanvas(scene.Root(), "Hud", 1);
-    // Behind every control, so that a swipe that starts on a button stays the button's.
-    swipeArea = &Ui::AddTouchArea(canvas, "SwipeArea");
     auto& flashes = Ui::AddBox(canvas, "Flashes");
     Image& correct = Ui::AddImage(flashes, "CorrectFlash", Place::Fill(), "ui/glow", Palette::Leaf.WithAlpha(0));
     Image& incorrect = Ui::AddImage(flashes, "IncorrectFlash", Place::Fill(), "ui/glow", Palette::Coral.WithAlpha(0));
@@ -312,8 +310,7 @@ void BuildRunnerGameScene(Scene& scene) {
     track.AddComponent<BlockSpawnerScript>(blocks, player.Object());
 
     auto& sfx = scene.CreateScript<RunnerSFXScript>("Sfx");
-    PointerArea* swipeArea = nullptr;
-    RunnerUIScript& ui = AddHud(scene, swipeArea);
+    RunnerUIScript& ui = AddHud(scene);
     auto& voiceOvers = scene.CreateScript<RunnerVoiceOversScript>("VoiceOvers");
     auto& gameplay = scene.CreateScript<RunnerGameplayControllerScript>("RunnerGameplay");
     auto& game = scene.CreateScript<RunnerGameScript>(
@@ -321,7 +318,7 @@ void BuildRunnerGameScene(Scene& scene) {
     // The follower is enabled after the ship, so that it moves after the ship's late update.
     auto& follower = camera.Object().AddComponent<FollowTransformScript>(player.Object(), Vec3(0, 5, -11));
     follower.FixedX = 0;
-    scene.CreateScript<SwipeInputScript>("Swipes", game, *swipeArea);
+    scene.CreateScript<SwipeInputScript>("Swipes", game);
     // Later visits open with the word menu; the tapped word joins the run.
     MiniGameMenuComponentScript& menu = AddMiniGameMenu(scene.Root());
     menu.PauseButton = PauseButtonPosition::Right;

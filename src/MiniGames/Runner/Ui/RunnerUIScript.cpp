@@ -31,18 +31,31 @@ std::string WordSprite(const std::string& contentIdentifier) {
 } // namespace
 
 void RunnerControlUIScript::Awake() {
-    const auto hold = [this](Button& button, bool& flag) {
-        button.OnPointerDown.Add(*this, [&flag] { flag = true; });
+    const auto hold = [this](Button& button, bool& flag, bool* tapped) {
+        button.OnPointerDown.Add(*this, [&flag, tapped] {
+            flag = true;
+            if (tapped) {
+                *tapped = true;
+            }
+        });
         button.OnPointerUp.Add(*this, [&flag] { flag = false; });
     };
-    hold(_nitroButton, _isNitroButtonPressed);
-    hold(_leftButton, _isLeftButtonPressed);
-    hold(_rightButton, _isRightButtonPressed);
+    hold(_nitroButton, _isNitroButtonPressed, nullptr);
+    hold(_leftButton, _isLeftButtonPressed, &_wasLeftButtonTapped);
+    hold(_rightButton, _isRightButtonPressed, &_wasRightButtonTapped);
+}
+
+void RunnerControlUIScript::LateUpdate() {
+    // The game has read this frame's presses in its update.
+    _wasLeftButtonTapped = false;
+    _wasRightButtonTapped = false;
 }
 
 void RunnerControlUIScript::ReleasePressedDirectionButtons() {
     _isLeftButtonPressed = false;
     _isRightButtonPressed = false;
+    _wasLeftButtonTapped = false;
+    _wasRightButtonTapped = false;
 }
 
 void RunnerControlUIScript::ShowAllButtons() {

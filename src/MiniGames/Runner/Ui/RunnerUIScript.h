@@ -26,9 +26,10 @@ public:
           _controlContainer(controlContainer) {}
 
     bool IsNitroButtonPressed() const { return _isNitroButtonPressed; }
-    bool IsLeftButtonPressed() const { return _isLeftButtonPressed; }
-    bool IsRightButtonPressed() const { return _isRightButtonPressed; }
-    bool IsAnyMovementButtonClicked() const { return _isLeftButtonPressed || _isRightButtonPressed; }
+    /// A press counts until the end of its frame, so that a tap shorter than a frame still switches the lane.
+    bool IsLeftButtonPressed() const { return _isLeftButtonPressed || _wasLeftButtonTapped; }
+    bool IsRightButtonPressed() const { return _isRightButtonPressed || _wasRightButtonTapped; }
+    bool IsAnyMovementButtonClicked() const { return IsLeftButtonPressed() || IsRightButtonPressed(); }
 
     void ReleasePressedDirectionButtons();
     void ShowAllButtons();
@@ -41,6 +42,7 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
 
     Button& _nitroButton;
     Button& _leftButton;
@@ -49,6 +51,8 @@ private:
     bool _isNitroButtonPressed = false;
     bool _isLeftButtonPressed = false;
     bool _isRightButtonPressed = false;
+    bool _wasLeftButtonTapped = false;
+    bool _wasRightButtonTapped = false;
 };
 
 /// The panel that asks for the word: its picture, or a question mark, and the sentence.

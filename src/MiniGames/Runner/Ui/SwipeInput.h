@@ -1,34 +1,28 @@
 #pragma once
 
-#include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 
 namespace Brindle {
-class PointerArea;
-struct PointerEvent;
+struct Finger;
+enum class SwipeDirection;
 } // namespace Brindle
 
 namespace Brindle::Runner {
 
 class RunnerGameScript;
 
-/// Turns a finger swipe over the track into a lane change. Swipes that start on a button belong to the button, since
-/// the area lies behind every control. A long swipe keeps asking, and the lanes stop it at the outer lane.
+/// Turns a finger swipe over the track into a lane change. A swipe that starts on a control belongs to the control.
 class SwipeInputScript final : public Component {
 public:
-    SwipeInputScript(RunnerGameScript& game, PointerArea& area) : _game(game), _area(area) {}
+    explicit SwipeInputScript(RunnerGameScript& game) : _game(game) {}
 
-    /// In screen pixels of the reference canvas's height.
-    float Threshold = 60;
+    bool IgnoreStartedOverGui = true;
 
 private:
-    void Awake() override;
-    void OnDrag(const PointerEvent& event);
+    void OnEnable() override;
+    void OnSwipe(SwipeDirection direction, const Finger& finger);
 
     RunnerGameScript& _game;
-    PointerArea& _area;
-    Vec2 _start{0};
-    bool _isTracking = false;
 };
 
 } // namespace Brindle::Runner
