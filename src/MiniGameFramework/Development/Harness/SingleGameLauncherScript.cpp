@@ -14,6 +14,9 @@
 #include "MiniGameFramework/Speech/SpeechRecognitionConfig.h"
 #include "Platform/Device/SystemServices.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Brindle {
 
 void InstallSingleGameSubstitutes(Container& services, const SingleGameLearningSources& sources) {
@@ -75,8 +78,13 @@ void SingleGameLauncherScript::OnAttach() {
 }
 
 void SingleGameLauncherScript::OnPasteSnapshotButtinClick() {
+    const std::string text = _clipboard->Text();
+    // An empty clipboard pastes nothing, and is no error.
+    if (std::ranges::all_of(text, [](unsigned char character) { return std::isspace(character) != 0; })) {
+        return;
+    }
     try {
-        _input->SetText(DumpJson(ParseJson(_clipboard->Text()), 2));
+        _input->SetText(DumpJson(ParseJson(text), 2));
     } catch (const std::runtime_error& failure) {
         Log::Error(failure.what());
     }
