@@ -4,7 +4,11 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Collider.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneLoader.h"
 #include "Engine/Ui/UiInspection.h"
 
 namespace Brindle {
@@ -20,8 +24,9 @@ public:
         if (roll < 70) {
             _driver.Tap(roll < 45 ? AnyControl() : AnyPoint());
         } else if (roll < 88) {
-            const Vec2 from = roll < 79 ? AnyControl() : AnyPoint();
-            const Vec2 to = AnyPoint();
+            // Half the drags take a thing of the world, such as a picture to carry, and often bring it onto another.
+            const Vec2 from = roll < 79 ? (roll < 74 ? AnyThing() : AnyControl()) : AnyPoint();
+            const Vec2 to = _random.Value() < 0.4f ? AnyThing() : AnyPoint();
             _driver.Drag(from, to, _random.Range(0.05f, 0.6f));
         } else if (roll < 97) {
             _driver.PressKey(Pick({Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::Enter, Key::Backspace}));
@@ -49,6 +54,26 @@ private:
         auto controls = ListTappables();
         std::erase_if(controls, [](const Tappable& control) { return control.State != TapState::Reachable; });
         return controls.empty() ? AnyPoint() : controls[_random.Range(0, static_cast<int>(controls.size()))].Point;
+    }
+
+    /// The middle of a live collider of the world that lies on the screen, or else any point.
+    Vec2 AnyThing() {
+        const Camera* camera = Camera::Main();
+        if (!camera) {
+            return AnyPoint();
+        }
+        const Vec2 size = Global<Screen>().Size();
+        std::vector<Vec2> points;
+        for (Scene* scene : Scenes().All()) {
+            for (const Collider2D* collider : scene->Root().GetComponentsInChildren<Collider2D>()) {
+                const Vec2 point(camera->WorldToScreenPoint(collider->WorldCenter()));
+                if (collider->IsActiveAndEnabled() && point.x >= 0 && point.y >= 0 && point.x < size.x &&
+                    point.y < size.y) {
+                    points.push_back(point);
+                }
+            }
+        }
+        return points.empty() ? AnyPoint() : points[_random.Range(0, static_cast<int>(points.size()))];
     }
 
     Driver& _driver;
