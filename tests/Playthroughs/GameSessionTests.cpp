@@ -1,8 +1,10 @@
 #include "Data/Snapshots/SessionSnapshotsController.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Core/EventBus.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Foundation/Session/IPauseComponent.h"
 #include "Learning/Entities/UserServices.h"
+#include "Learning/Session/Impression.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Platform/Device/SystemServices.h"
 #include "Playthroughs/Playthrough.h"
@@ -97,6 +99,9 @@ TEST_F(GameSession, TheHarnessPlaysAPastedSnapshotAndIsLeftByPauseOrTheBackButto
 
 TEST_F(GameSession, FinishedRunsRaiseTheStoredLevelsAndEnterTheHistory) {
     OpenWithTheRealCore();
+    // Any code may send on the bus: what carries no impression is passed over.
+    EventBus::Emit(MiniGameLearningAdaptivityEvents::LanguageNodeImpression, std::string("no impression"));
+    EventBus::Emit(MiniGameLearningAdaptivityEvents::LanguageNodeImpression);
     App().TapWhenReady("PauseLeft");
     App().TapWhenReady("PauseResume");
     App().Wait(2);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Brindle {
@@ -22,6 +23,32 @@ void FlipRows(std::span<uint8_t> pixels, size_t rowSize) {
         std::ranges::swap_ranges(pixels.subspan(top, rowSize), pixels.subspan(bottom, rowSize));
     }
 }
+
+class GlBackend;
+
+/// An off-screen picture that the software rasteriser finishes while the next frame runs, so that copying it out
+/// later waits for nothing.
+class GlPendingReadBack final : public IPendingReadBack {
+public:
+    GlPendingReadBack(std::shared_ptr<GlBackend*> backend, GLuint framebuffer, TextureId texture, int width, int height)
+        : _backend(std::move(backend)), _framebuffer(framebuffer), _texture(texture), _width(width), _height(height) {}
+    ~GlPendingReadBack() override { Release(); }
+
+    GlPendingReadBack(const GlPendingReadBack&) = delete;
+    GlPendingReadBack& operator=(const GlPendingReadBack&) = delete;
+
+    void Read(std::span<uint8_t> pixels) override;
+
+private:
+    void Release();
+
+    /// Null once the back end, and with it the context, is gone.
+    std::shared_ptr<GlBackend*> _backend;
+    GLuint _framebuffer;
+    TextureId _texture;
+    int _width;
+    int _height;
+};
 
 class GlBackend final : public IRenderBackend {
 public:
@@ -80,11 +107,33 @@ public:
 
     void Present() override { _context->SwapBuffers(); }
 
+    ~GlBackend() override { *_self = nullptr; }
+
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
+
     void ReadBack(std::span<uint8_t> pixels) override {
-        _gl.ReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        FlipRows(pixels, static_cast<size_t>(_width) * 4);
+        ReadPixels(_width, _height, pixels);
         ReleaseOffscreen();
     }
+
+    std::unique_ptr<IPendingReadBack> ReadBackLater(size_t /*byteCount*/) override {
+        auto pending = std::make_unique<GlPendingReadBack>(
+            _self, std::exchange(_offscreen, 0), std::exchange(_offscreenTexture, TextureId::None), _width, _height);
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        // Hands the picture to the rasteriser's threads now rather than at the next swap.
+        _gl.Flush();
+        return pending;
+    }
+
+    void ReadPixels(int width, int height, std::span<uint8_t> pixels) {
+        _gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        FlipRows(pixels, static_cast<size_t>(width) * 4);
+    }
+
+    void BindFramebuffer(GLuint framebuffer) { _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
+
+    void DeleteFramebuffer(GLuint framebuffer) { _gl.DeleteFramebuffers(1, &framebuffer); }
 
 private:
     /// A software rasteriser compiles code for each state on the first draw with it, which takes a frame or more.
@@ -233,6 +282,7 @@ private:
         }
     }
 
+    std::shared_ptr<GlBackend*> _self = std::make_shared<GlBackend*>(this);
     std::shared_ptr<IGlContext> _context;
     GlFunctions _gl;
     GlPrograms _programs{_gl};
@@ -248,6 +298,23 @@ private:
     int _width = 0;
     int _height = 0;
 };
+
+void GlPendingReadBack::Read(std::span<uint8_t> pixels) {
+    if (GlBackend* backend = *_backend; backend && _framebuffer != 0) {
+        backend->BindFramebuffer(_framebuffer);
+        backend->ReadPixels(_width, _height, pixels);
+        backend->BindFramebuffer(0);
+    }
+    Release();
+}
+
+void GlPendingReadBack::Release() {
+    if (GlBackend* backend = *_backend; backend && _framebuffer != 0) {
+        backend->DeleteFramebuffer(std::exchange(_framebuffer, 0));
+        backend->DestroyTexture(_texture);
+    }
+    _framebuffer = 0;
+}
 
 } // namespace
 

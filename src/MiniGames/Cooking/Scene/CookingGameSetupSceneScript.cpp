@@ -211,6 +211,8 @@ Task<> CookingGameSetupSceneScript::RunSession(Lifetime session, std::string sou
     _analyticsLogger->LogCookingStart(source);
     // The back button stands where the pause button does, and the pause screen has its own way out.
     _mainMenu->HideBackButton();
+    // The menu's own pause button stands on the right, over the money.
+    _pauseComponent->SetPauseButtonActive(false, PauseButtonPosition::Right);
     _pauseComponent->SetPauseButtonActive(true, PauseButtonPosition::Left);
     _runManager->Start();
     _gameplayController->StartRun();
@@ -382,7 +384,7 @@ void CookingGameSetupSceneScript::PopupHintOnHideComplete() {
 }
 
 void CookingGameSetupSceneScript::OnCustomerLeavingUnsatisfied() {
-    if (_parts.PopupHint.IsShown() && !_tutorialManager->IsInTutorial()) {
+    if (_parts.PopupHint.IsShown()) {
         _parts.PopupHint.Hide();
     }
 }
