@@ -4,6 +4,7 @@
 #include "Engine/Ui/Controls/Button.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Characters/CharacterFigure.h"
+#include "MiniGames/DressUp/Dialogue/DressUpGameDialogueScript.h"
 #include "MiniGames/DressUp/Scene/DressUpMiniGameSetupSceneScript.h"
 #include "MiniGames/DressUp/Wardrobe/InventoryCanvasScript.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
@@ -171,6 +172,27 @@ TEST_F(DressUpPlaythrough, AFailingBackendNeverKeepsTheCoinsApartFromTheirPiece)
     EXPECT_EQ(Coins(), 575);
     EXPECT_THAT(DressUpSave()["UnlockedItems"], Contains("crown"));
     EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], Contains("crown"));
+}
+
+TEST_F(DressUpPlaythrough, AHintWalksThePanelAndAPressInTheMiddleEndsIt) {
+    Launch(true);
+    Bot.FollowTheTutorial(App());
+    App().TapWhenReady("WardrobeBack");
+    App().TapWhenReady("WardrobeBack");
+    App().Wait(1);
+    auto& dialogue = *App().FindScript<DressUp::DressUpGameDialogueScript>();
+    App().TapWhenReady("HintButton");
+    EXPECT_EQ(Lines("analytics", "dressup_hint_button_tapped").back()["params"]["category"], "root");
+    App().LookUntil("the second category's hint", [&] { return dialogue.GetCurrentHintName() == "outfits"; });
+    App().Tap("Item_Hats");
+    App().Wait(1);
+    EXPECT_FALSE(dialogue.IsHintRunning());
+    EXPECT_FALSE(dialogue.IsHintPanelShown());
+    for (DressUp::UIInventoryItemScript* button : Wardrobe().GetCurrentlyActiveInventoryUiItems()) {
+        EXPECT_FALSE(button->HasHighlightClone());
+    }
+    App().Wait(6);
+    EXPECT_EQ(dialogue.GetCurrentHintName(), "outfits") << "the hint went on to another piece";
 }
 
 TEST_F(DressUpPlaythrough, AnOutfitTakesOffEverythingAndAnyOtherPieceTakesOffTheOutfit) {

@@ -1,8 +1,10 @@
 #include "Data/Snapshots/SessionSnapshotsController.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Core/EventBus.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Foundation/Session/IPauseComponent.h"
 #include "Learning/Entities/UserServices.h"
+#include "Learning/Session/Impression.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Platform/Device/SystemServices.h"
 #include "Playthroughs/Playthrough.h"
@@ -79,6 +81,12 @@ TEST_F(GameSession, TheHarnessPlaysAPastedSnapshotAndIsLeftByPauseOrTheBackButto
         clipboard.SetText(text);
         App().TapWhenReady("Paste");
     }
+    // An empty clipboard pastes nothing, without an error.
+    const size_t errors = Lines("log", "error").size();
+    clipboard.SetText(" \n");
+    App().TapWhenReady("Paste");
+    App().Wait(0.1);
+    EXPECT_EQ(Lines("log", "error").size(), errors);
     App().TapWhenReady("Launch");
     EXPECT_THAT(Cards(), ElementsAre("Card_pig"));
     EXPECT_TRUE(App().Sees("Find the little pig"));
@@ -97,6 +105,9 @@ TEST_F(GameSession, TheHarnessPlaysAPastedSnapshotAndIsLeftByPauseOrTheBackButto
 
 TEST_F(GameSession, FinishedRunsRaiseTheStoredLevelsAndEnterTheHistory) {
     OpenWithTheRealCore();
+    // Any code may send on the bus: what carries no impression is passed over.
+    EventBus::Emit(MiniGameLearningAdaptivityEvents::LanguageNodeImpression, std::string("no impression"));
+    EventBus::Emit(MiniGameLearningAdaptivityEvents::LanguageNodeImpression);
     App().TapWhenReady("PauseLeft");
     App().TapWhenReady("PauseResume");
     App().Wait(2);

@@ -1,4 +1,7 @@
+#include "Drive/Monkey.h"
 #include "Drive/Play/PhotoBot.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Time.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGames/Photo/Scene/ARSessionScript.h"
 #include "MiniGames/Photo/Ui/ARFeedbackViews.h"
@@ -34,7 +37,14 @@ protected:
 
     /// The tutorial's guided photo, by input.
     void PlayTheTutorial() {
-        AwaitState("ARTutorialTargetIsVisibleState");
+        App().LookUntil(
+            "the guided photo's search",
+            [&] {
+                const std::string_view state = StateName();
+                return state == "ARTutorialTargetIsVisibleState" || state == "ARTutorialDirectionalHintState" ||
+                       state == "ARTutorialTargetIsInFocusState";
+            },
+            30);
         ASSERT_TRUE(Bot.TurnTowards(App(), *Session().TutorialTarget()));
         AwaitState("ARTutorialTargetIsInFocusState", 10);
         Bot.TakePhoto(App());
@@ -132,10 +142,16 @@ TEST_F(PhotoPlaythrough, PauseFreezesTheBubbleAndLeavingTheTutorialKeepsItForNex
     const std::string prompt = BubbleText();
     EXPECT_TRUE(App().Services().Resolve<RecordedSystem>().IsKeptAwake);
     App().Tap("PauseRight");
+    const SceneObject& animal = Session().TutorialTarget()->Scenenode().GetComponentInChildren<Animator>()->Object();
+    App().Wait(0.5);
+    const Vec3 pausedScale = animal.LocalScale();
     App().Wait(12);
     EXPECT_EQ(StateName(), "ARTutorialInitialTargetPromptState") << "the bubble's time stands still";
     EXPECT_EQ(BubbleText(), prompt);
+    EXPECT_EQ(animal.LocalScale(), pausedScale) << "the animals stand still too";
     App().TapWhenReady("PauseResume");
+    App().Wait(0.5);
+    EXPECT_NE(animal.LocalScale(), pausedScale);
     AwaitState("ARTutorialTargetIsVisibleState", 10);
 
     App().Tap("PauseRight");
@@ -177,6 +193,36 @@ TEST_F(PhotoPlaythrough, FromTheMapTheFirstRunTeachesAndTheSecondDoesNot) {
     App().Wait(2);
     EXPECT_EQ(Stored("RunHistory").size(), 2u);
     EXPECT_FALSE(Stored("LanguageNodeStates").empty());
+}
+
+TEST_F(PhotoPlaythrough, TwoMinutesOfRandomInputTakePhotosAndKeepOneStateAtATime) {
+    Launch();
+    const double end = Time::RealTime() + 120;
+    while (Time::RealTime() < end) {
+        // Random taps find the pause button's way out now and then; a child would come back. The launch scene starts
+        // each visit with the guided photo, which takes more aim than random taps have.
+        if (!Bot.HasStarted(App())) {
+            if (App().ActiveSceneName() == "arphoto_adaptivity") {
+                App().TapWhenReady("Launch");
+            }
+            App().Wait(1);
+            continue;
+        }
+        const std::string_view state = StateName();
+        if (state == "ARTutorialSuccessfullSpottingState") {
+            App().Wait(0.5);
+            continue;
+        }
+        if (state.starts_with("ARTutorial")) {
+            PlayTheTutorial();
+            continue;
+        }
+        RunMonkey(App(), 10);
+        if (Bot.HasStarted(App())) {
+            EXPECT_LE(Session().ActiveStateCount(), 1);
+        }
+    }
+    EXPECT_GE(Count("ar_photo_taken"), 3u) << "the photo button is pressed in play, not only paused and left";
 }
 
 } // namespace

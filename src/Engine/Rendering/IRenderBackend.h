@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -61,6 +62,14 @@ struct DrawCall {
     std::optional<DrawMask> Mask;
 };
 
+/// An off-screen picture whose pixels are copied out later.
+class IPendingReadBack {
+public:
+    virtual ~IPendingReadBack() = default;
+    /// Fills `pixels` and lets the picture go; a second call leaves them as they are.
+    virtual void Read(std::span<uint8_t> pixels) = 0;
+};
+
 /// All that the engine asks of a graphics library. Pixels are premultiplied RGBA bytes, with the top row first.
 class IRenderBackend {
 public:
@@ -77,6 +86,9 @@ public:
     virtual void Present() = 0;
     /// Ends an off-screen picture by copying it out.
     virtual void ReadBack(std::span<uint8_t> pixels) = 0;
+    /// Ends an off-screen picture but leaves its copy for later, so that a library that draws behind the caller can
+    /// finish it meanwhile. By default the copy is taken at once.
+    virtual std::unique_ptr<IPendingReadBack> ReadBackLater(size_t byteCount);
 };
 
 } // namespace Brindle

@@ -15,6 +15,15 @@ Vec2 CaptureSize(int width, int height) {
 
 } // namespace
 
+Picture PendingPicture::Take() {
+    if (!_readBack) {
+        return Picture(0, 0);
+    }
+    Picture picture(_width, _height);
+    std::exchange(_readBack, nullptr)->Read(picture.Pixels);
+    return picture;
+}
+
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
@@ -41,6 +50,20 @@ Picture Renderer::Capture(const Camera& camera, int width, int height) {
     _list.Reset(CaptureSize(width, height));
     Global<Stage>().Draw(camera, _list);
     return ReadBack(camera.ClearColor.value_or(Color::Clear()));
+}
+
+PendingPicture Renderer::CaptureLater(const Camera& camera, int width, int height) {
+    OnBeforeDraw.Invoke();
+    _list.Reset(CaptureSize(width, height));
+    Global<Stage>().Draw(camera, _list);
+    const IVec2 size = _list.TargetSize();
+    std::unique_ptr<IPendingReadBack> readBack;
+    if (DrawSubmitter* submitter = Submitter()) {
+        submitter->Submit(_list, RenderTarget::Offscreen, camera.ClearColor.value_or(Color::Clear()));
+        readBack = submitter->Backend().ReadBackLater(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    }
+    ReleasePictures();
+    return {std::move(readBack), size.x, size.y};
 }
 
 Picture Renderer::Capture(int width, int height, const std::function<void(DrawList&)>& draw) {

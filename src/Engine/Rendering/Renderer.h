@@ -12,6 +12,22 @@ namespace Brindle {
 class Camera;
 class DrawSubmitter;
 
+/// A capture whose pixels are copied out when taken. Taken a frame later, the graphics library has drawn it behind
+/// that frame's work, and the frame that asked pays only for gathering it.
+class PendingPicture {
+public:
+    PendingPicture(std::unique_ptr<IPendingReadBack> readBack, int width, int height)
+        : _readBack(std::move(readBack)), _width(width), _height(height) {}
+
+    /// Transparent when there was no back end; empty on a second call.
+    Picture Take();
+
+private:
+    std::unique_ptr<IPendingReadBack> _readBack;
+    int _width;
+    int _height;
+};
+
 /// Draws the cameras by depth and then the overlays, on the window or into a picture. Reach it with
 /// `Global<Renderer>()`. Until it first draws, it has no back end and has decoded nothing.
 class Renderer {
@@ -31,6 +47,8 @@ public:
     /// What one camera sees, without overlays; transparent where it draws nothing, unless it has a clear colour.
     /// The camera need not be enabled. `Sprite::FromPicture` makes the result drawable.
     Picture Capture(const Camera& camera, int width, int height);
+    /// The same, to be taken later.
+    PendingPicture CaptureLater(const Camera& camera, int width, int height);
     /// What `draw` puts into a list with a pixel view, on a transparent ground.
     Picture Capture(int width, int height, const std::function<void(DrawList&)>& draw);
 

@@ -88,6 +88,22 @@ TEST_F(CameraTest, CamerasDrawTheirLayersByDepthAndACaptureLeavesOverlaysOut) {
     EXPECT_EQ(PixelAt(photo, 2, 2), Blue);
 }
 
+TEST_F(CameraTest, ACaptureTakenLaterHoldsWhatTheCameraSawWhenAsked) {
+    MainCamera.ClearColor = Color::FromRgb(0x0000FF);
+    SpriteRenderer& square = AddSquare(Red);
+    PendingPicture pending = Global<Renderer>().CaptureLater(MainCamera, 40, 40);
+    // Frames and other captures in between draw into pictures of their own.
+    square.Tint = Color::FromRgb(0x00FF00);
+    EXPECT_EQ(ScreenPixel(), Green);
+    EXPECT_EQ(PixelAt(Global<Renderer>().Capture(MainCamera, 20, 20), 10, 10), Green);
+
+    const Picture photo = pending.Take();
+    ASSERT_EQ(photo.Width, 40);
+    EXPECT_EQ(PixelAt(photo, 20, 20), Red);
+    EXPECT_EQ(PixelAt(photo, 2, 2), Blue);
+    EXPECT_EQ(pending.Take().Width, 0);
+}
+
 TEST_F(CameraTest, SpritesFlipAboutTheirPivotAndBackgroundsCoverTheView) {
     SpriteRenderer& square = AddSquare(Red);
     square.SetSprite(Sprite(WhiteSprite.Source(), {.Size = {40, 4}, .Pivot = {0, 0}}));

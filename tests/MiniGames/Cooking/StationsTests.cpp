@@ -19,6 +19,7 @@ protected:
             Blender = &AddBlendingStation(root, Place::BottomRight({40, 30}, {820, 1000}), Content);
             Board = &AddCuttingBoard(root, Place::Bottom({0, 40}, {1000, 760}));
             Shelves = &AddIngredientInventory(root, Place::BottomLeft({40, 30}, {640, 830}));
+            ThreeRowShelves = &AddIngredientInventory(root, Place::BottomLeft({40, 30}, {640, 830}), 3);
         });
         Blender->OnError.Add(this, [this](ErrorState error) { Errors.push_back(error); });
     }
@@ -30,6 +31,7 @@ protected:
     BlendingStationScript* Blender = nullptr;
     CuttingBoardScript* Board = nullptr;
     IngredientInventoryScript* Shelves = nullptr;
+    IngredientInventoryScript* ThreeRowShelves = nullptr;
     std::vector<ErrorState> Errors;
 };
 
@@ -105,8 +107,8 @@ TEST_F(CookingStationsTest, ShelvesPutLargeBasketsOnTopAndGiveFruitFromAnEmptyBa
     for (const char* fruit : {"apple", "pear", "melon"}) {
         pool.AddDistinctIngredient(Content.FindIngredient(fruit));
     }
-    Shelves->SetData(pool, Content);
-    const auto rows = Shelves->Rows();
+    ThreeRowShelves->SetData(pool, Content);
+    const auto rows = ThreeRowShelves->Rows();
     ASSERT_EQ(rows.size(), 3);
     // The empty row goes first of all, above the large basket's row; both small baskets share the last row.
     EXPECT_EQ(rows[0]->Object().ChildCount(), 0);
@@ -115,18 +117,41 @@ TEST_F(CookingStationsTest, ShelvesPutLargeBasketsOnTopAndGiveFruitFromAnEmptyBa
               Content.FindIngredient("melon"));
     EXPECT_EQ(rows[2]->Object().ChildCount(), 2);
 
-    InventoryItemScript& apple = *Shelves->FindBasket(Apple());
+    InventoryItemScript& apple = *ThreeRowShelves->FindBasket(Apple());
     const int full = apple.VisibleImageCount();
     int taps = 0;
-    Shelves->OnIngredientTapped.Add(this, [&taps](const IngredientPtr&) { ++taps; });
+    ThreeRowShelves->OnIngredientTapped.Add(this, [&taps](const IngredientPtr&) { ++taps; });
     for (int tap = 0; tap <= full; ++tap) {
         apple.Clickable().Click();
-        Shelves->IngredientAccepted(Apple());
+        ThreeRowShelves->IngredientAccepted(Apple());
     }
     EXPECT_EQ(taps, full + 1);
     EXPECT_EQ(apple.VisibleImageCount(), -1);
-    Shelves->AcceptPutBack(Apple());
+    ThreeRowShelves->AcceptPutBack(Apple());
     EXPECT_EQ(apple.VisibleImageCount(), 0);
+}
+
+TEST_F(CookingStationsTest, TheGamesShelvesHoldTheFullestSessionsThatSelectionAndAMenuPickCanGive) {
+    // Four from the learning core, two of them may be large, and a picked fruit that may be large as well.
+    const std::vector<std::vector<const char*>> sessions{
+        {"watermelon", "apple", "pineapple", "pear", "melon"},
+        {"apple", "watermelon", "pear", "pineapple", "kiwi"},
+        {"apple", "pear", "kiwi", "mango", "lemon"},
+    };
+    for (const auto& fruits : sessions) {
+        Shelves->ClearShelf();
+        CookingGameSessionOrderIngredients pool;
+        for (const char* fruit : fruits) {
+            pool.AddDistinctIngredient(Content.FindIngredient(fruit));
+        }
+        Shelves->SetData(pool, Content);
+        ASSERT_EQ(Shelves->GeneratedItems().size(), fruits.size());
+        for (const InventoryItemScript* basket : Shelves->GeneratedItems()) {
+            EXPECT_TRUE(basket->Object().IsActive() &&
+                        basket->Object().Parent()->GetComponent<IngredientsRowControllerScript>())
+                << basket->IngredientData()->ContentIdentifier << " has no place among " << fruits.front() << "...";
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Engine/Scene/Scene.h"
+#include "Engine/Ui/UiKit.h"
 #include "MiniGames/Photo/Motion/AccelerometerCameraControl.h"
 #include "MiniGames/Photo/Motion/DeviceChecks.h"
 #include "MiniGames/Photo/Motion/GyroCameraControl.h"
@@ -210,6 +211,26 @@ TEST_F(PhotoMotionTest, AnUnsupportedGyroscopeHandsOverAndASupportedOneRunsUntil
     EXPECT_TRUE(gyroscope.Running);
     LoadScene();
     EXPECT_FALSE(gyroscope.Running) << "the gyroscope is switched off with the scene";
+}
+
+TEST_F(PhotoMotionTest, ALiveCameraPictureTakesThePaintedBackdropsPlace) {
+    for (const bool hasCamera : {true, false}) {
+        Image* picture = nullptr;
+        SceneObject* backdrop = nullptr;
+        LoadScene([&](Scene& scene) {
+            if (hasCamera) {
+                scene.Services().BindInstance<ICameraFeed>(Feed);
+            }
+            backdrop = &scene.CreateObject("Backdrop");
+            auto& canvas = Ui::AddCanvas(scene.Root(), "Picture");
+            picture = &Ui::AddImage(canvas, "CameraPicture", Place::Fill());
+            canvas.Object().AddComponent<CameraAsBackground>(*picture, *backdrop);
+        });
+        Step();
+        EXPECT_EQ(picture->Object().IsActive(), hasCamera);
+        EXPECT_EQ(backdrop->IsActive(), !hasCamera);
+        EXPECT_EQ(HasLogged(LogLevel::Warning, "No 🎥 cameras found"), !hasCamera);
+    }
 }
 
 } // namespace

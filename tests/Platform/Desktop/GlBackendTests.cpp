@@ -40,7 +40,7 @@ TEST(GlBackendTest, WarmingUpTheDriverLeavesTheWindowsPicturesAsTheyWere) {
     EXPECT_EQ(std::vector(first.begin(), first.begin() + 4), (std::vector<uint8_t>{255, 0, 0, 255}));
     EXPECT_EQ(std::vector(first.end() - 4, first.end()), (std::vector<uint8_t>{0, 0, 255, 255}));
     // Well past the frames in which the back end draws each usual state once.
-    for (int frame = 0; frame < 300; ++frame) {
+    for (int frame = 0; frame < 400; ++frame) {
         ASSERT_EQ(DrawFrame(*backend, texture), first) << frame;
     }
 }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Brindle {
@@ -22,6 +23,32 @@ void FlipRows(std::span<uint8_t> pixels, size_t rowSize) {
         std::ranges::swap_ranges(pixels.subspan(top, rowSize), pixels.subspan(bottom, rowSize));
     }
 }
+
+class GlBackend;
+
+/// An off-screen picture that the software rasteriser finishes while the next frame runs, so that copying it out
+/// later waits for nothing.
+class GlPendingReadBack final : public IPendingReadBack {
+public:
+    GlPendingReadBack(std::shared_ptr<GlBackend*> backend, GLuint framebuffer, TextureId texture, int width, int height)
+        : _backend(std::move(backend)), _framebuffer(framebuffer), _texture(texture), _width(width), _height(height) {}
+    ~GlPendingReadBack() override { Release(); }
+
+    GlPendingReadBack(const GlPendingReadBack&) = delete;
+    GlPendingReadBack& operator=(const GlPendingReadBack&) = delete;
+
+    void Read(std::span<uint8_t> pixels) override;
+
+private:
+    void Release();
+
+    /// Null once the back end, and with it the context, is gone.
+    std::shared_ptr<GlBackend*> _backend;
+    GLuint _framebuffer;
+    TextureId _texture;
+    int _width;
+    int _height;
+};
 
 class GlBackend final : public IRenderBackend {
 public:
@@ -80,11 +107,33 @@ public:
 
     void Present() override { _context->SwapBuffers(); }
 
+    ~GlBackend() override { *_self = nullptr; }
+
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
+
     void ReadBack(std::span<uint8_t> pixels) override {
-        _gl.ReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        FlipRows(pixels, static_cast<size_t>(_width) * 4);
+        ReadPixels(_width, _height, pixels);
         ReleaseOffscreen();
     }
+
+    std::unique_ptr<IPendingReadBack> ReadBackLater(size_t /*byteCount*/) override {
+        auto pending = std::make_unique<GlPendingReadBack>(
+            _self, std::exchange(_offscreen, 0), std::exchange(_offscreenTexture, TextureId::None), _width, _height);
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        // Hands the picture to the rasteriser's threads now rather than at the next swap.
+        _gl.Flush();
+        return pending;
+    }
+
+    void ReadPixels(int width, int height, std::span<uint8_t> pixels) {
+        _gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        FlipRows(pixels, static_cast<size_t>(width) * 4);
+    }
+
+    void BindFramebuffer(GLuint framebuffer) { _gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
+
+    void DeleteFramebuffer(GLuint framebuffer) { _gl.DeleteFramebuffers(1, &framebuffer); }
 
 private:
     /// A software rasteriser compiles code for each state on the first draw with it, which takes a frame or more.
@@ -93,8 +142,8 @@ private:
     void WarmUpNextState() {
         // About three seconds: the first picture is up by then, and it is not held back.
         constexpr int FramesBeforeWarmUp = 90;
-        // A state may take a frame or two of compiling; apart, they are single hitches instead of a stutter.
-        constexpr int FramesBetweenStates = 10;
+        // A new state may cost a long frame; half a second apart, these are single hitches instead of a stutter.
+        constexpr int FramesBetweenStates = 15;
 
         const int frame = ++_windowFrames - FramesBeforeWarmUp;
         if (frame < 0 || frame % FramesBetweenStates != 0 || _isWarm) {
@@ -108,21 +157,22 @@ private:
             corner.Position.w = 1;
         }
         const std::array<uint32_t, 3> indices{0, 1, 2};
-        const DrawCall call = _warmUps.back();
-        _warmUps.pop_back();
-        Draw(point, indices, std::span(&call, 1));
-        if (_warmUps.empty()) {
+        Draw(point, indices, std::span(&_warmUps[_nextWarmUp], 1));
+        if (++_nextWarmUp == _warmUps.size()) {
             _isWarm = true;
+            _warmUps.clear();
             for (const TextureId texture : std::exchange(_warmUpTextures, {})) {
                 DestroyTexture(texture);
             }
         }
     }
 
-    /// The driver also tells apart textures whose sides are powers of two, side by side, so there is one of each.
+    /// The most common states first: pictures are rarely a power of two wide or high, and most are mipmapped and
+    /// blended. The driver tells apart sides that are powers of two, so there is a texture of each kind, with as many
+    /// levels as a picture has.
     void PlanWarmUp() {
-        const std::array<uint8_t, 4 * 4 * 4> pixels{};
-        for (const auto [width, height] : {std::pair{3, 3}, {4, 3}, {3, 4}, {4, 4}}) {
+        const std::vector<uint8_t> pixels(64 * 64 * 4);
+        for (const auto [width, height] : {std::pair{33, 33}, {64, 33}, {33, 64}, {64, 64}}) {
             _warmUpTextures.push_back(CreateTexture(width, height, pixels));
         }
         const PixelRect screen{0, 0, _width, _height};
@@ -133,22 +183,21 @@ private:
                             .NeedsMipmaps = needsMipmaps,
                             .Clip = screen};
         };
-        DrawMask mask;
-        mask.Shapes[0].Texture = _warmUpTextures[0];
-        DrawCall maskedPicture = plain(_warmUpTextures[0], true, false);
-        maskedPicture.Mask = mask;
-        DrawCall maskedColour = plain(TextureId::None, true, false);
-        maskedColour.Mask = mask;
-        // Taken from the back: the most common states come first.
-        _warmUps = {maskedColour, maskedPicture, plain(TextureId::None, false, false)};
         for (const TextureId texture : _warmUpTextures) {
-            _warmUps.push_back(plain(texture, false, false));
-        }
-        for (const TextureId texture : _warmUpTextures) {
-            _warmUps.push_back(plain(texture, true, false));
             _warmUps.push_back(plain(texture, true, true));
         }
         _warmUps.push_back(plain(TextureId::None, true, false));
+        for (const TextureId texture : _warmUpTextures) {
+            _warmUps.push_back(plain(texture, true, false));
+            _warmUps.push_back(plain(texture, false, false));
+        }
+        _warmUps.push_back(plain(TextureId::None, false, false));
+        DrawMask mask;
+        mask.Shapes[0].Texture = _warmUpTextures[0];
+        for (const TextureId texture : {_warmUpTextures[0], TextureId::None}) {
+            _warmUps.push_back(plain(texture, true, false));
+            _warmUps.back().Mask = mask;
+        }
     }
 
     void CreateBuffers() {
@@ -233,12 +282,14 @@ private:
         }
     }
 
+    std::shared_ptr<GlBackend*> _self = std::make_shared<GlBackend*>(this);
     std::shared_ptr<IGlContext> _context;
     GlFunctions _gl;
     GlPrograms _programs{_gl};
     std::array<std::array<GLuint, 2>, 2> _samplers{};
     std::unordered_set<TextureId> _mipmapped;
     std::vector<DrawCall> _warmUps;
+    size_t _nextWarmUp = 0;
     std::vector<TextureId> _warmUpTextures;
     int _windowFrames = 0;
     bool _isWarm = false;
@@ -247,6 +298,23 @@ private:
     int _width = 0;
     int _height = 0;
 };
+
+void GlPendingReadBack::Read(std::span<uint8_t> pixels) {
+    if (GlBackend* backend = *_backend; backend && _framebuffer != 0) {
+        backend->BindFramebuffer(_framebuffer);
+        backend->ReadPixels(_width, _height, pixels);
+        backend->BindFramebuffer(0);
+    }
+    Release();
+}
+
+void GlPendingReadBack::Release() {
+    if (GlBackend* backend = *_backend; backend && _framebuffer != 0) {
+        backend->DeleteFramebuffer(std::exchange(_framebuffer, 0));
+        backend->DestroyTexture(_texture);
+    }
+    _framebuffer = 0;
+}
 
 } // namespace
 

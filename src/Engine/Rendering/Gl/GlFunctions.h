@@ -28,6 +28,7 @@
     X(DRAWELEMENTS, DrawElements) \
     X(ENABLE, Enable) \
     X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray) \
+    X(FLUSH, Flush) \
     X(FRAMEBUFFERTEXTURE2D, FramebufferTexture2D) \
     X(GENBUFFERS, GenBuffers) \
     X(GENERATEMIPMAP, GenerateMipmap) \

@@ -10,9 +10,13 @@
 #include "MiniGameFramework/Development/Harness/SingleGameScreens.h"
 #include "MiniGameFramework/Development/Harness/SingleGameServices.h"
 #include "MiniGameFramework/Development/Harness/SingleGameUserAppDataProvider.h"
+#include "MiniGameFramework/Development/Launch/DevelopmentSignInScript.h"
 #include "MiniGameFramework/Speech/IMicrophoneRecorder.h"
 #include "MiniGameFramework/Speech/SpeechRecognitionConfig.h"
 #include "Platform/Device/SystemServices.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace Brindle {
 
@@ -70,13 +74,23 @@ void SingleGameLauncherScript::OnAttach() {
         .OnClick.Add(this, &Self::OnPasteSnapshotButtinClick);
     Ui::AddTextButton(panel, "Clear", Place::Center({400, -50}, Ui::WideButton), "Clear", Palette::Coral)
         .OnClick.Add(this, &Self::OnClearSnapshotButtonClick);
-    Ui::AddTextButton(panel, "Launch", Place::Bottom({0, 130}, Ui::WideButton), "Launch", Palette::Leaf, "play")
-        .OnClick.Add(this, &Self::OnLaunchButtonClick);
+    auto& launch =
+        Ui::AddTextButton(panel, "Launch", Place::Bottom({0, 130}, Ui::WideButton), "Launch", Palette::Leaf, "play");
+    launch.OnClick.Add(this, &Self::OnLaunchButtonClick);
+    // A game's start menu reads the child's progress from the learning store, which needs a signed-in user.
+    launch.SetInteractable(false);
+    GetScene().CreateScript<DevelopmentSignInScript>("SignIn").OnUserRetrieved.Add(
+        this, [&launch] { launch.SetInteractable(true); });
 }
 
 void SingleGameLauncherScript::OnPasteSnapshotButtinClick() {
+    const std::string text = _clipboard->Text();
+    // An empty clipboard pastes nothing, and is no error.
+    if (std::ranges::all_of(text, [](unsigned char character) { return std::isspace(character) != 0; })) {
+        return;
+    }
     try {
-        _input->SetText(DumpJson(ParseJson(_clipboard->Text()), 2));
+        _input->SetText(DumpJson(ParseJson(text), 2));
     } catch (const std::runtime_error& failure) {
         Log::Error(failure.what());
     }

@@ -3,6 +3,7 @@
 #include "Data/Local/UserData.h"
 #include "Data/Users/UserAppDataServices.h"
 #include "Engine/Injection/Container.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Ui/UiKit.h"
@@ -13,13 +14,18 @@
 #include "MiniGameFramework/Session/GameScene.h"
 #include "MiniGameFramework/Session/MainMenuScript.h"
 #include "MiniGames/Cooking/Development/CookingGameInputData.h"
+#include "MiniGames/Cooking/Orders/OrderContent.h"
+#include "MiniGames/Cooking/Run/PopupRunCompleteScript.h"
 #include "MiniGames/Cooking/Scene/CookingScene.h"
+#include "MiniGames/Cooking/Stations/CuttingBoardScript.h"
+#include "MiniGames/Cooking/Ui/ReorderableButtonContainerScript.h"
 
 namespace Brindle::Cooking {
 
 namespace {
 
 constexpr char LaunchSceneName[] = "cooking_game_launch_scene";
+constexpr char PiecesSceneName[] = "cooking_pieces_scene";
 
 /// Opens the game with the learning core and a stand-in for the hub's launch data.
 class MyCookingGameLaunchSceneScript final : public Component {
@@ -91,6 +97,64 @@ private:
     ICookingUserAppDataService* _cookingUserAppDataService = nullptr;
 };
 
+/// Shows, for QA, the pieces that the drink bar holds but its own run never calls: the shuffle of a station's
+/// buttons and the run-complete popup.
+class CookingPiecesScript final : public Component {
+public:
+    CookingPiecesScript(CuttingBoardScript& board, PopupRunCompleteScript& popup, Button& shuffleButton,
+                        Button& runCompleteButton, Label& status, IngredientPtr fruit)
+        : _board(board), _popup(popup), _shuffleButton(shuffleButton), _runCompleteButton(runCompleteButton),
+          _status(status), _fruit(std::move(fruit)) {}
+
+private:
+    void Start() override {
+        _board.AcceptIngredient(_fruit);
+        _shuffleButton.OnClick.Add(this, [this] { Shuffle(); });
+        _runCompleteButton.OnClick.Add(this, [this] { ShowRunComplete(); });
+        _popup.OnHideComplete.Add(this, [this] { _status.SetText("The popup has closed"); });
+    }
+
+    Task<> Shuffle() {
+        auto* row = _board.Object().GetComponentInChildren<ReorderableButtonContainerScript>();
+        row->IsAnimationEnabled = true;
+        _shuffleButton.SetInteractable(false);
+        co_await row->ReorderButtons([this] { _status.SetText("The buttons have new places"); });
+        _shuffleButton.SetInteractable(true);
+    }
+
+    void ShowRunComplete() {
+        _status.SetText("");
+        _popup.Show({Decimal::Scaled(12345, 1), Decimal(12345), [this] { _status.SetText("Closed"); }});
+    }
+
+    CuttingBoardScript& _board;
+    PopupRunCompleteScript& _popup;
+    Button& _shuffleButton;
+    Button& _runCompleteButton;
+    Label& _status;
+    IngredientPtr _fruit;
+};
+
+void BuildPiecesScene(Scene& scene) {
+    const CookingContent content = CookingContent::Load();
+    auto& camera = scene.CreateScript<Camera>("Camera");
+    camera.ClearColor = Color::FromRgb(0x3EC1F3);
+    camera.Object().SetPosition({0, 0, -10});
+    auto& canvas = Ui::AddCanvas(scene.Root(), "Canvas");
+    Ui::AddBackground(canvas, "ui/sky/starry");
+    auto& area = Ui::AddSafeArea(canvas);
+    auto& board = AddCuttingBoard(area, Place::Bottom({0, 60}, {1000, 760}));
+    auto& shuffle = Ui::AddTextButton(area, "Shuffle", Place::TopLeft({80, 80}, Ui::WideButton), "Shuffle",
+                                      Palette::Violet, "retry");
+    auto& runComplete = Ui::AddTextButton(area, "RunComplete", Place::TopRight({80, 80}, Ui::WideButton), "Run's end",
+                                          Palette::Leaf, "play");
+    auto& status = Ui::AddLabel(area, "Status", Place::Top({0, 300}, {1600, 120}), "", Ui::BodyText, Palette::Paper);
+    auto& popupCanvas = Ui::AddCanvas(scene.Root(), "Popups", 10);
+    auto& popup = AddPopupRunComplete(UiRect::Of(popupCanvas.Object()));
+    canvas.Object().AddComponent<CookingPiecesScript>(board, popup, shuffle, runComplete, status,
+                                                      content.Ingredients.front());
+}
+
 void BuildLaunchScene(Scene& scene) {
     auto& canvas = Ui::AddCanvas(scene.Root(), "Canvas");
     Ui::AddBackground(canvas, "ui/sky/starry");
@@ -116,6 +180,7 @@ void BuildLaunchScene(Scene& scene) {
 
 void RegisterCookingDevelopmentScenes(SceneLoader& scenes) {
     scenes.Register(LaunchSceneName, BuildLaunchScene);
+    scenes.Register(PiecesSceneName, BuildPiecesScene);
 }
 
 } // namespace Brindle::Cooking

@@ -200,10 +200,19 @@ Task<> CookingGameSetupSceneScript::RunSession(Lifetime session, std::string sou
     if (!selectedItem.empty()) {
         requests.push_back({CookingLearningDataGroups::CookingMainIngredients, selectedItem});
     }
-    co_await _learningAdaptivity->RestartAdaptivitySession(std::move(requests));
-    _tutorialManager->SetFixedOrderDataIfNeeded();
-    _phrases = co_await _learningData->ApplyLearningInfo(_learningAdaptivity->GetInputLearningInfo(),
-                                                         _sessionOrderIngredients.get(), isInTutorial);
+    try {
+        co_await _learningAdaptivity->RestartAdaptivitySession(std::move(requests));
+        _tutorialManager->SetFixedOrderDataIfNeeded();
+        _phrases = co_await _learningData->ApplyLearningInfo(_learningAdaptivity->GetInputLearningInfo(),
+                                                             _sessionOrderIngredients.get(), isInTutorial);
+    } catch (const std::exception& error) {
+        // Without the session's words there is nothing to order; the child goes back rather than wait at an empty bar.
+        CDebug::LogError("The drink bar could not start a session: {}", error.what());
+        if (_menu) {
+            _menu->ForceExit();
+        }
+        co_return;
+    }
     _parts.IngredientInventory.SetData(*_sessionOrderIngredients, _content);
     ApplyPhrases(_phrases);
     CacheReusableVoiceOvers();
@@ -211,6 +220,8 @@ Task<> CookingGameSetupSceneScript::RunSession(Lifetime session, std::string sou
     _analyticsLogger->LogCookingStart(source);
     // The back button stands where the pause button does, and the pause screen has its own way out.
     _mainMenu->HideBackButton();
+    // The menu's own pause button stands on the right, over the money.
+    _pauseComponent->SetPauseButtonActive(false, PauseButtonPosition::Right);
     _pauseComponent->SetPauseButtonActive(true, PauseButtonPosition::Left);
     _runManager->Start();
     _gameplayController->StartRun();
@@ -382,7 +393,7 @@ void CookingGameSetupSceneScript::PopupHintOnHideComplete() {
 }
 
 void CookingGameSetupSceneScript::OnCustomerLeavingUnsatisfied() {
-    if (_parts.PopupHint.IsShown() && !_tutorialManager->IsInTutorial()) {
+    if (_parts.PopupHint.IsShown()) {
         _parts.PopupHint.Hide();
     }
 }

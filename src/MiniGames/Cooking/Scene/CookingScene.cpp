@@ -86,6 +86,8 @@ void BuildCookingGameScene(Scene& scene) {
 
     // Later visits open with the fruit menu, to which both exits return.
     auto& menu = AddMiniGameMenu(scene.Root());
+    // The back button holds the top left corner while the menu shows.
+    menu.PauseButton = PauseButtonPosition::Right;
     InstallMiniGameMenu(scene, menu, scene.CreateScript<CookingMenuItemDataProvider>("MenuItems"));
 
     scene.CreateScript<CookingGameSetupSceneScript>(

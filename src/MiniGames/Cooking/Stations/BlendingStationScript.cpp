@@ -6,6 +6,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Input/PointerHandler.h"
 #include "Engine/Ui/UiKit.h"
+#include "MiniGames/Cooking/Ui/ReorderableButtonContainerScript.h"
 
 #include <fmt/format.h>
 
@@ -375,6 +376,8 @@ BlendingStationScript& AddBlendingStation(UiRect& parent, const Place& place, co
     auto& faucetButton =
         Ui::AddIconButton(extras, "Faucet", Place::Sized(StationButton), "cooking/icons/faucet", Palette::Sky);
     auto& controls = Ui::AddRow(group, "Controls", Place::Bottom({0, 0}, {1000, StationButton.y}), 40);
+    // Play keeps the authored order; the shuffle is there for a scene that asks for it.
+    controls.Object().AddComponent<ReorderableButtonContainerScript>(controls.Object());
     auto& blendButton =
         Ui::AddIconButton(controls, "Blend", Place::Sized(StationButton), "cooking/icons/blend", Palette::Violet);
     auto& serveButton =

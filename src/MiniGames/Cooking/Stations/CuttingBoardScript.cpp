@@ -5,6 +5,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Ui/UiKit.h"
+#include "MiniGames/Cooking/Ui/ReorderableButtonContainerScript.h"
 
 namespace Brindle::Cooking {
 
@@ -218,6 +219,8 @@ CuttingBoardScript& AddCuttingBoard(UiRect& parent, const Place& place) {
     auto& fruitArea = Ui::AddTouchArea(board, "FruitArea", Place::Center({-30, 10}, {320, 320}));
 
     auto& row = Ui::AddRow(group, "Buttons", Place::Bottom({0, 0}, {1000, StationButton.y}), 40);
+    // Play keeps the authored order; the shuffle is there for a scene that asks for it.
+    row.Object().AddComponent<ReorderableButtonContainerScript>(row.Object());
     Image* preparePicture = nullptr;
     Image* putBackPicture = nullptr;
     auto& prepareButton = AddStationButton(row, "Prepare", "cooking/icons/knife", Palette::Leaf, &preparePicture);

@@ -15,9 +15,11 @@ namespace Brindle::Cooking {
 
 namespace {
 
-constexpr Vec2 SmallBasketSize{270, 230};
-constexpr Vec2 LargeBasketSize{540, 230};
-constexpr float RowHeight = 240;
+// Four rows fit the shelf at this size.
+constexpr float BasketScale = 0.76f;
+constexpr Vec2 SmallBasketSize{270 * BasketScale, 230 * BasketScale};
+constexpr Vec2 LargeBasketSize{540 * BasketScale, 230 * BasketScale};
+constexpr float RowHeight = 240 * BasketScale;
 
 } // namespace
 
@@ -95,11 +97,11 @@ InventoryItemScript& IngredientInventoryScript::CreateBasket(const IngredientPtr
     button.PressSound.clear();
     std::vector<Image*> pictures;
     const std::vector<float> spots = isLarge ? std::vector<float>{-130, 130} : std::vector<float>{-62, 62, 0};
-    const float pieceSize = isLarge ? 220 : 135;
+    const float pieceSize = (isLarge ? 220 : 135) * BasketScale;
     for (size_t index = 0; index < spots.size(); ++index) {
-        const float lift = index == 2 ? 85 : 50;
+        const float lift = (index == 2 ? 85 : 50) * BasketScale;
         pictures.push_back(&Ui::AddImage(button, fmt::format("Piece{}", index),
-                                         Place::Bottom({spots[index], lift}, {pieceSize, pieceSize}),
+                                         Place::Bottom({spots[index] * BasketScale, lift}, {pieceSize, pieceSize}),
                                          ingredient->Sprite));
     }
     Ui::AddImage(button, "Basket", Place::Bottom({0, 0}, {size.x, size.x * 140 / 320 / (isLarge ? 2 : 1)}),

@@ -93,7 +93,11 @@ private:
     std::vector<InventoryItemScript*> _generatedItems;
 };
 
+/// Four rows take any session's fruits: up to four from the learning core, two of which may be large, and the fruit
+/// that a menu pick adds, which may be large too.
+inline constexpr int ShelfRowCount = 4;
+
 /// The shelves with `rowCount` rows, at a place in the bar.
-IngredientInventoryScript& AddIngredientInventory(UiRect& parent, const Place& place, int rowCount = 3);
+IngredientInventoryScript& AddIngredientInventory(UiRect& parent, const Place& place, int rowCount = ShelfRowCount);
 
 } // namespace Brindle::Cooking

@@ -66,6 +66,7 @@ void CameraAsBackground::Update() {
     std::copy_n(pixels.begin(), std::min(pixels.size(), picture.Pixels.size()), picture.Pixels.begin());
     _rawImage->SetSprite(Sprite::FromPicture(std::move(picture), "camera-feed"));
     _rawImage->Object().SetActive(true);
+    _backdrop->SetActive(false);
     const bool mirrored = _feed->IsVerticallyMirrored();
     _rawImage->Object().SetLocalEulerAngles({0, 0, static_cast<float>(-_feed->RotationAngle() + (mirrored ? 180 : 0))});
     _rawImage->Object().SetLocalScale(Vec3(mirrored ? -1.0f : 1.0f, 1, 1));

@@ -35,12 +35,13 @@ private:
     Preferences* _preferences = nullptr;
 };
 
-/// Shows the back camera's live picture behind the scene, where there is one.
+/// Shows the back camera's live picture behind the scene, where there is one, in place of the painted backdrop. It sits
+/// above the picture, which it hides until the camera delivers.
 class CameraAsBackground final : public Component {
 public:
     static constexpr int MinimumWidthForOrientation = 100;
 
-    explicit CameraAsBackground(Image& rawImage) : _rawImage(&rawImage) {}
+    CameraAsBackground(Image& rawImage, SceneObject& backdrop) : _rawImage(&rawImage), _backdrop(&backdrop) {}
 
     void Construct(LazyIfBound<ICameraFeed> cameraFeed) { _cameraFeed = cameraFeed; }
 
@@ -54,6 +55,7 @@ private:
     void OnDestroy() override;
 
     Image* _rawImage;
+    SceneObject* _backdrop;
     LazyIfBound<ICameraFeed> _cameraFeed;
     ICameraFeed* _feed = nullptr;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
+
+#include <utility>
 
 namespace Brindle {
 class IPauseComponent;
@@ -14,7 +17,14 @@ class PauseStateScript final : public Component {
 public:
     int IntValue() const { return _value; }
     bool BoolValue() const { return _value > 0; }
-    void SetBoolValue(bool isPaused) { _value = isPaused ? 1 : 0; }
+    void SetBoolValue(bool isPaused) {
+        if (std::exchange(_value, isPaused ? 1 : 0) != _value) {
+            OnChanged.Invoke(isPaused);
+        }
+    }
+
+    /// For what runs on game time but must stand still with the game.
+    Event<bool> OnChanged;
 
 private:
     int _value = 0;

@@ -3,6 +3,7 @@
 #include "Data/Local/UserData.h"
 #include "Data/Runs/RunHistory.h"
 #include "Data/Users/UserAppDataServices.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Async/Waits.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/EventBus.h"
@@ -97,6 +98,7 @@ Task<> ARSessionScript::Setup(const ARPhotoSetupConfigScriptableObject* config,
         recording->StopRecording();
     }
     _parts.PromptButton.OnClick.Add(this, &ARSessionScript::LogClickOnFC);
+    _parts.PauseState.OnChanged.Add(this, &ARSessionScript::SetIdleMotion);
     if (IScreenSleep* sleep = _screenSleep.Get()) {
         sleep->KeepAwake();
     }
@@ -203,6 +205,17 @@ void ARSessionScript::LogTapOnAnimalEvent(const std::string& name) {
 
 void ARSessionScript::LogClickOnFC() {
     EventBus::Emit(ARPhotoAnalyticsEvents::FCIconTapped);
+}
+
+void ARSessionScript::SetIdleMotion(bool isPaused) const {
+    if (!_inputObjects) {
+        return;
+    }
+    for (const ARObjectPtr& object : *_inputObjects) {
+        if (auto* idle = object->Scenenode().GetComponentInChildren<Animator>()) {
+            idle->Speed = isPaused ? 0.0f : 1.0f;
+        }
+    }
 }
 
 void ARSessionScript::OnRetryButtonClicked() {

@@ -73,6 +73,8 @@ public:
     void OnSessionExit();
     void LogTapOnAnimalEvent(const std::string& name);
     void LogClickOnFC();
+    /// The animals' idle life runs on game time, which a pause does not stop.
+    void SetIdleMotion(bool isPaused) const;
 
     bool IsReattempting() const {
         return _spottingResult == ARSpottingResult::NoTarget || _spottingResult == ARSpottingResult::WrongTarget;

@@ -72,7 +72,7 @@ CameraParts AddCamera(Scene& scene) {
     return {camera, eye};
 }
 
-void AddBackdrop(Scene& scene) {
+SceneObject& AddBackdrop(Scene& scene) {
     SceneObject& backdrop = scene.CreateObject("Backdrop");
     const float slice = 360.0f / BackdropPanels;
     const float width = 2 * BackdropRadius * std::tan(glm::radians(slice / 2)) * 1.002f;
@@ -92,6 +92,16 @@ void AddBackdrop(Scene& scene) {
     ground.SetLocalEulerAngles({90, 0, 0});
     auto& grass = ground.AddComponent<SpriteRenderer>(Assets::GetSprite("photo/ground"), BackdropOrder + 1);
     grass.Size = Vec2(2 * BackdropRadius + 2);
+    return backdrop;
+}
+
+/// A device's live camera picture, which a desktop does not have. It lies behind the animals, in the painted
+/// backdrop's place.
+void AddCameraPicture(Scene& scene, SceneObject& backdrop) {
+    auto& canvas = Ui::AddCanvas(scene.Root(), "CameraPicture", BackdropOrder - 1, CanvasMode::Camera);
+    auto& picture = Ui::AddImage(canvas, "CameraPicture", Place::Fill());
+    picture.Fit = ImageFit::Cover;
+    canvas.Object().AddComponent<CameraAsBackground>(picture, backdrop);
 }
 
 ARObjectTemplate MakeObjectTemplate(const std::string& name, float pictureHeight, float colliderRadius) {
@@ -121,7 +131,6 @@ ARObjectTemplate MakeObjectTemplate(const std::string& name, float pictureHeight
 }
 
 struct Hud {
-    Image& CameraPicture;
     Button& PromptButton;
     Button& PhotoButton;
     SceneObject& HintHand;
@@ -158,11 +167,6 @@ ARSpeechBubbleScript& AddBubble(UiRect& safeArea) {
 Hud AddHud(Scene& scene) {
     auto& canvas = Ui::AddCanvas(scene.Root(), "Hud", 1);
     auto& safeArea = Ui::AddSafeArea(canvas);
-
-    // A device's live camera picture, which a desktop does not have.
-    auto& cameraPicture = Ui::AddImage(canvas, "CameraPicture", Place::Fill());
-    cameraPicture.Fit = ImageFit::Cover;
-    cameraPicture.Object().SetSiblingIndex(0);
 
     auto& viewfinder = Ui::AddImage(safeArea, "Viewfinder", Place::Center(ViewfinderSize), "photo/viewfinder");
     auto& frame = viewfinder.Object().AddComponent<ARViewportFrameScript>(viewfinder);
@@ -207,8 +211,8 @@ Hud AddHud(Scene& scene) {
     auto& flash = Ui::AddImage(flashCanvas, "FlashImage", Place::Fill(), "ui/box", Palette::White);
     flash.Object().SetActive(false);
 
-    return {cameraPicture, prompt, photo,    handHolder.Object(), marks, frame, viewfinder.Box(), bubble, hintArrow,
-            panel,         flash,  dataText, endScreen.Object()};
+    return {prompt, photo,    handHolder.Object(), marks, frame, viewfinder.Box(), bubble, hintArrow, panel,
+            flash,  dataText, endScreen.Object()};
 }
 
 AREndScreenContentTemplate MakeEndScreenContent(SceneObject& parent) {
@@ -238,7 +242,7 @@ void BuildARPhotoGameScene(Scene& scene) {
     }
 
     const CameraParts camera = AddCamera(scene);
-    AddBackdrop(scene);
+    AddCameraPicture(scene, AddBackdrop(scene));
     SceneObject& objects = scene.CreateObject("Objects");
 
     SceneObject& anchor = scene.CreateObject("AvatarAnchor").SetLocalPosition(AvatarAnchorPosition);
@@ -258,7 +262,6 @@ void BuildARPhotoGameScene(Scene& scene) {
     accelerometerControl.SetEnabled(false);
     gyroControl.OnGyroIsNotSupported.Add(accelerometerControl,
                                          [&accelerometerControl] { accelerometerControl.SetEnabled(true); });
-    hud.CameraPicture.Object().AddComponent<CameraAsBackground>(hud.CameraPicture);
     auto& viewport = scene.CreateScript<ARViewportScript>("Viewport", camera.View, hud.Viewfinder);
     auto& pauseState = scene.CreateScript<PauseStateScript>("PauseState");
     scene.CreateScript<ARPauseScreenScript>("PauseScreen");

@@ -63,13 +63,19 @@ Task<> ARCameraScript::CaptureAtEndOfFrame() {
     // The square is the middle of the screen: a narrower view of the same camera shows just that.
     const float fieldOfView = _camera->FieldOfView;
     _camera->FieldOfView = FieldOfViewOf(fieldOfView, static_cast<float>(side), static_cast<float>(screen.Height()));
-    Picture picture = Global<Renderer>().Capture(*_camera, side, side);
+    PendingPicture pending = Global<Renderer>().CaptureLater(*_camera, side, side);
     _camera->FieldOfView = fieldOfView;
-    _capturing = false;
-    Picture thumbnail = picture;
+    // The rasteriser draws the photo behind the next frame, so that copying it out then waits for nothing. The small
+    // copy, and what the game does with the photo, each take a later frame, so that no frame carries the whole photo.
+    co_await NextFrame();
+    Picture picture = pending.Take();
+    co_await NextFrame();
+    Picture thumbnail = picture.Width > CapturedPhoto::ThumbnailSide ? picture.Halved() : picture;
     while (thumbnail.Width > CapturedPhoto::ThumbnailSide) {
         thumbnail = thumbnail.Halved();
     }
+    co_await NextFrame();
+    _capturing = false;
     const int number = _photoCount++;
     OnPhotoCaptured.Invoke({Sprite::FromPicture(std::move(picture), fmt::format("photo-capture-{}", number)),
                             Sprite::FromPicture(std::move(thumbnail), fmt::format("photo-thumbnail-{}", number))});

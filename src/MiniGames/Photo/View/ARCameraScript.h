@@ -32,7 +32,7 @@ public:
     Vec3 Position() const;
     Vec3 Forward() const;
 
-    /// The picture arrives at the end of this frame.
+    /// The picture arrives three frames later, so that no frame carries the whole of its cost.
     void Capture();
     bool IsCapturing() const { return _capturing; }
 
