@@ -168,4 +168,66 @@ TEST(UserDocument, TheCacheKeepsWhatTheDocumentLacks) {
     EXPECT_EQ(Only<MazeUserAppDataEntity>(cached).LastPlayedMapName, "Forest");
 }
 
+TEST(UserDocument, EachGamesEntryIsWrittenWithItsOwnKeysAndReadWithItsDefaults) {
+    UserEntity user;
+    auto settings = std::make_shared<SettingsUserAppDataEntity>();
+    settings->SoundEffectsEnabled = false;
+    auto hub = std::make_shared<WrapperUserAppDataEntity>();
+    hub->FirstEntry = false;
+    hub->TutorialStep = 3;
+    auto runner = std::make_shared<RunnerUserAppDataEntity>();
+    runner->NumberOfRun = 2;
+    auto photo = std::make_shared<ARUserAppDataEntity>();
+    photo->TutorialFinished = true;
+    auto cooking = std::make_shared<CookingUserAppDataEntity>();
+    cooking->NumberOfRun = 5;
+    auto dressUp = std::make_shared<DressUpUserAppDataEntity>();
+    dressUp->UnlockedItems = {"hat"};
+    dressUp->CurrentlyEquippedInventoryItemIDs = {"hat"};
+    user.UserAppData = {settings, hub, runner, photo, cooking, dressUp};
+
+    const DocumentArray written{
+        DocumentMap{{"Type", "SettingsUserAppDataEntity"},
+                    {"BackgroundMusicEnabled", true},
+                    {"SoundEffectsEnabled", false},
+                    {"PushNotificationsEnabled", true}},
+        DocumentMap{{"Type", "WrapperUserAppDataEntity"},
+                    {"FirstEntry", false},
+                    {"TutorialFinished", false},
+                    {"GenderIsConfirmed", false},
+                    {"TutorialStep", 3}},
+        DocumentMap{{"Type", "RunnerUserAppDataEntity"}, {"TutorialFinished", false}, {"NumberOfRun", 2}},
+        DocumentMap{{"Type", "ARUserAppDataEntity"}, {"TutorialFinished", true}, {"NumberOfRun", 0}},
+        DocumentMap{{"Type", "CookingUserAppDataEntity"}, {"TutorialFinished", false}, {"NumberOfRun", 5}},
+        DocumentMap{{"Type", "DressUpUserAppDataEntity"},
+                    {"TutorialFinished", false},
+                    {"UnlockedItems", DocumentArray{"hat"}},
+                    {"CurrentlyEquippedInventoryItemIDs", DocumentArray{"hat"}}},
+    };
+    EXPECT_EQ(DocumentValue(FieldOf(UserFirestoreAdapter::Serialize(user), "UserAppData")).ToJson().dump(2),
+              DocumentValue(written).ToJson().dump(2));
+
+    // Every key missing but one: the rest read as the defaults of a child who never played.
+    const UserPtr read = UserFirestoreAdapter::Deserialize(UserDocument({
+        DocumentMap{{"Type", "WrapperUserAppDataEntity"}, {"TutorialStep", 2}},
+        DocumentMap{{"Type", "RunnerUserAppDataEntity"}, {"NumberOfRun", 1}},
+        DocumentMap{{"Type", "CookingUserAppDataEntity"}, {"TutorialFinished", true}},
+        DocumentMap{{"Type", "DressUpUserAppDataEntity"}, {"UnlockedItems", nullptr}},
+        DocumentMap{{"Type", "MazeUserAppDataEntity"}},
+    }));
+    const auto& readHub = Only<WrapperUserAppDataEntity>(*read);
+    EXPECT_TRUE(readHub.FirstEntry);
+    EXPECT_FALSE(readHub.GenderIsConfirmed);
+    EXPECT_EQ(readHub.TutorialStep, 2);
+    EXPECT_FALSE(Only<RunnerUserAppDataEntity>(*read).TutorialFinished);
+    EXPECT_EQ(Only<RunnerUserAppDataEntity>(*read).NumberOfRun, 1);
+    EXPECT_EQ(Only<CookingUserAppDataEntity>(*read).NumberOfRun, 0);
+    EXPECT_TRUE(Only<DressUpUserAppDataEntity>(*read).UnlockedItems.empty());
+    EXPECT_TRUE(Only<DressUpUserAppDataEntity>(*read).CurrentlyEquippedInventoryItemIDs.empty());
+    const auto& readMaze = Only<MazeUserAppDataEntity>(*read);
+    EXPECT_TRUE(readMaze.FinishedLevels.empty());
+    EXPECT_EQ(readMaze.NumberOfRun, 0);
+    EXPECT_EQ(readMaze.LastPlayedMapName, "");
+}
+
 } // namespace Brindle
