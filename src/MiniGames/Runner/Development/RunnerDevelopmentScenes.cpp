@@ -7,6 +7,7 @@
 #include "Engine/Ui/Controls/ScrollView.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/UiKit.h"
+#include "MiniGameFramework/Development/Launch/DevelopmentSignInScript.h"
 #include "MiniGames/Runner/Development/RaceThroughLaunchSceneScript.h"
 #include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 
@@ -56,10 +57,19 @@ void BuildLaunchScene(Scene& scene) {
     auto& settings = AddGeneralSettings(list);
     auto& launch = scene.CreateScript<RaceThroughLaunchSceneScript>("Launch", list, settings);
     auto& buttons = Ui::AddRow(safeArea, "Buttons", Place::BottomBand(220), 60);
-    Ui::AddTextButton(buttons, "LaunchButton", Place::Sized(Ui::WideButton), "Launch", Palette::Leaf, "play")
-        .OnClick.Add(launch, [&launch] { launch.OnLaunchButtonClick(); });
-    Ui::AddTextButton(buttons, "ResetTutorial", Place::Sized(Ui::WideButton), "Reset tutorial", Palette::Coral)
-        .OnClick.Add(launch, [&launch] { launch.OnResetTutorialButtonClick(); });
+    auto& start =
+        Ui::AddTextButton(buttons, "LaunchButton", Place::Sized(Ui::WideButton), "Launch", Palette::Leaf, "play");
+    start.OnClick.Add(launch, [&launch] { launch.OnLaunchButtonClick(); });
+    auto& reset =
+        Ui::AddTextButton(buttons, "ResetTutorial", Place::Sized(Ui::WideButton), "Reset tutorial", Palette::Coral);
+    reset.OnClick.Add(launch, [&launch] { launch.OnResetTutorialButtonClick(); });
+    // The tutorial flag and the run's played time are saved for a user, so both wait for one to be signed in.
+    start.SetInteractable(false);
+    reset.SetInteractable(false);
+    scene.CreateScript<DevelopmentSignInScript>("SignIn").OnUserRetrieved.Add(launch, [&start, &reset] {
+        start.SetInteractable(true);
+        reset.SetInteractable(true);
+    });
     Ui::AddTextButton(buttons, "TestRewards", Place::Sized(Ui::WideButton), "Test rewards", Palette::Sky)
         .OnClick.Add(launch, [] { RaceThroughLaunchSceneScript::TestRewards(); });
 }
