@@ -140,6 +140,17 @@ TEST_F(CookingPlaythrough, LeavingInTheTutorialPutsTheButtonsAwayAndTheNextVisit
     EXPECT_EQ(Count("cooking_tutorial_finished"), 1u);
 }
 
+TEST_F(CookingPlaythrough, LeavingARunForTheMenuLeavesOnePauseButtonClearOfTheBackButton) {
+    Run("onboard");
+    Run("play cooking");
+    OpenTheBar();
+    App().Tap("PauseLeft");
+    App().TapWhenReady("PauseHome", 10);
+    App().LookUntil("the fruit menu", [&] { return App().CanTap("ItemStateHolder"); }, 30);
+    EXPECT_TRUE(App().CanTap("PauseRight"));
+    EXPECT_FALSE(App().CanTap("PauseLeft")) << "the run's pause button would stand beside the menu's";
+}
+
 TEST_F(CookingPlaythrough, ABarOpenedWithoutALearningSessionLeavesInsteadOfFailing) {
     Run("onboard");
     Run("play cooking");

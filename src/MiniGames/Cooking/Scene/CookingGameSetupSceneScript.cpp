@@ -157,6 +157,14 @@ void CookingGameSetupSceneScript::Awake() {
     // One subscription for the scene's life, however many sessions it runs.
     _tutorialManager->OnTutorialCompleted.Add(this, &CookingGameSetupSceneScript::OnTutorialComplete);
     EventBus::Listen(MenuItemTappedEvent, this, &CookingGameSetupSceneScript::OnMenuItemClicked);
+    if (_menu) {
+        // Both exits lead back to the menu, which brings its own pause button on the right.
+        const auto hideRunPauseButton = [this] {
+            _pauseComponent->SetPauseButtonActive(false, PauseButtonPosition::Left);
+        };
+        _pauseComponent->OnExit.Add(this, hideRunPauseButton);
+        _endGameComponent->OnExitButtonTapped.Add(this, hideRunPauseButton);
+    }
 }
 
 void CookingGameSetupSceneScript::Start() {
