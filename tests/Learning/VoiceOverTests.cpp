@@ -112,8 +112,10 @@ TEST_F(VoiceOvers, ASentenceIsHeardWholeAndInOrderWithQuietJoins) {
     Words started;
     std::vector<std::size_t> starts;
     std::vector<std::size_t> ends;
+    std::vector<std::size_t> reportedBefore;
     const auto onStart = [&](const std::string& clip) {
         started.push_back(clip);
+        reportedBefore.push_back(Reports.size());
         starts.push_back(sound.Samples.size());
     };
     const auto onFinish = [&](const std::string&) { ends.push_back(sound.Samples.size()); };
@@ -130,9 +132,11 @@ TEST_F(VoiceOvers, ASentenceIsHeardWholeAndInOrderWithQuietJoins) {
     }
     EXPECT_FALSE(Source().Clip());
 
-    ASSERT_EQ(Reports.size(), 6u);
-    EXPECT_EQ(Reports[0], Reports[3]);
+    // Each part is reported once, as it starts playing.
+    EXPECT_THAT(reportedBefore, ElementsAre(0u, 1u, 2u));
+    ASSERT_EQ(Reports.size(), 3u);
     EXPECT_EQ(Reports[0]["file_part_id"], ReplaceAll(started[0], "^", "--"));
+    EXPECT_EQ(Reports[2]["file_part_id"], ReplaceAll(started[2], "^", "--"));
     EXPECT_EQ(Reports[0]["full_file_id"], Join(VoiceOverTokens({Junction()}), "__"));
 }
 
@@ -184,8 +188,9 @@ TEST_F(VoiceOvers, ReusableOnesAreLookedUpOnceAndCutTheLastOneOff) {
 
     System->ReleaseReusableVoiceOver("", {Word("cat"), Word("dog")})->Start();
     Reports.clear();
+    // Looked up again after the release, and still reported once for each part heard.
     EXPECT_TRUE(Completes(System->GetOrCreateReusableVoiceOver({Word("dog"), Word("cat")})));
-    EXPECT_THAT(Reports, SizeIs(4));
+    EXPECT_THAT(Reports, SizeIs(2));
 }
 
 TEST_F(VoiceOvers, TheMostOrganicAreThoseOfTheFewestClips) {
@@ -206,7 +211,7 @@ TEST_F(VoiceOvers, TheMostOrganicAreThoseOfTheFewestClips) {
 TEST_F(VoiceOvers, AWordWithoutARecordingIsSkipped) {
     EXPECT_TRUE(Completes(System->CreateVoiceOver({Word("eggplant"), Word("cat")})));
     EXPECT_TRUE(HasLogged(LogLevel::Warning, "Single voiceover file " + VoiceOverNodeToken(Word("eggplant"))));
-    EXPECT_THAT(Reports, SizeIs(2));
+    EXPECT_THAT(Reports, SizeIs(1));
 }
 
 TEST_F(VoiceOvers, CompleteInSilenceWhenTheirClipsCannotBeLoaded) {

@@ -9,6 +9,8 @@
 #include "MiniGames/Cooking/Scene/CookingGameSetupSceneScript.h"
 #include "Playthroughs/Playthrough.h"
 
+#include <algorithm>
+
 namespace Brindle {
 namespace {
 
@@ -136,6 +138,21 @@ TEST_F(CookingPlaythrough, LeavingInTheTutorialPutsTheButtonsAwayAndTheNextVisit
 
     Run("play cooking");
     EXPECT_EQ(Count("cooking_tutorial_finished"), 1u);
+}
+
+TEST_F(CookingPlaythrough, ABarOpenedWithoutALearningSessionLeavesInsteadOfFailing) {
+    Run("onboard");
+    Run("play cooking");
+    // Opened on its own, the scene has no learning provider, so the chosen fruit's session cannot start.
+    const size_t runs = Count("cooking_run_started");
+    Run("scene cooking_game_scene");
+    App().TapWhenReady("ItemStateHolder", 30);
+    App().LookUntil("the logged failure", [&] {
+        return std::ranges::any_of(Lines("log", "error"), [](const Json& line) {
+            return line.at("text").get<std::string>().find("could not start a session") != std::string::npos;
+        });
+    });
+    EXPECT_EQ(Count("cooking_run_started"), runs) << "no run starts without its words";
 }
 
 } // namespace

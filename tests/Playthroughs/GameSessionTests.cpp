@@ -81,6 +81,12 @@ TEST_F(GameSession, TheHarnessPlaysAPastedSnapshotAndIsLeftByPauseOrTheBackButto
         clipboard.SetText(text);
         App().TapWhenReady("Paste");
     }
+    // An empty clipboard pastes nothing, without an error.
+    const size_t errors = Lines("log", "error").size();
+    clipboard.SetText(" \n");
+    App().TapWhenReady("Paste");
+    App().Wait(0.1);
+    EXPECT_EQ(Lines("log", "error").size(), errors);
     App().TapWhenReady("Launch");
     EXPECT_THAT(Cards(), ElementsAre("Card_pig"));
     EXPECT_TRUE(App().Sees("Find the little pig"));

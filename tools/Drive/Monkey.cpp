@@ -4,7 +4,11 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Collider.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneLoader.h"
 #include "Engine/Ui/UiInspection.h"
 
 namespace Brindle {
@@ -18,10 +22,11 @@ public:
     void Act() {
         const int roll = _random.Range(0, 100);
         if (roll < 70) {
-            _driver.Tap(roll < 45 ? AnyControl() : AnyPoint());
+            _driver.Tap(roll < 45 ? AnyTarget() : AnyPoint());
         } else if (roll < 88) {
-            const Vec2 from = roll < 79 ? AnyControl() : AnyPoint();
-            const Vec2 to = AnyPoint();
+            // A drag often takes a thing of the world, such as a picture to carry, and brings it onto another.
+            const Vec2 from = roll < 79 ? AnyTarget() : AnyPoint();
+            const Vec2 to = _random.Value() < 0.4f ? AnyTarget() : AnyPoint();
             _driver.Drag(from, to, _random.Range(0.05f, 0.6f));
         } else if (roll < 97) {
             _driver.PressKey(Pick({Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::Enter, Key::Backspace}));
@@ -45,10 +50,36 @@ private:
         return Vec2(x, _random.Value()) * Global<Screen>().Size();
     }
 
-    Vec2 AnyControl() {
-        auto controls = ListTappables();
-        std::erase_if(controls, [](const Tappable& control) { return control.State != TapState::Reachable; });
-        return controls.empty() ? AnyPoint() : controls[_random.Range(0, static_cast<int>(controls.size()))].Point;
+    /// A control that a press would reach, or a thing of the world, each as likely as the other: in a game of
+    /// things to carry, the few buttons around them are not the main attraction.
+    Vec2 AnyTarget() {
+        std::vector<Vec2> points = Things();
+        for (const Tappable& control : ListTappables()) {
+            if (control.State == TapState::Reachable) {
+                points.push_back(control.Point);
+            }
+        }
+        return points.empty() ? AnyPoint() : points[_random.Range(0, static_cast<int>(points.size()))];
+    }
+
+    /// The middles of the live colliders of the world that lie on the screen.
+    std::vector<Vec2> Things() const {
+        const Camera* camera = Camera::Main();
+        if (!camera) {
+            return {};
+        }
+        const Vec2 size = Global<Screen>().Size();
+        std::vector<Vec2> points;
+        for (Scene* scene : Scenes().All()) {
+            for (const Collider2D* collider : scene->Root().GetComponentsInChildren<Collider2D>()) {
+                const Vec2 point(camera->WorldToScreenPoint(collider->WorldCenter()));
+                if (collider->IsActiveAndEnabled() && point.x >= 0 && point.y >= 0 && point.x < size.x &&
+                    point.y < size.y) {
+                    points.push_back(point);
+                }
+            }
+        }
+        return points;
     }
 
     Driver& _driver;

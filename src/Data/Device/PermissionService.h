@@ -38,6 +38,8 @@ public:
     std::shared_ptr<AsyncActionCommand<bool>> RequestPermission(PermissionType type) override;
     bool IsPermissionGranted(PermissionType type) const override { return RequesterOf(type).IsPermissionGranted(); }
     bool IsPermissionShouldNeverAsk(PermissionType type) const override { return _permissions->IsNeverAskAgain(type); }
+    bool IsCameraPermissionGranted() const { return IsPermissionGranted(PermissionType::Camera); }
+    bool IsMicrophonePermissionGranted() const { return IsPermissionGranted(PermissionType::Microphone); }
 
 private:
     RequestAccessScript& RequesterOf(PermissionType type) const;

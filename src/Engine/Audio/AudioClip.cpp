@@ -43,6 +43,8 @@ struct AudioClip::Data {
     std::shared_ptr<const std::vector<std::uint8_t>> Compressed;
     std::vector<float> Samples;
     std::once_flag Decoded;
+    /// Set for a clip made as it plays.
+    std::function<std::unique_ptr<ISampleReader>()> OpenStream;
 };
 
 AudioClip AudioClip::Load(std::string_view path) {
@@ -87,6 +89,19 @@ AudioClip AudioClip::Silence(std::string name, float seconds) {
     return FromSamples(std::move(name), std::vector<float>(count), frequency);
 }
 
+AudioClip AudioClip::FromStream(std::string name, int frequency, int channels, float seconds,
+                                std::function<std::unique_ptr<ISampleReader>()> open) {
+    if (frequency <= 0 || channels < 1 || channels > 2 || !open) {
+        throw std::invalid_argument("A streamed clip needs a positive frequency, one or two channels and a source");
+    }
+    AudioClip clip;
+    clip._data = std::make_shared<Data>();
+    clip._data->Name = std::move(name);
+    clip._data->Format = {frequency, channels, static_cast<int>(std::max(seconds, 0.0f) * frequency)};
+    clip._data->OpenStream = std::move(open);
+    return clip;
+}
+
 const AudioClip::Data& AudioClip::Contents() const {
     static const Data none;
     return _data ? *_data : none;
@@ -113,7 +128,7 @@ int AudioClip::Channels() const {
 }
 
 bool AudioClip::IsStreamed() const {
-    return Contents().Compressed && Length() >= StreamedFromSeconds;
+    return Contents().OpenStream || (Contents().Compressed && Length() >= StreamedFromSeconds);
 }
 
 std::span<const float> AudioClip::Samples() const {
@@ -131,6 +146,9 @@ std::span<const float> AudioClip::Samples() const {
 }
 
 std::unique_ptr<ISampleReader> AudioClip::OpenReader() const {
+    if (Contents().OpenStream) {
+        return _data->OpenStream();
+    }
     if (IsStreamed()) {
         return OpenVorbis(_data->Compressed);
     }

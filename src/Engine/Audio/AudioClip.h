@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,6 +26,10 @@ public:
     /// Takes interleaved samples in -1..1, of one or two channels.
     static AudioClip FromSamples(std::string name, std::vector<float> samples, int frequency, int channels = 1);
     static AudioClip Silence(std::string name, float seconds);
+    /// A sound made as it plays, such as a synthesiser's output: each play reads from a cursor of its own that
+    /// `open` gives. It has no samples to hand out at once.
+    static AudioClip FromStream(std::string name, int frequency, int channels, float seconds,
+                                std::function<std::unique_ptr<ISampleReader>()> open);
 
     explicit operator bool() const { return _data != nullptr; }
     /// Whether both are copies of one clip.

@@ -107,6 +107,7 @@ Recognizer::Recognizer(std::shared_ptr<SpeechModel> model, std::string_view gram
             Log::Warning(fmt::format("The speech dictionary lacks \"{}\", so it cannot be recognised", word));
         }
     }
+    _model->Prepare(_sounds);
 }
 
 bool Recognizer::Accept(std::span<const float> samples) {

@@ -25,6 +25,25 @@ SpeechModel::SpeechModel(const std::filesystem::path& folder)
 
 SpeechModel::~SpeechModel() {
     CancelScoring();
+    for (Lane& lane : _lanes) {
+        if (lane.Prepared.valid()) {
+            lane.Prepared.wait();
+        }
+    }
+}
+
+void SpeechModel::Prepare(const ExpectedSounds& expected) {
+    CancelScoring();
+    ++_ticket;
+    SetExpected(expected);
+    for (Lane& lane : _lanes) {
+        lane.Prepared = std::async(std::launch::async, [&lane, earlier = lane.Prepared, grammar = _grammar] {
+                            if (earlier.valid()) {
+                                earlier.wait();
+                            }
+                            EnsureGrammar(lane, grammar);
+                        }).share();
+    }
 }
 
 int SpeechModel::StartScoring(std::span<const float> samples, float pitch, const ExpectedSounds& expected) {
@@ -33,7 +52,13 @@ int SpeechModel::StartScoring(std::span<const float> samples, float pitch, const
     _samples.assign(samples.begin(), samples.end());
     for (Lane& lane : _lanes) {
         if (pitch >= lane.LowestPitch) {
-            _scoring.push_back(std::async(std::launch::async, [this, &lane] { return Score(lane); }));
+            _scoring.push_back(
+                std::async(std::launch::async, [this, &lane, prepared = lane.Prepared, grammar = _grammar] {
+                    if (prepared.valid()) {
+                        prepared.wait();
+                    }
+                    return Score(lane, grammar);
+                }));
         }
     }
     return ++_ticket;
@@ -57,18 +82,29 @@ void SpeechModel::CancelScoring() {
 }
 
 void SpeechModel::SetExpected(const ExpectedSounds& expected) {
-    _expected = expected;
-    _decoys.clear();
+    if (_grammar && _grammar->Expected == expected) {
+        return;
+    }
+    auto grammar = std::make_shared<Grammar>(Grammar{.Expected = expected});
     for (const std::string& word : _tuning.Decoys) {
         const std::vector<Pronunciation> ways = _dictionary.Find(word);
         if (!ways.empty() && !SoundsLike(ways.front(), expected, _tuning.DecoyDistance)) {
-            _decoys.push_back(ways.front());
+            grammar->Decoys.push_back(ways.front());
         }
+    }
+    _grammar = std::move(grammar);
+}
+
+void SpeechModel::EnsureGrammar(Lane& lane, const std::shared_ptr<const Grammar>& grammar) {
+    if (lane.SearchGrammar != grammar) {
+        lane.Search.Use(grammar->Expected, grammar->Decoys);
+        lane.SearchGrammar = grammar;
     }
 }
 
-Readings SpeechModel::Score(Lane& lane) const {
-    lane.Search.Begin(_expected, _decoys);
+Readings SpeechModel::Score(Lane& lane, const std::shared_ptr<const Grammar>& grammar) const {
+    EnsureGrammar(lane, grammar);
+    lane.Search.Begin();
     for (Cepstrum& frame : lane.Features.Extract(_samples)) {
         if (_isCancelled) {
             break;

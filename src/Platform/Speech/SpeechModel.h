@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     const PronunciationDictionary& Dictionary() const { return _dictionary; }
     const SpeechTuning& Tuning() const { return _tuning; }
 
+    /// Builds the searches for these words in the background, while the speech is still being recorded, so that
+    /// scoring can begin at once. Any earlier scoring is cancelled.
+    void Prepare(const ExpectedSounds& expected);
     /// Starts to score an utterance against the pronunciations of each expected word, in place of any earlier one.
     /// Gives a ticket, by which the caller can tell later whether the work is still its own.
     int StartScoring(std::span<const float> samples, float pitch, const ExpectedSounds& expected);
@@ -32,21 +36,30 @@ public:
     Readings TakeReadings();
 
 private:
+    struct Grammar {
+        ExpectedSounds Expected;
+        std::vector<Pronunciation> Decoys;
+    };
+
     struct Lane {
         float LowestPitch = 0;
         FeatureExtractor Features;
         WordSearch Search;
+        /// Touched only by the lane's own tasks, which run one after another.
+        std::shared_ptr<const Grammar> SearchGrammar;
+        /// The lane's latest preparation, which its next task waits for.
+        std::shared_future<void> Prepared;
     };
 
     void CancelScoring();
     void SetExpected(const ExpectedSounds& expected);
-    Readings Score(Lane& lane) const;
+    static void EnsureGrammar(Lane& lane, const std::shared_ptr<const Grammar>& grammar);
+    Readings Score(Lane& lane, const std::shared_ptr<const Grammar>& grammar) const;
 
     PronunciationDictionary _dictionary;
     SpeechTuning _tuning;
     std::vector<Lane> _lanes;
-    ExpectedSounds _expected;
-    std::vector<Pronunciation> _decoys;
+    std::shared_ptr<const Grammar> _grammar;
     std::vector<float> _samples;
     int _ticket = 0;
     std::atomic<bool> _isCancelled = false;

@@ -35,6 +35,11 @@ struct SpeechTuning {
     /// Without a price on every further word, a string of short decoys would fit anything.
     int FurtherWordScore = 0;
     float LanguageWeight = 1;
+    /// How far below the best path, as a likelihood ratio, a path may fall and still be followed: into and within a
+    /// phone, and out of a word. Narrower beams follow fewer paths, which is most of the time a result takes.
+    double Beam = 1e-30;
+    double PhoneBeam = 1e-30;
+    double WordBeam = 1e-25;
 
     static constexpr auto Fields() {
         return std::tuple{Field{"Warps", &SpeechTuning::Warps},
@@ -43,7 +48,10 @@ struct SpeechTuning {
                           Field{"DecoyHandicap", &SpeechTuning::DecoyHandicap},
                           Field{"ConfidenceScale", &SpeechTuning::ConfidenceScale},
                           Field{"FurtherWordScore", &SpeechTuning::FurtherWordScore},
-                          Field{"LanguageWeight", &SpeechTuning::LanguageWeight}};
+                          Field{"LanguageWeight", &SpeechTuning::LanguageWeight},
+                          Field{"Beam", &SpeechTuning::Beam},
+                          Field{"PhoneBeam", &SpeechTuning::PhoneBeam},
+                          Field{"WordBeam", &SpeechTuning::WordBeam}};
     }
 
     /// Throws when the file is missing or malformed, or names no warp.

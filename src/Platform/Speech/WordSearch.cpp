@@ -48,9 +48,12 @@ WordSearch::WordSearch(const std::filesystem::path& modelFolder, const SpeechTun
         }
     }
 
+    const std::string beam = fmt::format("{:g}", tuning.Beam);
+    const std::string phoneBeam = fmt::format("{:g}", tuning.PhoneBeam);
+    const std::string wordBeam = fmt::format("{:g}", tuning.WordBeam);
     cmd_ln_t* settings =
         cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", folder.c_str(), "-bestpath", "no", "-pl_window", "0", "-beam",
-                    "1e-30", "-pbeam", "1e-30", "-wbeam", "1e-25", "-silprob", "0.1", nullptr);
+                    beam.c_str(), "-pbeam", phoneBeam.c_str(), "-wbeam", wordBeam.c_str(), "-silprob", "0.1", nullptr);
     _decoder.reset(ps_init(settings), ps_free);
     cmd_ln_free_r(settings);
     if (!_decoder) {
@@ -60,7 +63,7 @@ WordSearch::WordSearch(const std::filesystem::path& modelFolder, const SpeechTun
     ps_get_feat(_decoder.get())->cmn = CMN_NONE;
 }
 
-void WordSearch::Begin(const ExpectedSounds& expected, std::span<const Pronunciation> decoys) {
+void WordSearch::Use(const ExpectedSounds& expected, std::span<const Pronunciation> decoys) {
     const int stateCount = FirstExpectedState + static_cast<int>(expected.size());
     _grammar.reset(fsg_model_init(SearchName, ps_get_logmath(_decoder.get()), _languageWeight, stateCount),
                    fsg_model_free);
@@ -80,6 +83,10 @@ void WordSearch::Begin(const ExpectedSounds& expected, std::span<const Pronuncia
     if (ps_set_fsg(_decoder.get(), SearchName, _grammar.get()) < 0 || ps_set_search(_decoder.get(), SearchName) < 0) {
         throw std::runtime_error("Cannot set up the speech grammar");
     }
+}
+
+void WordSearch::Begin() {
+    _grammar->final_state = DecoyState;
     ps_start_stream(_decoder.get());
     ps_start_utt(_decoder.get());
 }

@@ -47,8 +47,11 @@ public:
     /// Loads the acoustic model. Throws when it is missing.
     WordSearch(const std::filesystem::path& modelFolder, const SpeechTuning& tuning);
 
+    /// Builds the search for these words. It takes a good part of the work of a short utterance, so it is done once
+    /// for all the utterances of a grammar.
+    void Use(const ExpectedSounds& expected, std::span<const Pronunciation> decoys);
     /// Each utterance takes one `Begin`, a `Process` for every frame, and one `Finish`.
-    void Begin(const ExpectedSounds& expected, std::span<const Pronunciation> decoys);
+    void Begin();
     void Process(Cepstrum& frame);
     Readings Finish();
 

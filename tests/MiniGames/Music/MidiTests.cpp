@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "MiniGames/Music/Midi/MidiFilePlayer.h"
 #include "MiniGames/Music/Midi/MidiManagerScript.h"
 #include "MiniGames/Music/MidiFixtures.h"
@@ -88,6 +89,54 @@ TEST_F(MidiPlayerTest, RefusesAnIndexOrNameThatTheListLacks) {
     EXPECT_FALSE(player.IsPlaying());
     Step(2);
     EXPECT_EQ(manager.CurrentIndexPlaying(), 0);
+}
+
+/// Keeps what the player sends, to see that a synthesiser hears the song on the game clock.
+class RecordingSynthesizer final : public IMidiSynthesizer {
+public:
+    struct Sent {
+        int Status;
+        int Key;
+        double Seconds;
+    };
+
+    bool IsReady() const override { return true; }
+    bool IsLoading() const override { return false; }
+    void Send(int status, int first, int /*second*/) override { Messages.push_back({status, first, Time::GameTime()}); }
+    void SoundOff() override { ++SoundOffs; }
+    void SetVolume(float volume) override { Volume = volume; }
+    AudioClip Output() const override { return {}; }
+
+    std::vector<Sent> Messages;
+    int SoundOffs = 0;
+    float Volume = 0;
+};
+
+TEST_F(MidiPlayerTest, SendsTheSongsNotesToASynthesizerInTimeAndSilencesItAtAPause) {
+    auto synthesizer = std::make_unique<RecordingSynthesizer>();
+    RecordingSynthesizer& heard = *synthesizer;
+    auto& player = LoadScene().CreateScript<MidiFilePlayer>(
+        "Player", std::vector{MidiFile::Parse("song", TwoTrackSong())}, std::move(synthesizer));
+    auto& manager = player.Object().AddComponent<MidiManagerScript>(player, WaitNotesOff::No);
+    Step();
+    // With live instruments the player is the song's music, not a silent clock.
+    EXPECT_FLOAT_EQ(heard.Volume, 1.0f);
+    const double start = Time::GameTime();
+    manager.Play();
+    Advance(1.0);
+    EXPECT_TRUE(heard.Messages.empty());
+    manager.Pause();
+    EXPECT_EQ(heard.SoundOffs, 1);
+    Advance(2.0);
+    EXPECT_TRUE(heard.Messages.empty());
+    manager.UnPause();
+    Advance(2.0);
+    ASSERT_EQ(heard.Messages.size(), 2u);
+    // The note falls at 1.5 s of song time, which the two seconds of pause pushed back.
+    EXPECT_EQ(heard.Messages[0].Status, 0x90);
+    EXPECT_EQ(heard.Messages[0].Key, 60);
+    EXPECT_NEAR(heard.Messages[0].Seconds - start, 3.5, 0.05);
+    EXPECT_NEAR(heard.Messages[1].Seconds - heard.Messages[0].Seconds, 1.0, 0.05);
 }
 
 } // namespace

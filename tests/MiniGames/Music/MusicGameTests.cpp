@@ -34,7 +34,7 @@ protected:
     MusicGameTest() {
         LoadScene([this](Scene& scene) {
             _stage.emplace(AddMusicStage(scene, {MidiFile::Parse("song", TwoTrackSong())},
-                                         AudioClip::Silence("song", 30), KeyWords()));
+                                         SongSound{nullptr, AudioClip::Silence("song", 30)}, KeyWords()));
         });
         Step();
     }

@@ -1,8 +1,11 @@
+#include "Engine/Assets/Bytes.h"
+#include "Engine/Audio/Pcm.h"
 #include "Engine/Core/Json.h"
 #include "Platform/Development/RecordingRecognizer.h"
 #include "Platform/Development/SpokenWords.h"
 #include "Platform/Development/TemporaryFolder.h"
 #include "Platform/Speech/ModelLayout.h"
+#include "Platform/Speech/OnDeviceNativePluginMethods.h"
 #include "Platform/Speech/PronunciationDictionary.h"
 #include "Support/EngineTest.h"
 
@@ -99,6 +102,30 @@ TEST_F(RecognizerTest, CopesWithUnknownRepeatedAndLikeSoundingWords) {
     EXPECT_TRUE(HasLogged(LogLevel::Warning, "zzxq"));
     EXPECT_THAT(Accepted(sea, {"sea", "see"}), IsEmpty());
     EXPECT_THAT(Accepted(sea, {}), IsEmpty());
+}
+
+// The searches for a grammar are built ahead and kept between utterances, so a recognizer whose grammar was replaced
+// on the shared model by a newer one must still be heard against its own words.
+TEST_F(RecognizerTest, RecognizersThatShareTheModelKeepTheirOwnGrammars) {
+    using namespace OnDeviceNativePluginMethods;
+    const std::shared_ptr<ModelHandle> model(tarvex_speech_model_new(DevelopmentSpeechModel().c_str(), 1),
+                                             tarvex_speech_model_free);
+    const auto make = [&](const char* grammar) {
+        return std::shared_ptr<RecognizerHandle>(tarvex_speech_recognizer_new_gram(model.get(), Rate, grammar, 1),
+                                                 tarvex_speech_recognizer_free);
+    };
+    const auto hear = [](RecognizerHandle* recognizer, const std::string& spoken) {
+        const Bytes bytes = ToInt16Bytes(InRoom(SpeakAloud(spoken).Samples));
+        tarvex_speech_recognizer_accept_waveform(recognizer, bytes.data(), static_cast<int>(bytes.size()), 1);
+        const std::shared_ptr<char> text(tarvex_speech_recognizer_final_result(recognizer), std::free);
+        return std::string(ParseJson(text.get())["text"]);
+    };
+    const auto animals = make(R"(["cat","dog","[unk]"])");
+    const auto fruits = make(R"(["banana","apple","[unk]"])");
+    EXPECT_EQ(hear(fruits.get(), "banana"), "banana");
+    EXPECT_EQ(hear(animals.get(), "dog"), "dog");
+    EXPECT_EQ(hear(fruits.get(), "apple"), "apple");
+    EXPECT_THAT(hear(animals.get(), "banana"), testing::AnyOf("", "[unk]"));
 }
 
 TEST_F(RecognizerTest, RefusesAnIncompleteModel) {

@@ -21,6 +21,7 @@ constexpr int Channels = 2;
 constexpr double RingOutSeconds = 3.0;
 /// Puts a voice clearly above a few instruments that play together.
 constexpr double SpeechLevel = 1.6;
+constexpr double SynthGain = 0.6;
 constexpr const char* SoundFontPath = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 std::size_t SampleIndex(double seconds) {
@@ -31,7 +32,7 @@ class Orchestra {
 public:
     Orchestra() {
         fluid_settings_setnum(_settings.get(), "synth.sample-rate", Frequency);
-        fluid_settings_setnum(_settings.get(), "synth.gain", 0.6);
+        fluid_settings_setnum(_settings.get(), "synth.gain", SynthGain);
         fluid_settings_setnum(_settings.get(), "synth.reverb.room-size", 0.5);
         fluid_settings_setnum(_settings.get(), "synth.reverb.damp", 0.4);
         fluid_settings_setint(_settings.get(), "synth.chorus.active", 0);
@@ -120,6 +121,25 @@ void FoldIntoLoop(Pcm& sound, double seconds) {
 }
 
 } // namespace
+
+ScoreVoice RenderScoreVoice(const Score& score, const VoiceSynthesizer& voices) {
+    Pcm whole{PlayParts(score), Frequency, Channels};
+    AddSpeeches(whole, score.Speeches, voices);
+    Pcm voice{std::vector<float>(whole.Samples.size()), Frequency, Channels};
+    AddSpeeches(voice, score.Speeches, voices);
+    // The whole's loudness fixes one gain for every part of it; the voice takes the same.
+    const Pcm before = whole;
+    SetLoudness(whole, score.Loudness);
+    const auto loudest = std::ranges::max_element(before.Samples, {}, [](float sample) { return std::abs(sample); });
+    const double gain =
+        loudest == before.Samples.end() || *loudest == 0.0f
+            ? 1.0
+            : whole.Samples[static_cast<std::size_t>(loudest - before.Samples.begin())] / static_cast<double>(*loudest);
+    for (float& sample : voice.Samples) {
+        sample *= static_cast<float>(gain);
+    }
+    return {std::move(voice), SynthGain * gain};
+}
 
 Pcm RenderScore(const Score& score, const VoiceSynthesizer& voices) {
     Pcm sound{PlayParts(score), Frequency, Channels};

@@ -78,29 +78,43 @@ int RunnerBot::WantedSwitch(Driver& driver) const {
     return 0;
 }
 
+bool RunnerBot::WantsNitro(Driver& driver) const {
+    if (_nitro != Nitro::OnAStretch) {
+        return _nitro == Nitro::Held;
+    }
+    const auto* game = driver.FindScript<RunnerGameScript>();
+    const int caught = game && game->CurrentSession() ? game->Player().CollectedItemsCount : 0;
+    return caught >= 2 && caught < 4;
+}
+
+void RunnerBot::HoldNitro(bool isHeld) {
+    if (isHeld != _isNitroHeld) {
+        isHeld ? Input::FeedKeyDown(Key::Space) : Input::FeedKeyUp(Key::Space);
+        _isNitroHeld = isHeld;
+    }
+}
+
 void RunnerBot::PlayRun(Driver& driver) {
     if (IsMenuShown(driver)) {
         // A word from the menu joins the run.
         driver.TapWhenReady("ItemStateHolder", 30);
         driver.LookUntil("the run after the menu", [&] { return HasStarted(driver) && !IsMenuShown(driver); }, 30);
     }
-    if (_nitro == Nitro::Held) {
-        // Held as a child holds the button, through obstacles and slow-downs, until the run ends.
-        Input::FeedKeyDown(Key::Space);
-    }
+    // Held as a child holds the button, through obstacles and slow-downs.
+    HoldNitro(WantsNitro(driver));
     const double started = Time::RealTime();
     while (!IsAtTheEnd(driver)) {
         driver.LookUntil(
-            "a lane to steer to or the end screen", [&] { return IsAtTheEnd(driver) || WantedSwitch(driver) != 0; },
+            "a lane to steer to, a change of nitro or the end screen",
+            [&] { return IsAtTheEnd(driver) || WantedSwitch(driver) != 0 || WantsNitro(driver) != _isNitroHeld; },
             RunLimit - (Time::RealTime() - started));
+        HoldNitro(!IsAtTheEnd(driver) && WantsNitro(driver));
         const int way = IsAtTheEnd(driver) ? 0 : WantedSwitch(driver);
         if (way != 0) {
             driver.Tap(way < 0 ? "LeftButton" : "RightButton");
         }
     }
-    if (_nitro == Nitro::Held) {
-        Input::FeedKeyUp(Key::Space);
-    }
+    HoldNitro(false);
 }
 
 } // namespace Brindle

@@ -8,10 +8,12 @@ namespace Brindle {
 /// words and obstacles stand, and acts only by tapping the arrows and holding the nitro's key.
 class RunnerBot final : public GameBot {
 public:
-    enum class Nitro { Never, Held };
+    /// `OnAStretch` holds it from the second word caught to the fourth, as a child tries the button for a while.
+    enum class Nitro { Never, OnAStretch, Held };
 
     /// A bot that first steers into the wrong word as often as given, to see the correction.
-    explicit RunnerBot(int wrongAnswers = 0, Nitro nitro = Nitro::Never) : _wrongAnswers(wrongAnswers), _nitro(nitro) {}
+    explicit RunnerBot(int wrongAnswers = 0, Nitro nitro = Nitro::OnAStretch)
+        : _wrongAnswers(wrongAnswers), _nitro(nitro) {}
 
     bool HasStarted(Driver& driver) const override;
     void PlayRun(Driver& driver) override;
@@ -20,8 +22,12 @@ public:
     int WantedSwitch(Driver& driver) const;
 
 private:
+    bool WantsNitro(Driver& driver) const;
+    void HoldNitro(bool isHeld);
+
     int _wrongAnswers;
     Nitro _nitro;
+    bool _isNitroHeld = false;
 };
 
 } // namespace Brindle

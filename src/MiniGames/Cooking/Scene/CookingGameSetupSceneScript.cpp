@@ -200,10 +200,19 @@ Task<> CookingGameSetupSceneScript::RunSession(Lifetime session, std::string sou
     if (!selectedItem.empty()) {
         requests.push_back({CookingLearningDataGroups::CookingMainIngredients, selectedItem});
     }
-    co_await _learningAdaptivity->RestartAdaptivitySession(std::move(requests));
-    _tutorialManager->SetFixedOrderDataIfNeeded();
-    _phrases = co_await _learningData->ApplyLearningInfo(_learningAdaptivity->GetInputLearningInfo(),
-                                                         _sessionOrderIngredients.get(), isInTutorial);
+    try {
+        co_await _learningAdaptivity->RestartAdaptivitySession(std::move(requests));
+        _tutorialManager->SetFixedOrderDataIfNeeded();
+        _phrases = co_await _learningData->ApplyLearningInfo(_learningAdaptivity->GetInputLearningInfo(),
+                                                             _sessionOrderIngredients.get(), isInTutorial);
+    } catch (const std::exception& error) {
+        // Without the session's words there is nothing to order; the child goes back rather than wait at an empty bar.
+        CDebug::LogError("The drink bar could not start a session: {}", error.what());
+        if (_menu) {
+            _menu->ForceExit();
+        }
+        co_return;
+    }
     _parts.IngredientInventory.SetData(*_sessionOrderIngredients, _content);
     ApplyPhrases(_phrases);
     CacheReusableVoiceOvers();

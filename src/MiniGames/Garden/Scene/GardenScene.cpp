@@ -18,6 +18,7 @@
 #include "MiniGames/Garden/Scene/GardenLayout.h"
 #include "MiniGames/Garden/Scene/GardenSetupScript.h"
 #include "MiniGames/Garden/Scene/PickAnObjectGameContentScript.h"
+#include "MiniGames/Garden/Ui/VictoryWindowScript.h"
 
 #include <fmt/format.h>
 
@@ -98,6 +99,16 @@ PickAnObjectGameScript::Sounds AddSounds(Scene& scene) {
             .Win = &AddPlayer(sounds, "Win", "garden/win")};
 }
 
+VictoryWindowScript& AddVictoryWindow(Scene& scene) {
+    Canvas& canvas = Ui::AddCanvas(scene.Root(), "VictoryWindow");
+    Ui::AddDimmer(canvas, 0.5f).Box().BlocksTouches = true;
+    Image& card = Ui::AddCard(canvas, "Card", Place::Center({0, 0}, {1400, 600}));
+    Ui::AddTitle(card, "Title", Place::Fill({80, 80, 80, 80}), "Well done!", Palette::Ink);
+    auto& window = canvas.Object().AddComponent<VictoryWindowScript>();
+    canvas.Object().SetActive(false);
+    return window;
+}
+
 } // namespace
 
 void BuildGardenGameScene(Scene& scene) {
@@ -119,6 +130,7 @@ void BuildGardenGameScene(Scene& scene) {
     auto& game = scene.CreateScript<PickAnObjectGameScript>("Game", content, AddSounds(scene));
     DialogCanvasScript& dialog = AddDialogCanvas(scene.Root());
     InstallDialogCanvas(scene, dialog);
+    AddVictoryWindow(scene);
 
     Container& services = scene.Services();
     services.BindValue(MakeCommonAssets(layout));

@@ -25,6 +25,10 @@ void MidiFilePlayer::Play() {
 void MidiFilePlayer::Pause() {
     if (_state == PlayState::Playing) {
         _state = PlayState::Paused;
+        // Held notes would ring on through the pause.
+        if (_synthesizer) {
+            _synthesizer->SoundOff();
+        }
     }
 }
 
@@ -46,6 +50,16 @@ void MidiFilePlayer::Replay() {
 
 void MidiFilePlayer::ClearAllSound() {
     _soundingNotes = {};
+    if (_synthesizer) {
+        _synthesizer->SoundOff();
+    }
+}
+
+void MidiFilePlayer::SetVolume(float volume) {
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+    if (_synthesizer) {
+        _synthesizer->SetVolume(_volume);
+    }
 }
 
 void MidiFilePlayer::Next() {
@@ -136,8 +150,12 @@ void MidiFilePlayer::Deliver(double until) {
     const auto& events = Current()->Events();
     std::vector<MidiEvent> batch;
     for (; _nextEvent < events.size() && events[_nextEvent].TimeMilliseconds <= until; ++_nextEvent) {
-        Track(events[_nextEvent]);
-        batch.push_back(events[_nextEvent]);
+        const MidiEvent& event = events[_nextEvent];
+        Track(event);
+        if (_synthesizer && event.Command >= 0x80 && event.Command < 0xF0) {
+            _synthesizer->Send(event.Command | event.Channel, event.Data1, event.Data2);
+        }
+        batch.push_back(event);
     }
     if (!batch.empty()) {
         OnEvents.Invoke(batch);

@@ -3,19 +3,22 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "MiniGames/Music/Midi/MidiFile.h"
+#include "Platform/Music/MidiSynthesizer.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Brindle::Music {
 
 /// Plays a list of MIDI files on the game clock: it keeps the position, follows the tempo map and hands out each
-/// frame's events, meta events with their track numbers included. It makes no sound of its own; what it would sound
-/// like is the game's recorded track.
+/// frame's events, meta events with their track numbers included. With a synthesiser it sends the channel messages
+/// there as they fall due, so that the song is heard; without one it makes no sound of its own.
 class MidiFilePlayer final : public Component {
 public:
-    explicit MidiFilePlayer(std::vector<MidiFile> songs) : _songs(std::move(songs)) {}
+    explicit MidiFilePlayer(std::vector<MidiFile> songs, std::unique_ptr<IMidiSynthesizer> synthesizer = nullptr)
+        : _songs(std::move(songs)), _synthesizer(std::move(synthesizer)) {}
 
     void Play();
     void Pause();
@@ -45,7 +48,10 @@ public:
     void SetCurrentTick(long tick);
     long LastTick() const;
     float Volume() const { return _volume; }
-    void SetVolume(float volume) { _volume = std::clamp(volume, 0.0f, 1.0f); }
+    void SetVolume(float volume);
+    bool HasSynthesizer() const { return _synthesizer != nullptr; }
+    /// Whether its synthesiser is still reading its sound bank, so that a song started now would miss notes.
+    bool IsSynthesizerLoading() const { return _synthesizer && _synthesizer->IsLoading(); }
     /// Whether a note of the current play still sounds.
     bool AreAllNotesOff() const;
 
@@ -66,6 +72,7 @@ private:
     void SeekEvents();
 
     std::vector<MidiFile> _songs;
+    std::unique_ptr<IMidiSynthesizer> _synthesizer;
     int _currentIndex = 0;
     PlayState _state = PlayState::Stopped;
     double _position = 0;

@@ -7,6 +7,8 @@
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Ui/UiKit.h"
 #include "MiniGameFramework/Session/GameScene.h"
+#include "MiniGames/Music/Audio/MusicAudioScripts.h"
+#include "MiniGames/Music/Midi/InstrumentsLoadingScript.h"
 #include "MiniGames/Music/Midi/MidiFilePlayer.h"
 #include "MiniGames/Music/Midi/MidiManagerScript.h"
 #include "MiniGames/Music/Play/LyricsManagerScript.h"
@@ -34,6 +36,16 @@ std::vector<MidiFile> LoadSongs(bool& isReadable) {
         isReadable = false;
         return {};
     }
+}
+
+SongSound LoadSongSound() {
+    if (Assets::HasFile(SongMix) && Assets::HasFile(std::string(SongVoiceTrack) + ".ogg")) {
+        const auto gain = Assets::GetJson(SongMix).value("InstrumentGain", 0.5f);
+        if (std::unique_ptr<IMidiSynthesizer> synthesizer = CreateMidiSynthesizer(MidiSoundBankPaths(), gain)) {
+            return {std::move(synthesizer), AudioClip::Load(SongVoiceTrack)};
+        }
+    }
+    return {nullptr, AudioClip::Load(SongTrack)};
 }
 
 Label& AddLyricsPanel(UiRect& area) {
@@ -74,11 +86,18 @@ void AddSongError(UiRect& area, MusicSetupScript& setup) {
 
 } // namespace
 
-MusicStage AddMusicStage(Scene& scene, std::vector<MidiFile> songs, const AudioClip& track, MusicKeyWords keyWords) {
+MusicStage AddMusicStage(Scene& scene, std::vector<MidiFile> songs, SongSound sound, MusicKeyWords keyWords) {
     const bool hasSong = !songs.empty();
-    auto& midiFilePlayer = scene.CreateScript<MidiFilePlayer>("MidiFilePlayer", std::move(songs));
+    if (sound.Synthesizer) {
+        // The instruments sound for the whole visit; the player gives them notes only while the song plays.
+        auto& instruments =
+            scene.CreateObject("Instruments").AddComponent<AudioSource>(sound.Synthesizer->Output(), AudioGroup::Music);
+        instruments.Play();
+    }
+    auto& midiFilePlayer =
+        scene.CreateScript<MidiFilePlayer>("MidiFilePlayer", std::move(songs), std::move(sound.Synthesizer));
     auto& midiManager = midiFilePlayer.Object().AddComponent<MidiManagerScript>(midiFilePlayer, WaitNotesOff::No);
-    auto& trackPlayer = scene.CreateObject("Lyrics").AddComponent<AudioSource>(track, AudioGroup::Music);
+    auto& trackPlayer = scene.CreateObject("Lyrics").AddComponent<AudioSource>(sound.Track, AudioGroup::Music);
     auto& lyricsManager = trackPlayer.Object().AddComponent<LyricsManagerScript>(trackPlayer);
     auto& keySounds = scene.CreateObject("KeySounds").AddComponent<AudioSource>();
 
@@ -95,6 +114,9 @@ MusicStage AddMusicStage(Scene& scene, std::vector<MidiFile> songs, const AudioC
         canvas.Object().AddComponent<MusicUIScript>(keys, line, keySounds, midiManager, lyricsManager, start, restart);
     auto& game = scene.CreateScript<MusicGameScript>("Game", ui, std::move(keyWords));
     start.Object().SetActive(hasSong);
+    if (hasSong && midiFilePlayer.HasSynthesizer()) {
+        midiFilePlayer.Object().AddComponent<InstrumentsLoadingScript>(midiFilePlayer, start.Object());
+    }
     return {ui, game, midiManager, lyricsManager, start};
 }
 
@@ -102,7 +124,7 @@ void BuildMusicGameScene(Scene& scene) {
     InstallMiniGame(scene, MiniGameIdCatalogueSO().Music, GameplayControl::WithoutController);
     bool isReadable = false;
     std::vector<MidiFile> songs = LoadSongs(isReadable);
-    const MusicStage stage = AddMusicStage(scene, std::move(songs), AudioClip::Load(SongTrack), MusicKeyWords::Load());
+    const MusicStage stage = AddMusicStage(scene, std::move(songs), LoadSongSound(), MusicKeyWords::Load());
     auto& setup = scene.CreateScript<MusicSetupScript>("Setup");
     if (!isReadable) {
         // Without its song the game cannot be played; say so, and offer the way out.
@@ -112,6 +134,9 @@ void BuildMusicGameScene(Scene& scene) {
     Container& services = scene.Services();
     services.BindInstance(stage.Game);
     services.BindInstance(stage.Ui);
+    services.BindInstance(scene.CreateScript<MusicSFXScript>("SFX"));
+    services.BindInstance(scene.CreateScript<MusicVoiceOversScript>("VoiceOvers"));
+    services.BindInstance(scene.CreateScript<MusicGameMusicScript>("GameMusic"));
     services.Bind<MusicSaveController>();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Engine/Audio/AudioClip.h"
 #include "MiniGames/Music/Midi/MidiFile.h"
 #include "MiniGames/Music/Play/MusicGameScript.h"
+#include "Platform/Music/MidiSynthesizer.h"
+
+#include <memory>
 
 namespace Brindle {
-class AudioClip;
 class Button;
 class Scene;
 class SceneLoader;
@@ -27,9 +30,19 @@ struct MusicStage {
 inline constexpr char MusicGameSceneName[] = "music_game_scene";
 inline constexpr char SongMidiFile[] = "music/song.mid";
 inline constexpr char SongTrack[] = "music/song";
+/// The words alone, for a song whose instruments play live, and the level of those instruments.
+inline constexpr char SongVoiceTrack[] = "music/song_voice";
+inline constexpr char SongMix[] = "music/song.mix.json";
+
+/// What is heard: a synthesiser that plays the MIDI file with the words alone beside it, or, without one, the
+/// recording of the whole.
+struct SongSound {
+    std::unique_ptr<IMidiSynthesizer> Synthesizer;
+    AudioClip Track;
+};
 
 /// The stage and its scripts, for a song and its key words. Without a song the start button is hidden.
-MusicStage AddMusicStage(Scene& scene, std::vector<MidiFile> songs, const AudioClip& track, MusicKeyWords keyWords);
+MusicStage AddMusicStage(Scene& scene, std::vector<MidiFile> songs, SongSound sound, MusicKeyWords keyWords);
 
 /// The sing-along: the farm stage, the line of the song, the eight keys and every script, wired.
 void BuildMusicGameScene(Scene& scene);

@@ -14,9 +14,11 @@
 #include "Foundation/Session/IPauseComponent.h"
 #include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Foundation/UI/Menu/MiniGameMenuEvents.h"
+#include "Learning/Content/LearningAssets.h"
 #include "Learning/Session/MiniGameLearningAdaptivity.h"
 #include "MiniGames/Runner/Analytics/RunnerAnalytics.h"
 #include "MiniGames/Runner/Audio/RunnerSFXScript.h"
+#include "MiniGames/Runner/Learning/RunnerFixedLearningInput.h"
 #include "MiniGames/Runner/Missions/RunnerMissionSteps.h"
 #include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 #include "MiniGames/Runner/Scene/RunnerGameplayControllerScript.h"
@@ -41,6 +43,22 @@ constexpr char PlayFireworksAndWinSequenceEvent[] = "play_fireworks_and_win_sequ
 constexpr char TargetItemGroup[] = "TargetItem";
 constexpr float SlowDownSeconds = 3.5f;
 constexpr float NitroHeldLongEnough = 1;
+constexpr char RunnerIdentifier[] = "runner";
+
+/// Without a learning session the default words still need their phrase and word groups, or no prompt can speak.
+std::shared_ptr<MiniGameInputLearningInfo> FixedLearningInputFor(const RaceThroughLearningData& data) {
+    const MiniGamesDatabaseScriptableObject games = LoadLearningInfoAssets();
+    const MiniGameLearningInfoScriptableObject* learningInfo =
+        games.GetMiniGameLearningInfoByIdentifier(RunnerIdentifier);
+    if (!learningInfo) {
+        return nullptr;
+    }
+    std::vector<std::string> words;
+    for (const RaceThroughLearningDataItem& item : data.GetLearningItems()) {
+        words.push_back(item.ContentIdentifier);
+    }
+    return FixedLearningInput(*learningInfo, LoadLanguageNodeAssets(), words);
+}
 
 } // namespace
 
@@ -187,12 +205,13 @@ Task<> RunnerGameScript::RestartSession(std::string source, double loadingStarte
     _audioManager->SetBackgroundMusic(AudioClip::Load("runner/music"));
     _runnerGameplayController->StartRun();
     StartNitroReminder();
-    _voiceOvers->ResetAdaptivityGroups();
     const std::shared_ptr<IRaceThroughLearningDataProvider> provider = GetOrCreateLearningDataProvider();
     _learningData = co_await provider->Provide();
     if (!starting.IsAlive()) {
         co_return;
     }
+    _fixedLearningInput = _learningAdaptivity->HasAdaptivity() ? nullptr : FixedLearningInputFor(_learningData);
+    _voiceOvers->ResetAdaptivityGroups(InputLearningInfo().get());
     if (_currentSession) {
         _currentSession->Stop();
     }
@@ -207,10 +226,9 @@ Task<> RunnerGameScript::RestartSession(std::string source, double loadingStarte
         CDebug::LogError("A runner session needs two different words with practices; none is started");
         co_return;
     }
-    _currentSession = std::make_unique<RunnerGameSession>(
-        RunnerSessionParts{*this, _parts.Player, *_obstaclesPool, *_ui, *_sfx, *_voiceOvers, *_items, _parts.Lanes,
-                           _parts.FirstLaneItem, _parts.SecondLaneItem, _learningAdaptivity->GetInputLearningInfo(),
-                           *_userData, *_pauseScreen, *_gameplayController});
+    _currentSession = std::make_unique<RunnerGameSession>(RunnerSessionParts{
+        *this, _parts.Player, *_obstaclesPool, *_ui, *_sfx, *_voiceOvers, *_items, _parts.Lanes, _parts.FirstLaneItem,
+        _parts.SecondLaneItem, InputLearningInfo(), *_userData, *_pauseScreen, *_gameplayController});
     _currentSession->InitWithLearningData(_learningData);
     _currentSession->Start();
     _ui->ControlUI().ShowAllButtons();
@@ -232,10 +250,16 @@ Task<> RunnerGameScript::RestartSession(std::string source, double loadingStarte
     EventBus::Emit(RunnerAnalyticsEvents::GameStarted, std::move(started));
 }
 
+std::shared_ptr<MiniGameInputLearningInfo> RunnerGameScript::InputLearningInfo() const {
+    if (_fixedLearningInput) {
+        return _fixedLearningInput;
+    }
+    return _learningAdaptivity->HasAdaptivity() ? _learningAdaptivity->GetInputLearningInfo() : nullptr;
+}
+
 void RunnerGameScript::FillWordTexts() {
     // Fixed data names its words only; what is shown is the node's own text.
-    const std::shared_ptr<MiniGameInputLearningInfo> info =
-        _learningAdaptivity->HasAdaptivity() ? _learningAdaptivity->GetInputLearningInfo() : nullptr;
+    const std::shared_ptr<MiniGameInputLearningInfo> info = InputLearningInfo();
     const InputGroupPtr targets = info ? info->GetLearningDataGroupByIdentifier(TargetItemGroup) : nullptr;
     for (RaceThroughLearningDataItem& item : _learningData.GetLearningItems()) {
         if (!item.TextFormat.empty()) {

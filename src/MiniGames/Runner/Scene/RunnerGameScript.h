@@ -103,6 +103,8 @@ private:
     Task<> RestartSession(std::string source, double loadingStartedAt);
     std::shared_ptr<IRaceThroughLearningDataProvider> GetOrCreateLearningDataProvider();
     void FillWordTexts();
+    /// The learning session's groups, or the fixed ones of a run without a session.
+    std::shared_ptr<MiniGameInputLearningInfo> InputLearningInfo() const;
     void OnPlayerHitObstacle(const BusMessage& message);
     void StopCurrentRun();
     void ProcessInput();
@@ -133,6 +135,7 @@ private:
     MiniGameMenuComponentScript* _menuComponent = nullptr;
 
     RaceThroughLearningData _learningData;
+    std::shared_ptr<MiniGameInputLearningInfo> _fixedLearningInput;
     std::unique_ptr<RunnerGameSession> _currentSession;
     bool _switchingLeftBlocked = false;
     bool _switchingRightBlocked = false;

@@ -42,8 +42,7 @@ void RunnerVoiceOversScript::OnDestroy() {
     OnGameStarted();
 }
 
-void RunnerVoiceOversScript::ResetAdaptivityGroups() {
-    const std::shared_ptr<MiniGameInputLearningInfo> info = _miniGameLearningAdaptivity->GetInputLearningInfo();
+void RunnerVoiceOversScript::ResetAdaptivityGroups(const MiniGameInputLearningInfo* info) {
     const auto group = [&](std::string_view identifier) {
         return info ? info->GetLearningDataGroupByIdentifier(identifier) : nullptr;
     };

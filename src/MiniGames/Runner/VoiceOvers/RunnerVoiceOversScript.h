@@ -42,7 +42,8 @@ public:
     void Construct(IVoiceOverSystem& voiceOverSystem, IMiniGameLearningAdaptivity& miniGameLearningAdaptivity,
                    RunnerGameplayControllerScript& gameplayController);
 
-    void ResetAdaptivityGroups();
+    /// Takes the groups of the run about to start; the game gives a fixed set when there is no learning session.
+    void ResetAdaptivityGroups(const MiniGameInputLearningInfo* info);
     RunnerPrompt GetPromptCommandForTarget(const std::string& targetContentIdentifier);
     CommandPtr GetPositiveFeedbackCommandBy(const std::string& contentIdentifier);
     Task<RunnerCorrection> GetNegativeFeedbackCommandForTargetAndDistractor(std::string targetContentIdentifier,
