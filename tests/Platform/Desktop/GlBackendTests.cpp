@@ -27,7 +27,7 @@ std::vector<uint8_t> DrawFrame(IRenderBackend& backend, TextureId red) {
     return pixels;
 }
 
-TEST(GlBackendTest, WarmingUpTheDriverLeavesTheWindowsPicturesAsTheyWere) {
+TEST(GlBackendTest, TheWindowShowsTheSamePictureFrameAfterFrame) {
     const auto backend =
         CreateGlBackend(std::make_shared<GlWindow>("Brindle", Size, Size, GlWindow::Display::Offscreen));
     std::vector<uint8_t> red;
@@ -39,7 +39,7 @@ TEST(GlBackendTest, WarmingUpTheDriverLeavesTheWindowsPicturesAsTheyWere) {
     const std::vector<uint8_t> first = DrawFrame(*backend, texture);
     EXPECT_EQ(std::vector(first.begin(), first.begin() + 4), (std::vector<uint8_t>{255, 0, 0, 255}));
     EXPECT_EQ(std::vector(first.end() - 4, first.end()), (std::vector<uint8_t>{0, 0, 255, 255}));
-    // Well past the frames in which the back end draws each usual state once.
+    // The window's state carries from frame to frame; none of it may leak into the next picture.
     for (int frame = 0; frame < 400; ++frame) {
         ASSERT_EQ(DrawFrame(*backend, texture), first) << frame;
     }

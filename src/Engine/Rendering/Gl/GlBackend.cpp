@@ -3,11 +3,11 @@
 #include "Engine/Rendering/Gl/GlPrograms.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <stdexcept>
 #include <unordered_set>
 #include <utility>
-#include <vector>
 
 namespace Brindle {
 namespace {
@@ -89,9 +89,6 @@ public:
         _gl.Disable(GL_SCISSOR_TEST);
         _gl.ClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
         _gl.Clear(GL_COLOR_BUFFER_BIT);
-        if (target == RenderTarget::Window) {
-            WarmUpNextState();
-        }
     }
 
     void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -136,70 +133,6 @@ public:
     void DeleteFramebuffer(GLuint framebuffer) { _gl.DeleteFramebuffers(1, &framebuffer); }
 
 private:
-    /// A software rasteriser compiles code for each state on the first draw with it, which takes a frame or more.
-    /// Drawing the usual states once each, over no pixels, while the first scene stands still, keeps that out of the
-    /// games. It draws to the window, whose pixel format is part of the state.
-    void WarmUpNextState() {
-        // About three seconds: the first picture is up by then, and it is not held back.
-        constexpr int FramesBeforeWarmUp = 90;
-        // A new state may cost a long frame; half a second apart, these are single hitches instead of a stutter.
-        constexpr int FramesBetweenStates = 15;
-
-        const int frame = ++_windowFrames - FramesBeforeWarmUp;
-        if (frame < 0 || frame % FramesBetweenStates != 0 || _isWarm) {
-            return;
-        }
-        if (_warmUps.empty()) {
-            PlanWarmUp();
-        }
-        std::array<Vertex, 3> point{};
-        for (Vertex& corner : point) {
-            corner.Position.w = 1;
-        }
-        const std::array<uint32_t, 3> indices{0, 1, 2};
-        Draw(point, indices, std::span(&_warmUps[_nextWarmUp], 1));
-        if (++_nextWarmUp == _warmUps.size()) {
-            _isWarm = true;
-            _warmUps.clear();
-            for (const TextureId texture : std::exchange(_warmUpTextures, {})) {
-                DestroyTexture(texture);
-            }
-        }
-    }
-
-    /// The most common states first: pictures are rarely a power of two wide or high, and most are mipmapped and
-    /// blended. The driver tells apart sides that are powers of two, so there is a texture of each kind, with as many
-    /// levels as a picture has.
-    void PlanWarmUp() {
-        const std::vector<uint8_t> pixels(64 * 64 * 4);
-        for (const auto [width, height] : {std::pair{33, 33}, {64, 33}, {33, 64}, {64, 64}}) {
-            _warmUpTextures.push_back(CreateTexture(width, height, pixels));
-        }
-        const PixelRect screen{0, 0, _width, _height};
-        const auto plain = [&](TextureId texture, bool needsBlending, bool needsMipmaps) {
-            return DrawCall{.IndexCount = 3,
-                            .Texture = texture,
-                            .NeedsBlending = needsBlending,
-                            .NeedsMipmaps = needsMipmaps,
-                            .Clip = screen};
-        };
-        for (const TextureId texture : _warmUpTextures) {
-            _warmUps.push_back(plain(texture, true, true));
-        }
-        _warmUps.push_back(plain(TextureId::None, true, false));
-        for (const TextureId texture : _warmUpTextures) {
-            _warmUps.push_back(plain(texture, true, false));
-            _warmUps.push_back(plain(texture, false, false));
-        }
-        _warmUps.push_back(plain(TextureId::None, false, false));
-        DrawMask mask;
-        mask.Shapes[0].Texture = _warmUpTextures[0];
-        for (const TextureId texture : {_warmUpTextures[0], TextureId::None}) {
-            _warmUps.push_back(plain(texture, true, false));
-            _warmUps.back().Mask = mask;
-        }
-    }
-
     void CreateBuffers() {
         std::array<GLuint, 2> buffers{};
         _gl.GenBuffers(buffers.size(), buffers.data());
@@ -288,11 +221,6 @@ private:
     GlPrograms _programs{_gl};
     std::array<std::array<GLuint, 2>, 2> _samplers{};
     std::unordered_set<TextureId> _mipmapped;
-    std::vector<DrawCall> _warmUps;
-    size_t _nextWarmUp = 0;
-    std::vector<TextureId> _warmUpTextures;
-    int _windowFrames = 0;
-    bool _isWarm = false;
     GLuint _offscreen = 0;
     TextureId _offscreenTexture = TextureId::None;
     int _width = 0;
