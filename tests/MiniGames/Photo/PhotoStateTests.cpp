@@ -73,6 +73,19 @@ TEST_F(PhotoStateTest, PausedTimeDoesNotCountTowardsAWait) {
     EXPECT_EQ(completions, (std::vector<bool>{true, false}));
     Advance(5);
     EXPECT_EQ(completions.size(), 2u);
+
+    // A run started and ended within one frame must leave nothing behind that ticks the next run a second time.
+    wait.Execute();
+    wait.Terminate(false);
+    wait.Execute();
+    Advance(1);
+    pause->SetBoolValue(true);
+    Advance(3);
+    pause->SetBoolValue(false);
+    Advance(2.4);
+    EXPECT_EQ(completions.size(), 3u) << "paused time counted twice";
+    Advance(0.2);
+    EXPECT_EQ(completions, (std::vector<bool>{true, false, false, true}));
 }
 
 class PhotoBubbleTest : public EngineTest {

@@ -39,11 +39,13 @@ void Command::Tick() {
 }
 
 void Command::RegisterAsTickable() {
-    _tickables->Register(*this, *this);
+    _tickables->Register(_ticks, *this);
 }
 
+// Ending the run's scope drops its entry even when the registration is still queued, so a run started and ended in
+// one frame never leaves a second entry for the next run.
 void Command::UnregisterAsTickable() {
-    _tickables->Unregister(this);
+    _ticks.Reset();
 }
 
 void WaitForSecondsCommand::OnExecute() {

@@ -35,6 +35,7 @@ protected:
 
 private:
     SceneTickables* _tickables;
+    Scope _ticks{this};
     bool _isExecuting = false;
 };
 
