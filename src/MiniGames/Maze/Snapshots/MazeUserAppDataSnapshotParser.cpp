@@ -1,40 +1,16 @@
 #include "MiniGames/Maze/Snapshots/MazeUserAppDataSnapshotParser.h"
 
-#include "Data/Snapshots/MiniGameSpecificUserAppDataSnapshotProvider.h"
-
-#include <fmt/format.h>
-
-#include <stdexcept>
+#include "Data/Snapshots/SnapshotPartReader.h"
 
 namespace Brindle::Maze {
 
-namespace {
-
-template <typename T>
-void ReadKey(const Json& object, const char* key, T& value) {
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) {
-        return;
-    }
-    try {
-        value = found->get<T>();
-    } catch (const Json::exception& error) {
-        throw std::runtime_error(fmt::format("The maze's snapshot has a bad \"{}\": {}", key, error.what()));
-    }
-}
-
-} // namespace
-
 SnapshottedMazeUserAppData
 MazeUserAppDataSnapshotParser::Parse(const IMiniGameSpecificUserAppDataSnapshotProvider& provider) {
-    const Json object = provider.Provide();
-    if (!object.is_object()) {
-        throw std::runtime_error("The maze's snapshot holds no object");
-    }
+    const SnapshotPartReader reader(provider, "maze's");
     SnapshottedMazeUserAppData data;
-    ReadKey(object, "TutorialFinished", data.TutorialFinished);
-    ReadKey(object, "NumberOfRun", data.NumberOfRun);
-    ReadKey(object, "LastPlayedMapName", data.LastPlayedMapName);
+    reader.Read("TutorialFinished", data.TutorialFinished);
+    reader.Read("NumberOfRun", data.NumberOfRun);
+    reader.Read("LastPlayedMapName", data.LastPlayedMapName);
     return data;
 }
 
