@@ -13,17 +13,6 @@ constexpr char Layout[] = "garden/layout.json";
 constexpr char Voices[] = "garden/garden.voice.json";
 constexpr char ClipPrefix[] = "garden/";
 
-template <typename Read>
-auto Blaming(const std::string& file, Read read) {
-    try {
-        return read();
-    } catch (const ContentError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw ContentError(file, error.what());
-    }
-}
-
 /// The words that have pictures and a clip, after checking each of them.
 std::set<std::string> CheckWords(ContentBuild& build) {
     const Json voices = Blaming(Voices, [&] { return build.ReadJson(Voices); });

@@ -16,17 +16,6 @@ using namespace Maze;
 constexpr char MazeGroups[] = "learning/games/maze.json";
 constexpr char Words[] = "learning/words.json";
 
-template <typename Read>
-auto Blaming(const std::string& file, Read read) {
-    try {
-        return read();
-    } catch (const ContentError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw ContentError(file, error.what());
-    }
-}
-
 std::shared_ptr<const TileDictionaryScriptableObject> AddTiles(ContentBuild& build) {
     const std::string file = TileDictionaryScriptableObject::File;
     build.Take(file, "");

@@ -12,17 +12,6 @@ constexpr char Tuning[] = "runner/tuning.json";
 constexpr char Game[] = "learning/games/runner.json";
 constexpr char Words[] = "learning/words.json";
 
-template <typename Read>
-auto Blaming(const std::string& file, Read read) {
-    try {
-        return read();
-    } catch (const ContentError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw ContentError(file, error.what());
-    }
-}
-
 /// The words of the group: all with its tag, and those it lists.
 std::set<std::string> TargetWords(ContentBuild& build) {
     const Json group = Blaming(Game, [&] { return build.ReadJson(Game).at("Groups").at("TargetItem"); });
