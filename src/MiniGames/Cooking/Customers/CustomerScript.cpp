@@ -283,8 +283,12 @@ void CustomerScript::ShowHint() {
 }
 
 void CustomerScript::OnHintHidden() {
-    _parts.NormalContainer.SetActive(true);
+    RestoreBubble();
     OnHintClosed.Invoke();
+}
+
+void CustomerScript::RestoreBubble() {
+    _parts.NormalContainer.SetActive(true);
 }
 
 void CustomerScript::HideControls() {

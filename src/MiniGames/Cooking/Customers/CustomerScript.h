@@ -71,6 +71,8 @@ public:
 
     void ShowHint();
     void OnHintHidden();
+    /// Shows the bubble's order again without reporting a closed hint.
+    void RestoreBubble();
     void HideControls();
     void SetBubbleVisibility(bool isVisible);
     void SetOpenHintButtonVisibility(bool isVisible);
