@@ -62,6 +62,8 @@ public:
 
     CommandPtr Speak();
     CommandPtr Speak(RepleteList languageNodes);
+    /// Says a thanks or a complaint, cutting off the order if it is still being said.
+    CommandPtr SpeakReaction(RepleteList languageNodes);
     bool IsBlockingCommandRun() const { return _speakingCommand && _speakingCommand->IsRunning(); }
 
     /// The reactions to a right and a wrong drink.
