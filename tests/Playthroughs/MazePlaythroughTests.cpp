@@ -1,14 +1,26 @@
+#include "Drive/Monkey.h"
 #include "Drive/Play/MazeBot.h"
 #include "Engine/Core/EventBus.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
+#include "Engine/Ui/UiInspection.h"
 #include "Learning/Entities/UserServices.h"
+#include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
+#include "MiniGameFramework/TalkButton/SpeechInputUIControllerScript.h"
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
+#include "MiniGames/Maze/Scene/MazeInputData.h"
+#include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
+#include "MiniGames/Maze/View/MazeSprites.h"
 #include "Playthroughs/Playthrough.h"
+
+#include <algorithm>
 
 namespace Brindle {
 namespace {
 
 using Maze::GameplayProcessorScript;
+using Maze::TutorialGameplayProcessorScript;
 
 /// Plays the maze with the real learning core and recognizer. The bot reads where the walker is and which word each
 /// way has, but acts only by tapping and by speaking into the microphone.
@@ -21,6 +33,24 @@ protected:
     }
 
     GameplayProcessorScript& Processor() { return Bot.Processor(App()); }
+    const Maze::MazePlayerScript& Walker() { return *App().FindScript<Maze::MazePlayerScript>(); }
+    bool InTheMaze(int mapNumber) { return Bot.HasStarted(App()) && Processor().MapNumber() == mapNumber; }
+
+    bool CanTapAPopupWord() {
+        return std::ranges::any_of(Processor().WaypointSignObjects(), [&](const auto& entry) {
+            return App().CanTap("Failsafe_" + entry.second->ContentIdentifier);
+        });
+    }
+
+    /// Until the first tutorial's hand is on its way to press the talk button for the child.
+    TutorialGameplayProcessorScript& AwaitTheDemonstration() {
+        App().WaitUntil(
+            "the demonstration",
+            [&] { return Bot.HasStarted(App()) && App().FindScript<Maze::MazeTutorialScript>()->IsHandShown(); }, 60);
+        auto& tutorial = dynamic_cast<TutorialGameplayProcessorScript&>(Processor());
+        EXPECT_EQ(tutorial.State(), TutorialGameplayProcessorScript::TutorialState::SpeechDemonstration);
+        return tutorial;
+    }
     bool AtTheEnd() { return Bot.IsAtTheEnd(App()); }
     void AwaitAnswerOrEnd() { Bot.AwaitAnswerOrEnd(App()); }
     int PlayBySpeaking() { return Bot.PlayBySpeaking(App()); }
@@ -98,6 +128,31 @@ TEST_F(MazePlaythrough, TheQAConsoleSwitchesMapsAndEndsARunOnlyOnce) {
     EXPECT_EQ(Lines("analytics", "maze_run_finished").size(), 1);
     EXPECT_EQ(App().CountEvents("coins_earned"), 1);
     EXPECT_FALSE(App().CanTap("TalkButton"));
+}
+
+TEST_F(MazePlaythrough, TheLevelPickersChoiceIsForOneMazeOnly) {
+    App().OpenScene("maze_level_picker");
+    App().TapWhenReady("Level_5");
+    App().TapWhenReady("Launch");
+    App().TapWhenReady("Grant");
+    App().WaitUntil("map 5", [&] { return InTheMaze(5); }, 60);
+
+    App().PressKey(Key::Escape);
+    App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "maze_adaptivity"; });
+    App().TapWhenReady("Launch");
+    App().WaitUntil("a maze", [&] { return Bot.HasStarted(App()) && Processor().MapNumber() != 0; }, 60);
+    EXPECT_EQ(Processor().MapNumber(), 1) << "the child's next map, not the picked one";
+}
+
+TEST_F(MazePlaythrough, AMapThatNoneHasLeavesTheSceneInsteadOfStartingARun) {
+    App();
+    Global<Maze::MazeLevelNameScriptableObject>() = {.LevelName = "csv_lvl_999", .BuildForQA = true};
+    App().OpenScene("maze_adaptivity");
+    App().TapWhenReady("Launch");
+    App().WaitUntil("the launch scene again", [&] { return App().ActiveSceneName() == "maze_adaptivity"; }, 30);
+    App().Wait(1);
+    EXPECT_TRUE(Lines("analytics", "maze_run_started").empty());
+    EXPECT_FALSE(App().CanTap("PauseLeft"));
 }
 
 TEST_F(MazePlaythrough, TheGameSceneOpenedOnItsOwnPlaysWithTheChildsWords) {
