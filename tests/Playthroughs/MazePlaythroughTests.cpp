@@ -130,6 +130,62 @@ TEST_F(MazePlaythrough, TheQAConsoleSwitchesMapsAndEndsARunOnlyOnce) {
     EXPECT_FALSE(App().CanTap("TalkButton"));
 }
 
+TEST_F(MazePlaythrough, APauseHoldsTheTutorialsDemonstration) {
+    Launch();
+    auto& tutorial = AwaitTheDemonstration();
+    const Maze::TileLocation start = Walker().Position;
+    App().Tap("PauseLeft");
+    App().Wait(15);
+    EXPECT_EQ(tutorial.State(), TutorialGameplayProcessorScript::TutorialState::SpeechDemonstration);
+    EXPECT_EQ(Walker().Position, start) << "the demonstration walked while paused";
+
+    App().TapWhenReady("PauseResume");
+    App().WaitUntil(
+        "the demonstrated answer",
+        [&] { return tutorial.State() != TutorialGameplayProcessorScript::TutorialState::SpeechDemonstration; }, 30);
+    App().WaitUntil("the walk to the second waypoint", [&] { return Processor().IsAwaitingAnswer(); }, 30);
+    EXPECT_FALSE(Walker().Position == start);
+}
+
+TEST_F(MazePlaythrough, APauseInTheRecordingsTailGivesThePressBackOnResume) {
+    Launch();
+    AwaitAnswerOrEnd();
+    const auto& controls = *App().FindScript<SpeechInputUIControllerScript>();
+    App().Tap("TalkButton");
+    // The recording stops itself after three seconds, and the microphone half a second later.
+    App().Wait(3.2);
+    App().Tap("PauseLeft");
+    App().Wait(2);
+    EXPECT_FALSE(controls.IsWalkieTalkieEnabled()) << "the talk button keeps its state while paused";
+    App().TapWhenReady("PauseResume");
+    App().WaitUntil("the press given back", [&] { return App().CanTap("TalkButton"); }, 5);
+    EXPECT_TRUE(Lines("analytics", "maze_voice_input_processed").empty() &&
+                Lines("analytics", "maze_voice_input_error").empty())
+        << "the dropped recording was judged";
+}
+
+TEST_F(MazePlaythrough, TheQAEndStopsTheTurnInFlight) {
+    Launch();
+    AwaitTheDemonstration();
+    const Maze::TileLocation start = Walker().Position;
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    App().Wait(5);
+    EXPECT_EQ(Walker().Position, start) << "the demonstration went on behind the end screen";
+
+    // The next map; end it while the walker sets off after a spoken answer.
+    App().Tap("EndRetry");
+    App().WaitUntil("the next map", [&] { return InTheMaze(2) && !AtTheEnd(); }, 30);
+    AwaitAnswerOrEnd();
+    ASSERT_TRUE(Bot.AnswerBySpeaking(App()));
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    App().Wait(8);
+    EXPECT_FALSE(Processor().IsAwaitingAnswer()) << "the walk reached a waypoint and asked over the end screen";
+    EXPECT_FALSE(App().CanTap("TalkButton"));
+    EXPECT_EQ(Lines("analytics", "maze_run_finished").size(), 2);
+}
+
 TEST_F(MazePlaythrough, TheLevelPickersChoiceIsForOneMazeOnly) {
     App().OpenScene("maze_level_picker");
     App().TapWhenReady("Level_5");
