@@ -211,6 +211,58 @@ TEST_F(MazePlaythrough, AMapThatNoneHasLeavesTheSceneInsteadOfStartingARun) {
     EXPECT_FALSE(App().CanTap("PauseLeft"));
 }
 
+/// Random input in the maze for two minutes, on a seed of its own.
+class MazeMonkey : public MazePlaythrough, public ::testing::WithParamInterface<int> {
+protected:
+    /// Random taps find the ways out now and then; a child would come back.
+    void ComeBack() {
+        if (App().ActiveSceneName() != "maze_adaptivity") {
+            App().OpenScene("maze_adaptivity");
+        }
+        App().TapWhenReady("Launch");
+        App().TryWaitUntil([&] { return Bot.HasStarted(App()) || App().CanTap("Grant"); }, 10);
+        if (App().CanTap("Grant")) {
+            App().Tap("Grant");
+        }
+    }
+
+    /// Something to do besides pausing or tapping the world: an answer, a popup word, a dialog, the end screen.
+    static bool OffersAWayOn() {
+        return std::ranges::any_of(ListTappables(), [](const Tappable& control) {
+            return control.State == TapState::Reachable && !control.Path.starts_with("Maze/") &&
+                   !control.Path.starts_with("PauseButtons/") && control.Name != "Portrait" &&
+                   control.Name != "ConsoleTapArea";
+        });
+    }
+};
+
+TEST_P(MazeMonkey, TwoMinutesOfRandomInputAlwaysLeaveAWayOn) {
+    Start({.Seed = static_cast<uint64_t>(GetParam())});
+    Launch();
+    const double end = Time::RealTime() + 120;
+    while (Time::RealTime() < end) {
+        if (!Bot.HasStarted(App())) {
+            ComeBack();
+            continue;
+        }
+        // A child who has paused comes back to the game before anything else; Escape still leaves now and then.
+        RunMonkey(App(), 10, [&] {
+            if (App().CanTap("PauseResume")) {
+                App().Tap("PauseResume");
+            }
+        });
+        // However the maze was left by random input, it does not wait for the child with nothing to press.
+        if (Bot.HasStarted(App()) &&
+            !App().TryWaitUntil([&] { return !Bot.HasStarted(App()) || OffersAWayOn(); }, 60)) {
+            ADD_FAILURE() << "Nothing to press but the pause. " << App().DescribeScreen();
+            break;
+        }
+    }
+    EXPECT_GE(Lines("analytics", "maze_walkie_talkie_tapped").size(), 1u) << "the talk button was pressed in play";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MazeMonkey, ::testing::Values(1, 2, 3));
+
 TEST_F(MazePlaythrough, TheGameSceneOpenedOnItsOwnPlaysWithTheChildsWords) {
     // The launch scene signs the child in; the game scene is then opened by itself, as in development.
     App().OpenScene("maze_adaptivity");
