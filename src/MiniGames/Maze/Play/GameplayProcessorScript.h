@@ -98,9 +98,12 @@ public:
     /// True while a waypoint waits for the child's answer.
     bool IsAwaitingAnswer() const { return _isAwaitingAnswer; }
 
-    /// The bridge's two handlers.
-    void OnSpeechRecognitionResult(std::vector<SpeechRecognitionResult> results) { ProcessResults(_run, results); }
-    void OnSpeechRecognitionError(SpeechRecognitionError error) { ProcessError(_run, error); }
+    /// The bridge's two handlers. An answer belongs to the waypoint it was spoken at: one still waiting for its
+    /// playback when the child taps a word and walks on must not be judged against the next waypoint's words.
+    void OnSpeechRecognitionResult(std::vector<SpeechRecognitionResult> results) {
+        ProcessResults(_waypoint, results);
+    }
+    void OnSpeechRecognitionError(SpeechRecognitionError error) { ProcessError(_waypoint, error); }
     void OnFailsafePopupClick(const BasicItemScriptableObject& word);
 
 protected:
