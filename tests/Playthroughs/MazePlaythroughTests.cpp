@@ -12,6 +12,8 @@
 #include "MiniGames/Maze/Scene/MazeInputData.h"
 #include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
 #include "MiniGames/Maze/View/MazeSprites.h"
+#include "Platform/Development/SpokenWords.h"
+#include "Platform/Headless/VirtualMicrophone.h"
 #include "Playthroughs/Playthrough.h"
 
 #include <algorithm>
@@ -95,6 +97,23 @@ TEST_F(MazePlaythrough, ASilentChildFinishesByTappingTheWords) {
     ASSERT_TRUE(AtTheEnd());
     EXPECT_EQ(Lines("analytics", "maze_failsafe_tapped").size(), static_cast<size_t>(moves));
     EXPECT_GE(Lines("analytics", "maze_voice_input_error").size(), static_cast<size_t>(2 * moves));
+}
+
+TEST_F(MazePlaythrough, AWordNotOnOfferTwiceBringsTheWordsToTap) {
+    Launch();
+    AwaitAnswerOrEnd();
+    const Pcm wrong = SpeakAloud("umbrella");
+    for (size_t attempt = 1; attempt <= 2; ++attempt) {
+        App().TapWhenReady("TalkButton", 30);
+        App().Wait(0.3);
+        App().Microphone().Say(wrong);
+        App().WaitUntil(
+            "the judgement", [&] { return Lines("analytics", "maze_voice_input_error").size() == attempt; }, 30);
+    }
+    App().WaitUntil("the words to tap", [&] { return CanTapAPopupWord(); }, 30);
+    EXPECT_TRUE(Lines("analytics", "maze_voice_input_processed").empty()) << "a word not on offer was taken";
+    EXPECT_TRUE(Processor().IsAwaitingAnswer());
+    EXPECT_TRUE(App().Sees("Which one?")) << "the clarification names the words and asks";
 }
 
 TEST_F(MazePlaythrough, LeavingWhileRecordingLeavesTheMicrophoneReadyForTheNextMaze) {
