@@ -100,9 +100,7 @@ public:
 
     /// The bridge's two handlers. An answer belongs to the waypoint it was spoken at: one still waiting for its
     /// playback when the child taps a word and walks on must not be judged against the next waypoint's words.
-    void OnSpeechRecognitionResult(std::vector<SpeechRecognitionResult> results) {
-        ProcessResults(_waypoint, results);
-    }
+    void OnSpeechRecognitionResult(std::vector<SpeechRecognitionResult> results) { ProcessResults(_waypoint, results); }
     void OnSpeechRecognitionError(SpeechRecognitionError error) { ProcessError(_waypoint, error); }
     void OnFailsafePopupClick(const BasicItemScriptableObject& word);
 
