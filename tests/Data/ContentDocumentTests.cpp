@@ -80,7 +80,8 @@ TEST(MiniGameDocument, MissingFlagsAreFalseAndAMissingRangeIsUnbounded) {
     EXPECT_EQ(info->MinVersion, "1.0");
     EXPECT_EQ(info->MaxVersion, "2.0.0");
 
-    const DocumentSnapshot bare{"x", true, {{"Identifier", "maze"}, {"LearningGroups", R"({"LearningDataGroups": []})"}}};
+    const DocumentSnapshot bare{
+        "x", true, {{"Identifier", "maze"}, {"LearningGroups", R"({"LearningDataGroups": []})"}}};
     const MiniGameLearningInfoPtr unbounded = MiniGameLearningInfoModelFirestoreAdapter::Deserialize(bare);
     EXPECT_FALSE(unbounded->Visibility);
     EXPECT_FALSE(unbounded->IsMicroGame);

@@ -128,8 +128,11 @@ TEST_F(NodeStateStoreTest, ADamagedCacheCountsAsMissingAndTheCloudRefillsIt) {
     QueueAndSend("12", 0.5f);
     for (const std::string damaged : {"", "bm9wZQ==", "not base64 at all"}) {
         Get<Preferences>().SetString("LanguageNodeStatesKey", damaged);
+        LogLines.clear();
         StartData();
         EXPECT_EQ(CachedListening("12"), -1) << damaged;
+        EXPECT_EQ(HasLogged(LogLevel::Warning, "The cache LanguageNodeStatesKey is damaged"), !damaged.empty())
+            << damaged;
         Store().GetAll(UserId);
         Step(5);
         EXPECT_FLOAT_EQ(CachedListening("12"), 0.5f) << damaged;
