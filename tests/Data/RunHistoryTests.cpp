@@ -9,6 +9,8 @@
 #include "Learning/Storage/Repositories.h"
 #include "Platform/Backend/DocumentStore.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
+#include "Platform/Backend/Embedded/BackendDatabase.h"
+#include "Platform/Backend/Embedded/DocumentTable.h"
 
 namespace Brindle {
 
@@ -95,6 +97,56 @@ TEST_F(RunHistoryTest, RunsWrittenByOneProcessAreReadByTheNext) {
     const std::vector<DocumentSnapshot> runs = Runs();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(MiniGamesRunHistoryFirestoreAdapter::Deserialize(runs[0].Fields).RunData, (RunDictionary{{"Stars", 2}}));
+}
+
+namespace {
+
+struct WriteTimes {
+    double MedianMilliseconds;
+    double LongestMilliseconds;
+};
+
+/// Each write commits while it is issued, so the call's own time is what a frame pays for it.
+WriteTimes TimeWrites(const std::function<void()>& write, int count) {
+    std::vector<double> times;
+    for (int each = 0; each < count; ++each) {
+        const auto start = std::chrono::steady_clock::now();
+        write();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return {times[times.size() / 2], times.back()};
+}
+
+} // namespace
+
+TEST_F(RunHistoryTest, ARunCostsTheSameToSaveAfterTenThousandRuns) {
+    LanguageNodeImpressionEntity impression{.LanguageNodeContentIdentifier = "cat",
+                                            .LearningType = ImpressionLearningType::Explicit,
+                                            .ResultType = ImpressionResultType::Success};
+    const DocumentMap run = MiniGamesRunHistoryFirestoreAdapter::Serialize(
+        {"1.0.0", FromCivil({2026, 3, 1, 9, 30}), "maze", RunDictionary{{"Stars", 3}}, ImpressionList(20, impression)});
+    const std::string collection = Collections::OfUser(UserId, Collections::RunHistory);
+    std::vector<Task<std::string>> writes;
+    const auto save = [&] { writes.push_back(Get<IDocumentStore>().Add(collection, run)); };
+
+    const WriteTimes first = TimeWrites(save, 50);
+    Get<BackendDatabase>().Write([&](SqliteDatabase&) {
+        for (int each = 0; each < 10'000; ++each) {
+            Get<DocumentTable>().Add(collection, run);
+        }
+    });
+    const WriteTimes later = TimeWrites(save, 50);
+    for (const Task<std::string>& write : writes) {
+        Await(write);
+    }
+    std::printf("a run's write: %.2f ms (longest %.2f) with none before, %.2f ms (longest %.2f) after 10,000\n",
+                first.MedianMilliseconds, first.LongestMilliseconds, later.MedianMilliseconds,
+                later.LongestMilliseconds);
+    RecordProperty("FirstMilliseconds", std::to_string(first.MedianMilliseconds));
+    RecordProperty("LaterMilliseconds", std::to_string(later.MedianMilliseconds));
+    // A cost that grew with the history would be many times higher after 10,000.
+    EXPECT_LT(later.MedianMilliseconds, 2 * first.MedianMilliseconds + 0.5);
 }
 
 TEST_F(RunHistoryTest, ARunWithoutAUserIsSkippedAndARejectedOneIsReported) {
