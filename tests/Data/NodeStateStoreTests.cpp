@@ -62,6 +62,7 @@ TEST_F(NodeStateStoreTest, ARejectedSendIsKeptAcrossARestartAndNoRefreshOverwrit
     Get<BackendControls>()[BackendCall::Write].Outcome = CallOutcome::Fail;
     QueueAndSend("12", 0.75f);
     EXPECT_EQ(StoredListening("12"), std::vector{0.25f});
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "LanguageNodeStates was rejected"));
 
     StartData();
     Store().GetAll(UserId);

@@ -3,6 +3,7 @@
 #include "Data/Cloud/FirestoreService.h"
 #include "Data/Documents/ProgressAdapters.h"
 #include "Data/Runs/MiniGameRunHistoryService.h"
+#include "Foundation/Logging/Crashlytics.h"
 #include "Learning/Core/MiniGameLearningInfo.h"
 #include "Learning/Entities/UserServices.h"
 #include "Learning/Storage/ILearningAdaptivityDataProvider.h"
@@ -15,6 +16,20 @@
 namespace Brindle {
 
 namespace {
+
+/// Keeps what reaches crash reporting.
+class CrashReports final : public ICrashlyticsImplementation {
+public:
+    explicit CrashReports(std::vector<std::string>& reports) : _reports(reports) {}
+
+    std::string Id() const override { return "test"; }
+    void Log(const std::string&) override {}
+    void LogException(std::exception_ptr exception) override { _reports.push_back(Crashlytics::Describe(exception)); }
+    void SetCustomKey(const std::string&, const std::string&) override {}
+
+private:
+    std::vector<std::string>& _reports;
+};
 
 class RunHistoryTest : public DataTest {
 protected:
@@ -153,12 +168,18 @@ TEST_F(RunHistoryTest, ARunWithoutAUserIsSkippedAndARejectedOneIsReported) {
     FinishRun(std::nullopt);
     EXPECT_TRUE(HasLogged(LogLevel::Warning, "Nobody is signed in"));
 
+    std::vector<std::string> reports;
+    Crashlytics::UseImplementation([&reports] { return std::make_unique<CrashReports>(reports); });
+    Crashlytics::EnableCrashlytics();
     SignIn();
     Get<BackendControls>()[BackendCall::Write].Outcome = CallOutcome::Fail;
     FinishRun(std::nullopt);
     EXPECT_TRUE(HasLogged(LogLevel::Error, "was rejected"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0], ::testing::HasSubstr("BackendError"));
     Get<BackendControls>()[BackendCall::Write].Outcome = CallOutcome::Succeed;
     EXPECT_TRUE(Runs().empty());
+    StopEngine(); // before the reports go
 }
 
 } // namespace Brindle
