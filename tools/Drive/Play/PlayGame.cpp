@@ -152,9 +152,7 @@ void RunStep(std::string_view game, std::string_view step, Work&& work) {
     }
 }
 
-} // namespace
-
-void PlayGame(Driver& driver, std::string_view game) {
+const PlayableGame& FindPlayable(std::string_view game) {
     const auto* playable = std::ranges::find(Games, game, &PlayableGame::Id);
     if (playable == std::end(Games)) {
         throw DriveError(fmt::format("There is no game \"{}\"; there are {}", game, DescribePlayableGames()));
@@ -162,13 +160,34 @@ void PlayGame(Driver& driver, std::string_view game) {
     if (!playable->MakeBot) {
         throw DriveError(fmt::format("There is no bot for {} yet", game));
     }
-    const std::unique_ptr<GameBot> bot = playable->MakeBot();
+    return *playable;
+}
+
+void EnterWithBot(Driver& driver, const PlayableGame& playable, GameBot& bot) {
+    const std::string_view game = playable.Id;
     RunStep(game, "on the way to the map", [&] { AwaitTheMap(driver); });
-    if (playable->OpensAfterAnotherLaunch) {
-        RunStep(game, "launching another game first", [&] { LaunchAnotherGameFirst(driver, playable->Landmark); });
+    if (playable.OpensAfterAnotherLaunch) {
+        RunStep(game, "launching another game first", [&] { LaunchAnotherGameFirst(driver, playable.Landmark); });
     }
-    RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable->Landmark, MapLimit); });
-    RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
+    RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable.Landmark, MapLimit); });
+    RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, bot); });
+}
+
+} // namespace
+
+void EnterGame(Driver& driver, std::string_view game) {
+    const PlayableGame& playable = FindPlayable(game);
+    EnterWithBot(driver, playable, *playable.MakeBot());
+}
+
+bool IsGameRunning(Driver& driver, std::string_view game) {
+    return FindPlayable(game).MakeBot()->HasStarted(driver);
+}
+
+void PlayGame(Driver& driver, std::string_view game) {
+    const PlayableGame& playable = FindPlayable(game);
+    const std::unique_ptr<GameBot> bot = playable.MakeBot();
+    EnterWithBot(driver, playable, *bot);
     RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
     RunStep(game, "leaving it", [&] { bot->Leave(driver); });
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
