@@ -138,7 +138,7 @@ Task<> DressUpGameDialogueScript::HintRoutine(Lifetime routine) {
         _parts.HintItem.Initialize(item, *_hintsSpritesContainer);
         UIInventoryItemScript* button = RememberedButtonOf(item);
         if (button) {
-            button->CreateHighlightClone();
+            button->CreateHighlightClone(Object());
         }
         const Handle<UIInventoryItemScript> highlighted = button ? Handle<UIInventoryItemScript>(*button) : nullptr;
         CommandPtr voice = _voiceOverController->GetCommandForItem(item->ItemWordAndAudio.VoiceOverContentIdentifier);
