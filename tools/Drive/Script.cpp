@@ -161,7 +161,10 @@ constexpr ScriptCommand Commands[] = {
     {"scene", "NAME", 1, 1, [](Driver& driver, const Arguments& given) { driver.OpenScene(given.Text); }},
     {"onboard", "", 0, 0, [](Driver& driver, const Arguments&) { Onboard(driver); }},
     {"play", "GAME", 1, 1, [](Driver& driver, const Arguments& given) { PlayGame(driver, given.Text); }},
-    {"monkey", "SECONDS", 1, 1, [](Driver& driver, const Arguments& given) { RunMonkey(driver, given.Seconds(0)); }},
+    {"monkey", "SECONDS [EXIT...]", 1, Any,
+     [](Driver& driver, const Arguments& given) {
+         RunMonkey(driver, given.Seconds(0), {given.Words.begin() + 1, given.Words.end()});
+     }},
 };
 
 void RunCommand(Driver& driver, std::string_view line) {
