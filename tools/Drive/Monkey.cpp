@@ -1,8 +1,6 @@
 #include "Drive/Monkey.h"
 
 #include "Drive/Driver.h"
-#include "Drive/Onboard.h"
-#include "Drive/Play/PlayGame.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
@@ -12,8 +10,6 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Ui/UiInspection.h"
-
-#include <fmt/format.h>
 
 namespace Brindle {
 
@@ -90,28 +86,13 @@ private:
     RandomSource _random;
 };
 
-// Leaving a game and loading the map take a while; a screen that holds the monkey longer has no way back.
-constexpr double ReturnLimit = 60;
-
-/// Outside its game the monkey does nothing at random, or it would wander into another game: it waits for the map
-/// and walks back in.
-void ReturnToGame(Driver& driver, std::string_view game) {
-    driver.LookUntil(
-        fmt::format("the map or {} again", game), [&] { return IsMapUsable() || IsGameRunning(driver, game); },
-        ReturnLimit);
-    if (!IsGameRunning(driver, game)) {
-        EnterGame(driver, game);
-    }
-}
-
 } // namespace
 
-void RunMonkey(Driver& driver, double seconds, std::string_view game) {
+void RunMonkey(Driver& driver, double seconds, const std::function<void()>& beforeEachAct) {
     Monkey monkey(driver);
     for (const double end = Time::RealTime() + seconds; Time::RealTime() < end;) {
-        if (!game.empty() && !IsGameRunning(driver, game)) {
-            ReturnToGame(driver, game);
-            continue;
+        if (beforeEachAct) {
+            beforeEachAct();
         }
         monkey.Act();
     }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string_view>
+#include <functional>
 
 namespace Brindle {
 
 class Driver;
 
 /// Taps, drags, types and presses keys at random for a while. Half of its taps aim at controls, so that it gets around.
-/// Given a game, it plays there: whenever its taps have led back to the map, it walks into the game again.
-void RunMonkey(Driver& driver, double seconds, std::string_view game = {});
+/// `beforeEachAct`, when given, runs before every act, so that a caller can steer it back where it belongs.
+void RunMonkey(Driver& driver, double seconds, const std::function<void()>& beforeEachAct = {});
 
 } // namespace Brindle

@@ -1,6 +1,7 @@
 #include "Drive/Play/PlayGame.h"
 
 #include "Drive/Driver.h"
+#include "Drive/Monkey.h"
 #include "Drive/Onboard.h"
 #include "Drive/Play/CookingBot.h"
 #include "Drive/Play/DressUpBot.h"
@@ -152,7 +153,7 @@ void RunStep(std::string_view game, std::string_view step, Work&& work) {
     }
 }
 
-const PlayableGame& FindPlayable(std::string_view game) {
+const PlayableGame& FindGame(std::string_view game) {
     const auto* playable = std::ranges::find(Games, game, &PlayableGame::Id);
     if (playable == std::end(Games)) {
         throw DriveError(fmt::format("There is no game \"{}\"; there are {}", game, DescribePlayableGames()));
@@ -163,31 +164,44 @@ const PlayableGame& FindPlayable(std::string_view game) {
     return *playable;
 }
 
-void EnterWithBot(Driver& driver, const PlayableGame& playable, GameBot& bot) {
-    const std::string_view game = playable.Id;
-    RunStep(game, "on the way to the map", [&] { AwaitTheMap(driver); });
-    if (playable.OpensAfterAnotherLaunch) {
-        RunStep(game, "launching another game first", [&] { LaunchAnotherGameFirst(driver, playable.Landmark); });
+// How long a monkey that has left its game waits for the map before it backs out of what covers it.
+constexpr double MonkeyMapLimit = 5;
+
+/// Back into the game after the monkey left it: the back key closes whatever it opened over the map.
+void ReturnToGame(Driver& driver, const PlayableGame& playable, GameBot& bot) {
+    if (bot.HasStarted(driver)) {
+        return;
     }
-    RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable.Landmark, MapLimit); });
-    RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, bot); });
+    while (!driver.TryLookUntil(IsMapUsable, MonkeyMapLimit)) {
+        if (bot.HasStarted(driver)) {
+            return;
+        }
+        driver.PressKey(Key::Escape);
+    }
+    driver.TapWhenReady(playable.Landmark, MapLimit);
+    PassTheLaunch(driver, bot);
 }
 
 } // namespace
 
-void EnterGame(Driver& driver, std::string_view game) {
-    const PlayableGame& playable = FindPlayable(game);
-    EnterWithBot(driver, playable, *playable.MakeBot());
-}
-
-bool IsGameRunning(Driver& driver, std::string_view game) {
-    return FindPlayable(game).MakeBot()->HasStarted(driver);
+void RunMonkeyInGame(Driver& driver, double seconds, std::string_view game) {
+    const PlayableGame& playable = FindGame(game);
+    const std::unique_ptr<GameBot> bot = playable.MakeBot();
+    RunStep(game, "the monkey", [&] {
+        ReturnToGame(driver, playable, *bot);
+        RunMonkey(driver, seconds, [&] { ReturnToGame(driver, playable, *bot); });
+    });
 }
 
 void PlayGame(Driver& driver, std::string_view game) {
-    const PlayableGame& playable = FindPlayable(game);
-    const std::unique_ptr<GameBot> bot = playable.MakeBot();
-    EnterWithBot(driver, playable, *bot);
+    const PlayableGame* playable = &FindGame(game);
+    const std::unique_ptr<GameBot> bot = playable->MakeBot();
+    RunStep(game, "on the way to the map", [&] { AwaitTheMap(driver); });
+    if (playable->OpensAfterAnotherLaunch) {
+        RunStep(game, "launching another game first", [&] { LaunchAnotherGameFirst(driver, playable->Landmark); });
+    }
+    RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable->Landmark, MapLimit); });
+    RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
     RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
     RunStep(game, "leaving it", [&] { bot->Leave(driver); });
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
