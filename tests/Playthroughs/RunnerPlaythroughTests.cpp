@@ -124,6 +124,21 @@ TEST_F(RunnerPlaythrough, ARunOfOneWordIsRefusedBeforeItsMusicClockOrNitroHandSt
     EXPECT_TRUE(Lines("analytics", "runner_run_started").empty());
 }
 
+TEST_F(RunnerPlaythrough, TheLaunchScenesChosenWordsRunToTheEndInTheirNodesWords) {
+    App().OpenScene("race_through_mini_game_launch_scene");
+    App().TapWhenReady("Word_apple/Selected");
+    App().Tap("Word_banana/Selected");
+    App().Tap("LaunchButton");
+    // The article comes from the word's node; the launch scene itself names only the word.
+    App().LookUntil("the first prompt",
+                    [&] { return App().Sees("I want an apple!") || App().Sees("I want a banana!"); });
+    RunnerBot bot;
+    bot.PlayRun(App());
+    EXPECT_TRUE(AtTheEnd());
+    // Each word is asked twice, with less help the second time.
+    EXPECT_EQ(App().CountEvents("item_collected"), 4);
+}
+
 /// The same rules at any frame rate: the ray sees every word and obstacle, however long a frame is.
 class RunnerAtAFrameRate : public RunnerPlaythrough, public ::testing::WithParamInterface<int> {};
 
