@@ -17,28 +17,22 @@ namespace {
 
 class Monkey {
 public:
-    Monkey(Driver& driver, std::vector<std::string> exits)
-        : _driver(driver), _random(driver.Options().Seed * 7919 + Time::FrameCount()), _exits(std::move(exits)) {}
+    explicit Monkey(Driver& driver) : _driver(driver), _random(driver.Options().Seed * 7919 + Time::FrameCount()) {}
 
     void Act() {
         const int roll = _random.Range(0, 100);
         if (roll < 70) {
-            const Vec2 point = roll < 45 ? AnyTarget() : AnyPoint();
-            if (!IsOnAnExit(point)) {
-                _driver.Tap(point);
-            }
+            _driver.Tap(roll < 45 ? AnyTarget() : AnyPoint());
         } else if (roll < 88) {
             // A drag often takes a thing of the world, such as a picture to carry, and brings it onto another.
             const Vec2 from = roll < 79 ? AnyTarget() : AnyPoint();
             const Vec2 to = _random.Value() < 0.4f ? AnyTarget() : AnyPoint();
-            if (!IsOnAnExit(from) && !IsOnAnExit(to)) {
-                _driver.Drag(from, to, _random.Range(0.05f, 0.6f));
-            }
+            _driver.Drag(from, to, _random.Range(0.05f, 0.6f));
         } else if (roll < 97) {
             _driver.PressKey(Pick({Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::Enter, Key::Backspace}));
         } else if (roll < 99) {
             _driver.Type(Pick<std::string_view>({"a", "7", "@b.co", "<b>", "é", " "}));
-        } else if (_exits.empty()) {
+        } else {
             _driver.PressKey(Key::Escape);
         }
         // Mostly hasty, as a small child is, but now and then patient enough for a prompt to end.
@@ -68,20 +62,6 @@ private:
         return points.empty() ? AnyPoint() : points[_random.Range(0, static_cast<int>(points.size()))];
     }
 
-    /// Whether a press there would reach one of the controls that leave.
-    bool IsOnAnExit(Vec2 point) const {
-        if (_exits.empty()) {
-            return false;
-        }
-        for (const Tappable& control : ListTappables()) {
-            if (control.State != TapState::Covered && control.ScreenBounds.Contains(point) &&
-                std::ranges::find(_exits, control.Name) != _exits.end()) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     /// The middles of the live colliders of the world that lie on the screen.
     std::vector<Vec2> Things() const {
         const Camera* camera = Camera::Main();
@@ -104,14 +84,16 @@ private:
 
     Driver& _driver;
     RandomSource _random;
-    std::vector<std::string> _exits;
 };
 
 } // namespace
 
-void RunMonkey(Driver& driver, double seconds, std::vector<std::string> exits) {
-    Monkey monkey(driver, std::move(exits));
+void RunMonkey(Driver& driver, double seconds, const std::function<void()>& beforeEachAct) {
+    Monkey monkey(driver);
     for (const double end = Time::RealTime() + seconds; Time::RealTime() < end;) {
+        if (beforeEachAct) {
+            beforeEachAct();
+        }
         monkey.Act();
     }
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <functional>
 
 namespace Brindle {
 
 class Driver;
 
 /// Taps, drags, types and presses keys at random for a while. Half of its taps aim at controls, so that it gets around.
-/// Given the names of the controls that leave, it touches none of them and never presses Escape, so that it stays.
-void RunMonkey(Driver& driver, double seconds, std::vector<std::string> exits = {});
+/// `beforeEachAct`, when given, runs before every act, so that a caller can steer it back where it belongs.
+void RunMonkey(Driver& driver, double seconds, const std::function<void()>& beforeEachAct = {});
 
 } // namespace Brindle
