@@ -91,6 +91,9 @@ TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsN
     EXPECT_EQ(App().CountEvents("item_collected"), caught);
     EXPECT_EQ(App().CountEvents("player_hit_obstacle"), hits);
     EXPECT_EQ(Lines("analytics", "runner_run_finished").size(), 1u);
+    // Once the menu hides, frames reach the left run until the next one has loaded; they must not move it either.
+    game->CurrentSession()->Tick(5);
+    EXPECT_EQ(game->CurrentSession()->SessionData().SessionTime(), stoppedAt);
 
     // A word from the menu starts a fresh run, which goes to its end as any other.
     bot.PlayRun(App());
