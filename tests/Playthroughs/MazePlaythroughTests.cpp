@@ -132,6 +132,18 @@ TEST_F(MazePlaythrough, LeavingWhileRecordingLeavesTheMicrophoneReadyForTheNextM
     EXPECT_EQ(Lines("analytics", "maze_voice_input_processed").size(), 1);
 }
 
+TEST_F(MazePlaythrough, ARefusedMicrophoneLeavesTheMazeWithNoPauseButtonBehind) {
+    App().OpenScene("maze_adaptivity");
+    App().TapWhenReady("Launch");
+    App().TapWhenReady("NeverAskAgain");
+    // The first waypoint explains that the game needs the microphone; its only way on leaves.
+    App().TapWhenReady("DialogAccept");
+    App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "maze_adaptivity"; }, 30);
+    App().Wait(1);
+    EXPECT_FALSE(App().CanTap("PauseLeft")) << "the app-wide pause button went with the maze";
+    EXPECT_TRUE(Lines("analytics", "maze_run_finished").empty());
+}
+
 TEST_F(MazePlaythrough, TheQAConsoleSwitchesMapsAndEndsARunOnlyOnce) {
     Launch();
     AwaitAnswerOrEnd();
