@@ -231,6 +231,37 @@ TEST_F(MazePlaythrough, TheLevelPickersChoiceIsForOneMazeOnly) {
     EXPECT_EQ(Processor().MapNumber(), 1) << "the child's next map, not the picked one";
 }
 
+TEST_F(MazePlaythrough, TheSaveResetPlaysEveryMazeAgain) {
+    Launch();
+    AwaitTheDemonstration();
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    App().Wait(1);
+
+    App().OpenScene("maze_save_reset");
+    App().TapWhenReady("Reset");
+    App().Wait(1);
+    App().OpenScene("maze_adaptivity");
+    App().TapWhenReady("Launch");
+    App().WaitUntil("a maze", [&] { return Bot.HasStarted(App()) && Processor().MapNumber() != 0; }, 60);
+    EXPECT_EQ(Processor().MapNumber(), 1) << "the first map again, not the next one";
+}
+
+TEST_F(MazePlaythrough, TheRecognitionTesterHearsAWord) {
+    App().OpenScene("speech_recognition_tester");
+    App().TapWhenReady("Record");
+    App().Wait(0.3);
+    App().Microphone().Say(SpeakAloud("banana"));
+    App().Wait(2);
+    App().Tap("Record");
+    App().Wait(1);
+    const auto heard = std::ranges::count_if(Report, [](const Json& line) {
+        const std::string text = line.value("text", "");
+        return text.find("Results:") != std::string::npos && text.find("banana") != std::string::npos;
+    });
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(MazePlaythrough, AMapThatNoneHasLeavesTheSceneInsteadOfStartingARun) {
     App();
     Global<Maze::MazeLevelNameScriptableObject>() = {.LevelName = "csv_lvl_999", .BuildForQA = true};
