@@ -11,6 +11,7 @@
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
 #include "MiniGames/Maze/Scene/MazeInputData.h"
 #include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
+#include "MiniGames/Maze/View/MazeDirectionalArrows.h"
 #include "MiniGames/Maze/View/MazeSprites.h"
 #include "Platform/Development/SpokenWords.h"
 #include "Platform/Headless/VirtualMicrophone.h"
@@ -229,6 +230,31 @@ TEST_F(MazePlaythrough, TheLevelPickersChoiceIsForOneMazeOnly) {
     App().TapWhenReady("Launch");
     App().WaitUntil("a maze", [&] { return Bot.HasStarted(App()) && Processor().MapNumber() != 0; }, 60);
     EXPECT_EQ(Processor().MapNumber(), 1) << "the child's next map, not the picked one";
+}
+
+TEST_F(MazePlaythrough, ReplayingAOneWayQuestionShowsTheCardAndPutsItBackOnTheSign) {
+    // Every map starts in a corridor: its first question offers one way.
+    App().OpenScene("maze_level_picker");
+    App().TapWhenReady("Level_3");
+    App().TapWhenReady("Launch");
+    App().TapWhenReady("Grant");
+    App().WaitUntil("map 3", [&] { return InTheMaze(3) && App().CanTap("TalkButton"); }, 60);
+    ASSERT_EQ(Processor().WaypointSignObjects().size(), 1u);
+    const auto hasPicture = [] {
+        for (const Tappable& control : ListTappables()) {
+            const auto* sign = control.Object ? control.Object->GetComponent<Maze::MazeWordArrowScript>() : nullptr;
+            if (sign && sign->IsDisplayed()) {
+                return sign->HasPicture();
+            }
+        }
+        return false;
+    };
+    App().WaitUntil("the card on its sign", hasPicture, 5);
+
+    App().Tap("Portrait");
+    App().WaitUntil("the card out again", [&] { return !hasPicture(); }, 5);
+    App().WaitUntil("the card back on its sign", hasPicture, 20);
+    EXPECT_TRUE(App().CanTap("TalkButton"));
 }
 
 TEST_F(MazePlaythrough, TheSaveResetPlaysEveryMazeAgain) {
