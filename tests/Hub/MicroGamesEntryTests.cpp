@@ -60,6 +60,25 @@ TEST_F(MicroGamesEntryTest, AGameTileOpensItsRegisteredSceneAndLeavingItReturnsT
     EXPECT_TRUE(IsShown("Garden"));
 }
 
+TEST_F(MicroGamesEntryTest, NeitherHomeNorTheBackKeyLeavesTheMenuOnceAGameIsOnItsWay) {
+    Scenes().Register(GardenScene, [](Scene&) {});
+    Tap("MicroGamesGame/Button");
+    ASSERT_TRUE(AdvanceUntil([] { return IsActive(MenuScene); }, 10));
+    Step(3);
+    Tap("Garden");
+    PressKey(Key::Escape);
+    Tap("Home");
+    ASSERT_TRUE(AdvanceUntil([] { return IsActive(GardenScene); }, 10));
+    Step(3);
+    EXPECT_TRUE(IsActive(GardenScene));
+
+    // The menu is still under the game, so leaving the game goes back to it.
+    Get<IScenesNavigation>().PopAsync();
+    ASSERT_TRUE(AdvanceUntil([] { return IsActive(MenuScene); }, 10));
+    Get<IScenesNavigation>().PopAsync();
+    EXPECT_TRUE(AdvanceUntil([] { return IsActive(MapScene); }, 10));
+}
+
 /// The map of the development scene, with the remote switch of the micro games as a test sets it.
 class MicroGamesAvailabilityTest : public LaunchTest {
 protected:

@@ -82,7 +82,7 @@ protected:
             wrapper = &menu.Object().AddComponent<MicroGamesWrapperScript>(
                 menu, *menu.Object().GetComponentInChildren<ScrollView>());
             Button& home = Ui::AddIconButton(canvas, "Home", Place::TopLeft({60, 60}, Ui::RoundButton), "home");
-            home.Object().AddComponent<MicroGamesWrapperHomeScript>(home);
+            home.Object().AddComponent<MicroGamesWrapperHomeScript>(home, *wrapper);
         });
         Step(2);
         return *wrapper;
@@ -186,6 +186,22 @@ TEST_F(MicroGamesTest, HomeGoesBackOnceHoweverOftenItIsTapped) {
     LoadMenu(0);
     Tap("Home");
     Tap("Home");
+    EXPECT_EQ(Navigation.Pops, 1);
+}
+
+TEST_F(MicroGamesTest, AGameOnItsWayKeepsTheMenuAndLeavingOpensNoGame) {
+    Learning.Add("game0");
+    LoadMenu(1);
+    TapTile(0);
+    Tap("Home");
+    EXPECT_THAT(Navigation.Pushed, ElementsAre("scene0 from game0"));
+    EXPECT_EQ(Navigation.Pops, 0);
+
+    LoadMenu(1);
+    Navigation.Pushed.clear();
+    Tap("Home");
+    TapTile(0);
+    EXPECT_THAT(Navigation.Pushed, IsEmpty());
     EXPECT_EQ(Navigation.Pops, 1);
 }
 

@@ -61,8 +61,10 @@ Sprite MicroGamesDataSO::GetGameSprite(std::string_view name) const {
 
 void MicroGamesWrapperScript::Construct(const MicroGamesDataSO& microGamesDataSO,
                                         ILearningAdaptivityDataProvider& learningAdaptivityDataProvider,
-                                        IScenesNavigation& scenesNavigation, MiniGamesLauncherScript* launcher) {
+                                        IScenesNavigation& scenesNavigation, MiniGamesLauncherScript* launcher,
+                                        MainMenuScript* mainMenu) {
     _launcher = launcher;
+    _mainMenu = mainMenu;
     _microGamesDataSO = &microGamesDataSO;
     _learningAdaptivityDataProvider = &learningAdaptivityDataProvider;
     _scenesNavigation = &scenesNavigation;
@@ -115,8 +117,28 @@ Task<MenuItems> MicroGamesWrapperScript::GenerateItemsData() {
 }
 
 void MicroGamesWrapperScript::Open(const MiniGameDataScriptableObject& game) {
-    if (!std::exchange(_isLoading, true)) {
-        Launch(game);
+    if (_state != MenuState::Shown) {
+        return;
+    }
+    _state = MenuState::Loading;
+    // The back key would pop the menu from under the game's push, and the game would come back to the hub.
+    if (_mainMenu) {
+        _mainMenu->SetCustomBackButtonBehaviour();
+    }
+    Launch(game);
+}
+
+bool MicroGamesWrapperScript::TryLeave() {
+    if (_state != MenuState::Shown) {
+        return false;
+    }
+    _state = MenuState::Leaving;
+    return true;
+}
+
+void MicroGamesWrapperScript::EndLoading() {
+    if (_mainMenu) {
+        _mainMenu->SetNativeBackButtonBehaviour();
     }
 }
 
@@ -125,11 +147,14 @@ Task<> MicroGamesWrapperScript::Launch(MiniGameDataScriptableObject game) {
         if (_launcher) {
             const SceneLoad load =
                 co_await _launcher->LaunchMiniGamePAD(game.MiniGameIdentifier, game.GamePlaySceneName);
+            // From here the scene loader holds the back key until the game's first frame, whose own key then works.
+            EndLoading();
             load->AllowSceneActivation = true;
             co_await load->AsTask();
         } else {
             const SceneLoad load = co_await _scenesNavigation->PushSceneWithExtraBindingsPADAsync(
                 game.GamePlaySceneName, game.MiniGameIdentifier.Value, {}, SceneActivation::OnLoad);
+            EndLoading();
             if (load) {
                 co_await load->AsTask();
             }
@@ -137,7 +162,8 @@ Task<> MicroGamesWrapperScript::Launch(MiniGameDataScriptableObject game) {
     } catch (const std::exception& error) {
         // A game that cannot be opened leaves the menu as it was, for another tile.
         CDebug::LogError("{} could not be opened: {}", game.MiniGameIdentifier.Value, error.what());
-        _isLoading = false;
+        EndLoading();
+        _state = MenuState::Shown;
     }
 }
 
@@ -154,7 +180,7 @@ void MicroGamesWrapperHomeScript::OnEnable() {
 }
 
 void MicroGamesWrapperHomeScript::BackToMainWrapper() {
-    if (!std::exchange(_isLeaving, true)) {
+    if (_menu.TryLeave()) {
         _scenesNavigation->PopAsync();
     }
 }

@@ -36,6 +36,9 @@ struct MicroGamesDataSO {
     Sprite GetGameSprite(std::string_view name) const;
 };
 
+/// A game's load and the way home exclude each other: whichever begins first holds until the menu is gone.
+enum class MenuState { Shown, Loading, Leaving };
+
 /// The grid of the menu: a tile for each micro game that the learning data shows, padded with placeholders.
 class MicroGamesWrapperScript final : public Component {
 public:
@@ -47,7 +50,7 @@ public:
     /// The launcher, where there is one, gives the game its learning sessions and lays the menu on the scene stack.
     void Construct(const MicroGamesDataSO& microGamesDataSO,
                    ILearningAdaptivityDataProvider& learningAdaptivityDataProvider, IScenesNavigation& scenesNavigation,
-                   MiniGamesLauncherScript* launcher);
+                   MiniGamesLauncherScript* launcher, MainMenuScript* mainMenu);
 
     Task<MenuItems> GenerateItemsData();
     static bool IsMicroGameEnabled(const std::string& name, const std::vector<MiniGameLearningInfoEntity>& infos);
@@ -55,8 +58,12 @@ public:
     /// The games that the tiles show, from the first tile on.
     const std::vector<MiniGameDataScriptableObject>& ShownGames() const { return _shownGames; }
 
-    /// Opens a game for its tile. Once a scene is on its way, a further tap, on any tile, opens none.
+    /// Opens a game for its tile. Once a scene is on its way, a further tap, on any tile, opens none, and the menu
+    /// cannot be left.
     void Open(const MiniGameDataScriptableObject& game);
+
+    /// Whether the menu may be left now: not while a game loads, and only once. After a yes no tile opens a game.
+    bool TryLeave();
 
 protected:
     void OnEnable() override;
@@ -64,6 +71,7 @@ protected:
 private:
     Task<> Fill();
     Task<> Launch(MiniGameDataScriptableObject game);
+    void EndLoading();
 
     GenericMenuComponentScript& _genericMenuComponentScript;
     ScrollView& _scrollRect;
@@ -71,14 +79,15 @@ private:
     ILearningAdaptivityDataProvider* _learningAdaptivityDataProvider = nullptr;
     IScenesNavigation* _scenesNavigation = nullptr;
     MiniGamesLauncherScript* _launcher = nullptr;
+    MainMenuScript* _mainMenu = nullptr;
     std::vector<MiniGameDataScriptableObject> _shownGames;
-    bool _isLoading = false;
+    MenuState _state = MenuState::Shown;
 };
 
-/// Goes back to the hub.
+/// Goes back to the hub, unless a game is on its way.
 class MicroGamesWrapperHomeScript final : public Component {
 public:
-    explicit MicroGamesWrapperHomeScript(Button& button) : _button(button) {}
+    MicroGamesWrapperHomeScript(Button& button, MicroGamesWrapperScript& menu) : _button(button), _menu(menu) {}
 
     void Construct(IScenesNavigation& scenesNavigation, MainMenuScript* mainMenu);
     void BackToMainWrapper();
@@ -89,9 +98,9 @@ protected:
 
 private:
     Button& _button;
+    MicroGamesWrapperScript& _menu;
     IScenesNavigation* _scenesNavigation = nullptr;
     MainMenuScript* _mainMenu = nullptr;
-    bool _isLeaving = false;
 };
 
 } // namespace Brindle::Hub

@@ -40,9 +40,9 @@ void BuildMicroGamesMenu(Scene& scene) {
     auto config = MicroGameTiles();
     config.DefaultSize = Vec2(TileSize);
     auto& menu = view.Object().AddComponent<GenericMenuComponentScript>(grid, std::move(config));
-    view.Object().AddComponent<MicroGamesWrapperScript>(menu, view);
+    auto& wrapper = view.Object().AddComponent<MicroGamesWrapperScript>(menu, view);
     Button& home = Ui::AddIconButton(canvas, "Home", Place::TopLeft({60, 60}, Ui::RoundButton), "home", Palette::Sun);
-    home.Object().AddComponent<MicroGamesWrapperHomeScript>(home);
+    home.Object().AddComponent<MicroGamesWrapperHomeScript>(home, wrapper);
 }
 
 } // namespace
