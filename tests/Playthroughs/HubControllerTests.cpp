@@ -1,5 +1,6 @@
 #include "Drive/Onboard.h"
 #include "Engine/Core/EventBus.h"
+#include "Foundation/Games/SharedEvents.h"
 #include "Hub/HubShell.h"
 #include "Hub/SignIn/SignInScreenScript.h"
 #include "Learning/Entities/UserServices.h"
@@ -21,6 +22,26 @@ protected:
     bool IsLoaderUp() { return Get<AsyncOperationViewControllerScript>().IsLocked(); }
     bool IsNoInternetViewUp() { return Get<NoInternetViewScript>().IsPopupShown(); }
     Hub::SignInScreenScript* SignInScreen() { return App().FindScript<Hub::SignInScreenScript>(); }
+    std::string HeldUserId() { return Get<ISharedDataService>().User()->Id; }
+
+    /// A record of that user's document, as the backend stores it.
+    Json StoredRecord(const std::string& userId, std::string_view type) {
+        Run("doc Users/" + userId);
+        for (const Json& entity : Report.back().at("doc").at("UserAppData")) {
+            if (entity.at("Type") == type) {
+                return entity;
+            }
+        }
+        return {};
+    }
+
+    double FirstTime(const std::string& kind, std::string_view name) {
+        const auto lines = Lines(kind, name);
+        return lines.empty() ? -1 : lines.front().at("t").get<double>();
+    }
+
+    static constexpr char FirstRunAsABoy[] = "wait 1\ntap Buttons/next\nwait 1\ntap Buttons/next\nwait 1\n"
+                                             "tap Buttons/next\nwait 1\ntap BoyStand/Boy\ntap Screen/Done\nonboard";
 };
 
 TEST_F(HubController, AFirstStartWithoutNetworkSaysSoAndGoesOnWhenItIsBack) {
@@ -69,6 +90,66 @@ TEST_F(HubController, AUserWhoseDocumentNeverComesIsSignedOutToTheSignInScreen) 
     EXPECT_EQ(Lines("analytics", "signin_page_shown").at(0)["params"]["signin_context"], "SignedOut");
     App().Wait(2);
     EXPECT_FALSE(IsLoaderUp()) << "the loader would hide the sign-in screen";
+}
+
+TEST_F(HubController, TheCommonDataIsReadOnlyOnceTheUserIsThere) {
+    Get<BackendControls>().UserDocumentDelaySeconds = 3;
+    Run("onboard");
+    const double userHeld = FirstTime("bus", "user_creation_completed");
+    ASSERT_GT(userHeld, 2.9);
+    EXPECT_GE(FirstTime("analytics", "wrapper_mini_games_data_received"), userHeld);
+    EXPECT_GE(FirstTime("analytics", "wrapper_language_model_received"), userHeld);
+    EXPECT_FALSE(IsLoaderUp());
+}
+
+TEST_F(HubController, AnAvatarThatCannotBeSavedStillLeadsToTheMap) {
+    Run("wait 1\ntap Buttons/next\nwait 1\ntap Buttons/next\nwait 1\ntap Buttons/next\nwait 1");
+    ASSERT_TRUE(App().CanTap("Screen/Done"));
+    const std::string user = HeldUserId();
+    Get<BackendControls>()[BackendCall::Write].Outcome = CallOutcome::Fail;
+    Run("tap BoyStand/Boy\ntap Screen/Done\nonboard");
+    EXPECT_TRUE(IsMapUsable());
+    EXPECT_FALSE(IsLoaderUp());
+    // The pushes were made and refused; the first run went on all the same.
+    EXPECT_TRUE(std::ranges::any_of(Lines("log", "error"), [&](const Json& line) {
+        return line.value("text", "").find("write to Users/" + user + " was rejected") != std::string::npos;
+    }));
+    EXPECT_FALSE(StoredRecord(user, "WrapperUserAppDataEntity").value("GenderIsConfirmed", false));
+}
+
+TEST_F(HubController, AfterASignOutTheNextUserIsShownAndGivenNothingOfTheFirst) {
+    Run(FirstRunAsABoy);
+    EventBus::Emit(EconomyEvents::OnCoinsEarned, 5);
+    App().Wait(1);
+    const std::string first = HeldUserId();
+    ASSERT_EQ(StoredRecord(first, "SharedUserAppDataEntity").at("Coins"), 5);
+
+    Get<FirebaseAuthController>().SignOut();
+    App().Wait(1);
+    ASSERT_TRUE(SignInScreen() && SignInScreen()->IsShown());
+    // Closing the screen without an account signs the next child in anonymously, as a new user.
+    Run("tap SignInClose");
+    Onboard(App(), 60, [&] { return App().CanTap("Screen/Done"); });
+    const std::string second = HeldUserId();
+    ASSERT_NE(second, first);
+    Run("tap GirlStand/Girl\ntap Screen/Done\nonboard");
+
+    const Json shared = StoredRecord(second, "SharedUserAppDataEntity");
+    EXPECT_EQ(shared.value("Coins", -1), 0);
+    EXPECT_EQ(shared.value("Gender", std::string()), "Female");
+    EXPECT_TRUE(StoredRecord(second, "WrapperUserAppDataEntity").value("GenderIsConfirmed", false));
+    // What the second child did is not written to the first.
+    const Json firstShared = StoredRecord(first, "SharedUserAppDataEntity");
+    EXPECT_EQ(firstShared.value("Coins", -1), 5);
+    EXPECT_EQ(firstShared.value("Gender", std::string()), "Male");
+
+    // The counter on the map shows the second child's coins.
+    App().OpenScene(Hub::HubSceneName);
+    Run("onboard\nwait 1");
+    ASSERT_TRUE(App().CanTap("CoinsButton"));
+    Run("ls");
+    const auto texts = Lines("label", "Caption");
+    EXPECT_TRUE(std::ranges::none_of(texts, [](const Json& line) { return line.at("text") == "5"; }));
 }
 
 } // namespace
