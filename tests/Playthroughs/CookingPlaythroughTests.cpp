@@ -5,8 +5,13 @@
 #include "Learning/Entities/UserServices.h"
 #include "MiniGames/Cooking/Customers/CustomerScript.h"
 #include "MiniGames/Cooking/Customers/CustomerSpawnerScript.h"
+#include "MiniGames/Cooking/Hints/PopupHint.h"
 #include "MiniGames/Cooking/Run/RunManager.h"
 #include "MiniGames/Cooking/Scene/CookingGameSetupSceneScript.h"
+#include "MiniGames/Cooking/Stations/BlendingStationScript.h"
+#include "MiniGames/Cooking/Stations/CuttingBoardScript.h"
+#include "MiniGames/Cooking/Stations/IngredientInventoryScript.h"
+#include "MiniGames/Cooking/Tutorial/TutorialManager.h"
 #include "Playthroughs/Playthrough.h"
 
 #include <algorithm>
@@ -100,6 +105,29 @@ TEST_F(CookingPlaythrough, AWrongDrinkIsRefusedAndACustomerWhoWaitsTooLongLeaves
     EXPECT_EQ(Count("cooking_correct_drink_served"), 0u);
 }
 
+TEST_F(CookingPlaythrough, ARightDrinkPaysItsPriceAndATipOnceAndIsThanked) {
+    Run("onboard");
+    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+    CustomerScript& customer = OpenTheBar();
+    Handle<CustomerScript> served = customer;
+    const Decimal price = customer.OrderData()->GetPrice();
+    ASSERT_TRUE(Bot.ServeFirstCustomer(App()));
+    const auto& keeper = Bot.Game(App()).DataKeeper();
+    EXPECT_EQ(keeper.MoneyAmount.Value(), price);
+    EXPECT_GT(keeper.TipAmount.Value(), Decimal()) << "it was served with patience to spare";
+    EXPECT_LT(keeper.TipAmount.Value(), price) << "a tip is at most a fifth of the price";
+    EXPECT_EQ(Count("cooking_correct_drink_served"), 1u);
+    App().LookUntil("the thanks", [&] { return served->CurrentState() == CustomerScript::State::Thanking; });
+
+    // Another drink while the customer thanks finds nobody to take it: one order is paid once.
+    App().TapWhenReady("Blender/Extras/Ice", 10);
+    App().TapWhenReady("Blender/Controls/Serve", 10);
+    App().Wait(0.5);
+    EXPECT_EQ(keeper.MoneyAmount.Value(), price);
+    EXPECT_EQ(keeper.SuccessfulOrderCount.Value(), 1);
+    EXPECT_EQ(Count("cooking_incorrect_drink_served"), 0u);
+}
+
 TEST_F(CookingPlaythrough, APauseStopsTheRunAndARetryStartsANewOneFromTheEndScreen) {
     Run("onboard");
     App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
@@ -138,6 +166,32 @@ TEST_F(CookingPlaythrough, LeavingInTheTutorialPutsTheButtonsAwayAndTheNextVisit
 
     Run("play cooking");
     EXPECT_EQ(Count("cooking_tutorial_finished"), 1u);
+}
+
+TEST_F(CookingPlaythrough, ATutorialWithoutItsBasketGivesTheBarBackAndTeachesNextTime) {
+    Run("onboard");
+    CustomerScript& customer = OpenTheBar();
+    Handle<CustomerScript> waiting = customer;
+    Bot.Game(App()).Parts().IngredientInventory.ClearShelf();
+    App().TapWhenReady("Buttons/Hint", 20);
+    App().LookUntil("the logged failure", [&] {
+        return std::ranges::any_of(Lines("log", "error"), [](const Json& line) {
+            return line.at("text").get<std::string>().find("cannot show its recipe") != std::string::npos;
+        });
+    });
+    App().Wait(1);
+    const auto& parts = Bot.Game(App()).Parts();
+    EXPECT_FALSE(parts.PopupHint.IsShown());
+    for (const Cooking::IInteractable* station : std::initializer_list<const Cooking::IInteractable*>{
+             &Spawner(), &parts.CuttingBoard, &parts.BlendingStation}) {
+        EXPECT_TRUE(station->IsInteractable());
+    }
+    EXPECT_TRUE(App().CanTap("Blender/Extras/Ice")) << "the tutorial no longer holds the controls";
+    EXPECT_EQ(Spawner().FixedOrderData(), nullptr);
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->HasTimeout()) << "the tutorial's customer loses patience like any other";
+    EXPECT_EQ(Count("cooking_tutorial_finished"), 0u);
+    EXPECT_TRUE(Bot.Game(App()).Tutorial().IsInTutorial());
 }
 
 TEST_F(CookingPlaythrough, LeavingARunForTheMenuLeavesOnePauseButtonClearOfTheBackButton) {

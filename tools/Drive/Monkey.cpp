@@ -88,9 +88,12 @@ private:
 
 } // namespace
 
-void RunMonkey(Driver& driver, double seconds) {
+void RunMonkey(Driver& driver, double seconds, const std::function<void()>& beforeEachAct) {
     Monkey monkey(driver);
     for (const double end = Time::RealTime() + seconds; Time::RealTime() < end;) {
+        if (beforeEachAct) {
+            beforeEachAct();
+        }
         monkey.Act();
     }
 }

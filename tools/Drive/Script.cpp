@@ -131,6 +131,14 @@ void Recognize(Driver& driver, const Arguments& arguments) {
     driver.Report({{"recognized", ParseJson(outcome.FinalResult)}});
 }
 
+void RunMonkeyCommand(Driver& driver, const Arguments& arguments) {
+    if (arguments.Words.size() == 2) {
+        RunMonkeyInGame(driver, arguments.Seconds(0), arguments.Words[1]);
+    } else {
+        RunMonkey(driver, arguments.Seconds(0));
+    }
+}
+
 struct ScriptCommand {
     std::string_view Name;
     std::string_view Usage;
@@ -161,7 +169,7 @@ constexpr ScriptCommand Commands[] = {
     {"scene", "NAME", 1, 1, [](Driver& driver, const Arguments& given) { driver.OpenScene(given.Text); }},
     {"onboard", "", 0, 0, [](Driver& driver, const Arguments&) { Onboard(driver); }},
     {"play", "GAME", 1, 1, [](Driver& driver, const Arguments& given) { PlayGame(driver, given.Text); }},
-    {"monkey", "SECONDS", 1, 1, [](Driver& driver, const Arguments& given) { RunMonkey(driver, given.Seconds(0)); }},
+    {"monkey", "SECONDS [GAME]", 1, 2, RunMonkeyCommand},
 };
 
 void RunCommand(Driver& driver, std::string_view line) {

@@ -7,6 +7,7 @@
 #include "Platform/Storage/RecordStore.h"
 #include "Support/PlatformTest.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Brindle::Cooking {
@@ -121,6 +122,22 @@ TEST_F(CookingOrdersTest, ADrinkIsRightWithTheOrderedPreparedFruitAndOptionsAndN
     for (const Case& drink : cases) {
         EXPECT_EQ(CookingGameSetupSceneScript::IsCorrectDrink(withoutWater, drink.Drink), drink.IsRight) << drink.Name;
     }
+}
+
+TEST_F(CookingOrdersTest, TheBlendersPhrasesAreTheOptionsWhoseNodesNameThem) {
+    EXPECT_EQ(Content.Ice()->ContentIdentifier, "ice");
+    EXPECT_EQ(Content.Water()->ContentIdentifier, "water");
+    // The session's order of options says nothing about which is which.
+    std::ranges::reverse(Content.Options);
+    for (const OptionPtr& option : Content.Options) {
+        auto node = std::make_shared<LanguageNodeEntity>();
+        node->ContentIdentifier = option->ContentIdentifier;
+        option->LanguageNode.Source = node;
+    }
+    EXPECT_EQ(Content.OptionPhrase("ice").Source, Content.Ice()->LanguageNode.Source);
+    EXPECT_EQ(Content.OptionPhrase("water").Source, Content.Water()->LanguageNode.Source);
+    Content.Ice()->LanguageNode = {};
+    EXPECT_EQ(Content.OptionPhrase("ice").Source, nullptr) << "an option without a node has no phrase";
 }
 
 TEST(CookingRewardsTest, DrinksServedGiveStars) {

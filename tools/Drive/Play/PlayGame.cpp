@@ -1,6 +1,7 @@
 #include "Drive/Play/PlayGame.h"
 
 #include "Drive/Driver.h"
+#include "Drive/Monkey.h"
 #include "Drive/Onboard.h"
 #include "Drive/Play/CookingBot.h"
 #include "Drive/Play/DressUpBot.h"
@@ -152,9 +153,7 @@ void RunStep(std::string_view game, std::string_view step, Work&& work) {
     }
 }
 
-} // namespace
-
-void PlayGame(Driver& driver, std::string_view game) {
+const PlayableGame& FindGame(std::string_view game) {
     const auto* playable = std::ranges::find(Games, game, &PlayableGame::Id);
     if (playable == std::end(Games)) {
         throw DriveError(fmt::format("There is no game \"{}\"; there are {}", game, DescribePlayableGames()));
@@ -162,6 +161,40 @@ void PlayGame(Driver& driver, std::string_view game) {
     if (!playable->MakeBot) {
         throw DriveError(fmt::format("There is no bot for {} yet", game));
     }
+    return *playable;
+}
+
+// How long a monkey that has left its game waits for the map before it backs out of what covers it.
+constexpr double MonkeyMapLimit = 5;
+
+/// Back into the game after the monkey left it: the back key closes whatever it opened over the map.
+void ReturnToGame(Driver& driver, const PlayableGame& playable, GameBot& bot) {
+    if (bot.HasStarted(driver)) {
+        return;
+    }
+    while (!driver.TryLookUntil(IsMapUsable, MonkeyMapLimit)) {
+        if (bot.HasStarted(driver)) {
+            return;
+        }
+        driver.PressKey(Key::Escape);
+    }
+    driver.TapWhenReady(playable.Landmark, MapLimit);
+    PassTheLaunch(driver, bot);
+}
+
+} // namespace
+
+void RunMonkeyInGame(Driver& driver, double seconds, std::string_view game) {
+    const PlayableGame& playable = FindGame(game);
+    const std::unique_ptr<GameBot> bot = playable.MakeBot();
+    RunStep(game, "the monkey", [&] {
+        ReturnToGame(driver, playable, *bot);
+        RunMonkey(driver, seconds, [&] { ReturnToGame(driver, playable, *bot); });
+    });
+}
+
+void PlayGame(Driver& driver, std::string_view game) {
+    const PlayableGame* playable = &FindGame(game);
     const std::unique_ptr<GameBot> bot = playable->MakeBot();
     RunStep(game, "on the way to the map", [&] { AwaitTheMap(driver); });
     if (playable->OpensAfterAnotherLaunch) {

@@ -12,6 +12,10 @@ class Driver;
 /// the cut scene, lets the game's bot play, and leaves through the end screen.
 void PlayGame(Driver& driver, std::string_view game);
 
+/// Random input for `seconds` that stays with one game: whenever the game has been left, by its own exits or the back
+/// key, it is entered again from the map by taps, as `PlayGame` enters it.
+void RunMonkeyInGame(Driver& driver, double seconds, std::string_view game);
+
 /// The ids that PlayGame knows, for the drive tool's usage line.
 std::string DescribePlayableGames();
 

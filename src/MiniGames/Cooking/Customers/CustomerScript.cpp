@@ -93,6 +93,16 @@ CommandPtr CustomerScript::Speak(RepleteList languageNodes) {
     return _voiceOverSystem->CreateVoiceOver(std::move(languageNodes), {.Voice = _template.Voice});
 }
 
+CommandPtr CustomerScript::SpeakReaction(RepleteList languageNodes) {
+    // The reaction is what the child must hear, so it cuts off the rest of the order rather than go unsaid.
+    if (IsBlockingCommandRun()) {
+        _speakingCommand->Cancel();
+    }
+    CommandPtr reaction = Speak(std::move(languageNodes));
+    reaction->Start();
+    return reaction;
+}
+
 void CustomerScript::Update() {
     if (!_isPaused) {
         Tick();
@@ -241,8 +251,7 @@ void CustomerScript::ThankNow() {
     SetDialogText(feedback ? feedback->BuildString() : std::string());
     SetBubbleVisibility(true);
     RegisterFeedbackImpression(true);
-    _speakingCommand = Speak();
-    _speakingCommand->Start();
+    _speakingCommand = SpeakReaction(_currentDialogLanguageNodes);
     Tweens::PunchScale(_parts.CharacterImage.Object(), Vec3(0.12f), 0.5f, 4);
 }
 
@@ -258,8 +267,7 @@ void CustomerScript::ComplainNow() {
     const auto& feedback = _orderData->NegativeFeedback->LanguageNode;
     SetDialogText(feedback.Source ? feedback.Source->BuildString() : std::string());
     RegisterFeedbackImpression(false);
-    _speakingCommand = Speak({feedback});
-    _speakingCommand->Start();
+    _speakingCommand = SpeakReaction({feedback});
     Tweens::ShakePosition(_parts.CharacterImage.Object(), Vec3(18, 0, 0), 0.5f);
     _state = State::AskingToCookAgain;
 }
@@ -283,8 +291,12 @@ void CustomerScript::ShowHint() {
 }
 
 void CustomerScript::OnHintHidden() {
-    _parts.NormalContainer.SetActive(true);
+    RestoreBubble();
     OnHintClosed.Invoke();
+}
+
+void CustomerScript::RestoreBubble() {
+    _parts.NormalContainer.SetActive(true);
 }
 
 void CustomerScript::HideControls() {
@@ -339,7 +351,7 @@ void CustomerScript::EnableAllButtons() {
 }
 
 void CustomerScript::OnSpeakButtonClick() {
-    if (_currentOrderText.empty()) {
+    if (!_orderDataIsSet) {
         return;
     }
     OnSpeakClicked.Invoke(*this);

@@ -62,6 +62,8 @@ public:
 
     CommandPtr Speak();
     CommandPtr Speak(RepleteList languageNodes);
+    /// Says a thanks or a complaint, cutting off the order if it is still being said.
+    CommandPtr SpeakReaction(RepleteList languageNodes);
     bool IsBlockingCommandRun() const { return _speakingCommand && _speakingCommand->IsRunning(); }
 
     /// The reactions to a right and a wrong drink.
@@ -71,6 +73,8 @@ public:
 
     void ShowHint();
     void OnHintHidden();
+    /// Shows the bubble's order again without reporting a closed hint.
+    void RestoreBubble();
     void HideControls();
     void SetBubbleVisibility(bool isVisible);
     void SetOpenHintButtonVisibility(bool isVisible);

@@ -95,6 +95,9 @@ int CustomerSpawnerScript::GetNextCustomer() {
     if (_customersIds.empty()) {
         _customersIds.resize(static_cast<size_t>(count));
         std::iota(_customersIds.begin(), _customersIds.end(), 0);
+        if (count < 2) {
+            CDebug::LogError("The drink bar has fewer than two customer looks; the one it has comes every time");
+        }
     }
     if (_currentIdPosition < _customersIds.size()) {
         return _customersIds[_currentIdPosition++];

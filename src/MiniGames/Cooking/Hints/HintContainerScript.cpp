@@ -20,7 +20,8 @@ constexpr float GrouperMargin = 24;
 void HintElementScript::SetHighlightedState(bool isHighlighted, float duration) {
     _isHighlighted = isHighlighted;
     _defaultFrame.Object().SetActive(!isHighlighted);
-    _number.Object().SetActive(!isHighlighted);
+    // A disc without its number would look broken, so the badge goes with it.
+    _badge.Object().SetActive(!isHighlighted);
     _highlightedFrame.Object().SetActive(isHighlighted);
     Tweens::Kill(_content.Object());
     const float scale = isHighlighted ? HighlightedScale : 1.0f;
@@ -29,6 +30,10 @@ void HintElementScript::SetHighlightedState(bool isHighlighted, float duration) 
     } else {
         Tweens::Scale(_content.Object(), scale, duration);
     }
+}
+
+void HintElementScript::OnDestroy() {
+    Tweens::Kill(_content.Object());
 }
 
 void HintElementScript::SetStepNumber(int number) {
@@ -85,7 +90,7 @@ Task<> HintContainerScript::SetData(OrderPtr orderData, LanguageNodeReplete prep
         auto& badge = Ui::AddImage(root, "Badge", Place::TopLeft({-20, -20}, {80, 80}), "ui/circle", Palette::Violet);
         auto& number = Ui::AddLabel(badge, "Number", Place::Fill(), {}, Ui::SmallText, Palette::Paper);
         auto& hole = Ui::AddImage(root, "TutorialHole", Place::Fill(-16), "ui/mask_box", Color(1, 1, 1, 0));
-        auto& element = root.Object().AddComponent<HintElementScript>(content, frame, lit, number, hole);
+        auto& element = root.Object().AddComponent<HintElementScript>(content, frame, lit, badge, number, hole);
         element.SetStepNumber(static_cast<int>(index) + 1);
         element.LanguageNode = step.LanguageNode;
         _elements.push_back(&element);

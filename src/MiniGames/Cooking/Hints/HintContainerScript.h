@@ -30,9 +30,11 @@ class HintElementScript final : public Component {
 public:
     static constexpr float HighlightedScale = 1.6f;
 
-    HintElementScript(UiRect& content, Image& defaultFrame, Image& highlightedFrame, Label& number, Image& tutorialHole)
-        : _content(content), _defaultFrame(defaultFrame), _highlightedFrame(highlightedFrame), _number(number),
-          _tutorialHole(tutorialHole) {}
+    /// `badge` is the disc behind `number`; the two show and hide together.
+    HintElementScript(UiRect& content, Image& defaultFrame, Image& highlightedFrame, Image& badge, Label& number,
+                      Image& tutorialHole)
+        : _content(content), _defaultFrame(defaultFrame), _highlightedFrame(highlightedFrame), _badge(badge),
+          _number(number), _tutorialHole(tutorialHole) {}
 
     void SetHighlightedState(bool isHighlighted, float duration);
     void SetStepNumber(int number);
@@ -43,10 +45,12 @@ public:
 
 private:
     void Awake() override { SetHighlightedState(false, 0); }
+    void OnDestroy() override;
 
     UiRect& _content;
     Image& _defaultFrame;
     Image& _highlightedFrame;
+    Image& _badge;
     Label& _number;
     Image& _tutorialHole;
     bool _isHighlighted = false;

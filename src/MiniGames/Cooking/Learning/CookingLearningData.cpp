@@ -36,7 +36,15 @@ Task<StationPhrases> CookingLearningData::ApplyLearningInfo(std::shared_ptr<Mini
                                                             CookingGameSessionOrderIngredients* pool,
                                                             bool isInTutorial) {
     using namespace CookingLearningDataGroups;
+    // Every group is looked up first, so that a session without one fails before any word of the last one changes.
     const InputGroupPtr main = RequireGroup(*learningInfo, CookingMainIngredients);
+    const InputGroupPtr types = RequireGroup(*learningInfo, CookingOrderTypes);
+    const InputGroupPtr options = RequireGroup(*learningInfo, CookingOrderTypeIngredients);
+    const InputGroupPtr requests = RequireGroup(*learningInfo, Requests);
+    const InputGroupPtr negativeRequests = RequireGroup(*learningInfo, RequestsNegative);
+    const InputGroupPtr positiveFeedbacks = RequireGroup(*learningInfo, PositiveFeedback);
+    const InputGroupPtr negativeFeedbacks = RequireGroup(*learningInfo, NegativeFeedback);
+    const InputGroupPtr buttons = RequireGroup(*learningInfo, StationButtons);
     if (isInTutorial) {
         for (const ElementPtr& ingredient : _content.TutorialOrder.IngredientDataContainer) {
             const bool isThere =
@@ -69,20 +77,17 @@ Task<StationPhrases> CookingLearningData::ApplyLearningInfo(std::shared_ptr<Mini
         CDebug::LogError("The cooking session has no fruit to order");
     }
 
-    const InputGroupPtr types = RequireGroup(*learningInfo, CookingOrderTypes);
     for (const auto& type : _content.Types) {
         type->LanguageNode = co_await TryGetNode(types, type->ContentIdentifier);
     }
-    const InputGroupPtr options = RequireGroup(*learningInfo, CookingOrderTypeIngredients);
     for (const OptionPtr& option : _content.Options) {
         option->LanguageNode = co_await TryGetNode(options, option->ContentIdentifier);
     }
-    ApplyPhrases(_content.Requests, RequireGroup(*learningInfo, Requests));
-    ApplyPhrases(_content.NegativeRequests, RequireGroup(*learningInfo, RequestsNegative));
-    ApplyPhrases(_content.PositiveFeedbacks, RequireGroup(*learningInfo, PositiveFeedback));
-    ApplyPhrases(_content.NegativeFeedbacks, RequireGroup(*learningInfo, NegativeFeedback));
+    ApplyPhrases(_content.Requests, requests);
+    ApplyPhrases(_content.NegativeRequests, negativeRequests);
+    ApplyPhrases(_content.PositiveFeedbacks, positiveFeedbacks);
+    ApplyPhrases(_content.NegativeFeedbacks, negativeFeedbacks);
 
-    const InputGroupPtr buttons = RequireGroup(*learningInfo, StationButtons);
     const auto button = [&buttons](const char* identifier) {
         return LanguageNodeReplete{buttons->GetFirstLanguageNodeByIdentifier(identifier), buttons, {}};
     };
@@ -90,8 +95,8 @@ Task<StationPhrases> CookingLearningData::ApplyLearningInfo(std::shared_ptr<Mini
                            .AddToBlender = button(AddToBlenderButtonId),
                            .PutBack = button(PutBackButtonId),
                            .Compost = button(CompostButtonId),
-                           .Ice = _content.Ice()->LanguageNode,
-                           .Water = _content.Water()->LanguageNode,
+                           .Ice = _content.OptionPhrase(_content.IceIdentifier),
+                           .Water = _content.OptionPhrase(_content.WaterIdentifier),
                            .Blend = button(BlendButtonId),
                            .Serve = button(ServeButtonId)};
     co_return phrases;

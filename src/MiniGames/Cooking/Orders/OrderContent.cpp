@@ -83,6 +83,13 @@ IngredientPtr CookingContent::FindIngredient(std::string_view contentIdentifier)
     return found == Ingredients.end() ? nullptr : *found;
 }
 
+LanguageNodeReplete CookingContent::OptionPhrase(std::string_view contentIdentifier) const {
+    const auto found = std::ranges::find_if(Options, [contentIdentifier](const OptionPtr& option) {
+        return option->LanguageNode.Source && option->LanguageNode.Source->ContentIdentifier == contentIdentifier;
+    });
+    return found == Options.end() ? LanguageNodeReplete{} : (*found)->LanguageNode;
+}
+
 CookingContent CookingContent::Load() {
     const Json json = Assets::GetJson(File);
     CookingContent content;
@@ -101,9 +108,18 @@ CookingContent CookingContent::Load() {
             content.ExcludableOptions.push_back(option);
         }
     }
-    if (content.Options.size() < 2) {
-        throw std::runtime_error(std::string(File) + ": the blender needs ice and water");
-    }
+    content.IceIdentifier = json.value("IceButton", content.IceIdentifier);
+    content.WaterIdentifier = json.value("WaterButton", content.WaterIdentifier);
+    const auto findOption = [&content](const std::string& identifier) {
+        const auto found =
+            std::ranges::find(content.Options, identifier, &OrderOptionDataScriptableObject::ContentIdentifier);
+        if (found == content.Options.end()) {
+            throw std::runtime_error(std::string(File) + ": the blender needs the option " + identifier);
+        }
+        return *found;
+    };
+    content._ice = findOption(content.IceIdentifier);
+    content._water = findOption(content.WaterIdentifier);
     content.Types = ReadPhrases<OrderTypeScriptableObject>(json, "Types");
     content.Requests = ReadPhrases<OrderRequestScriptableObject>(json, "Requests");
     content.NegativeRequests = ReadPhrases<OrderNegativeRequestScriptableObject>(json, "NegativeRequests");

@@ -115,12 +115,22 @@ struct CookingContent {
     int MaxReward = 15;
     float SpawnDelay = 1;
 
-    const OptionPtr& Ice() const { return Options.at(0); }
-    const OptionPtr& Water() const { return Options.at(1); }
+    /// The options that the blender's ice and faucet buttons add, found by their identifiers at load.
+    const OptionPtr& Ice() const { return _ice; }
+    const OptionPtr& Water() const { return _water; }
+    /// The session's phrase for the option with `contentIdentifier`: the first option whose node has that identifier.
+    LanguageNodeReplete OptionPhrase(std::string_view contentIdentifier) const;
     IngredientPtr FindIngredient(std::string_view contentIdentifier) const;
 
     static constexpr char File[] = "cooking/tuning.json";
     static CookingContent Load();
+
+    std::string IceIdentifier = "ice";
+    std::string WaterIdentifier = "water";
+
+private:
+    OptionPtr _ice;
+    OptionPtr _water;
 };
 
 } // namespace Brindle::Cooking

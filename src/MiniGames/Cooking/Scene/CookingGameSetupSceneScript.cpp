@@ -393,9 +393,10 @@ void CookingGameSetupSceneScript::PopupHintOnHideComplete() {
     if (first) {
         first->OnHintHidden();
     }
-    // With several places, the customer who asked may not be the first; its bubble comes back too.
+    // With several places, the customer who asked may not be the first; its bubble comes back too, but the hint
+    // closed once.
     if (CustomerScript* opener = _hintOpener.Get(); opener && opener != first) {
-        opener->OnHintHidden();
+        opener->RestoreBubble();
     }
     _hintOpener = nullptr;
 }

@@ -26,6 +26,9 @@ constexpr float GlassHeight = 460;
 constexpr float GlassWidth = 300;
 constexpr float GlassX = -10;
 constexpr float TopSlotThreshold = 50;
+// Both slots have one size and are centred on their pieces, so the second piece is lifted further, to sit on the first
+// rather than cover it.
+constexpr float TopSlotLift = 120;
 constexpr Vec2 StationButton{240, 240};
 
 } // namespace
@@ -280,7 +283,8 @@ void BlendingStationScript::PlaceTopSlot() const {
     const Vec2 bottom = _parts.BottomSlot.Box().AnchoredPosition();
     const float difference = _parts.TopSlot.Box().Size().y - _parts.BottomSlot.Box().Size().y;
     _parts.TopSlot.Box().SetAnchoredPosition(
-        difference > TopSlotThreshold ? bottom : Vec2(bottom.x, bottom.y + TopSlotThreshold - difference + 120));
+        difference > TopSlotThreshold ? bottom
+                                      : Vec2(bottom.x, bottom.y + TopSlotThreshold - difference + TopSlotLift));
 }
 
 void BlendingStationScript::UpdateControlButtons() const {

@@ -145,7 +145,9 @@ Task<> TutorialManager::RunRecipe(Lifetime session, TutorialStations stations) {
     const ElementPtr& fruit = _orderData->IngredientDataContainer.front();
     InventoryItemScript* basket = stations.Shelves.FindBasket(fruit);
     if (!basket || elements.size() < 7) {
+        // The child still plays; the tutorial comes again on the next visit.
         CDebug::LogError("The cooking tutorial cannot show its recipe");
+        ReleaseStations(stations);
         co_return;
     }
     CuttingBoardScript& board = stations.CuttingBoard;
@@ -188,15 +190,25 @@ Task<> TutorialManager::RunRecipe(Lifetime session, TutorialStations stations) {
                                          {hole(6), &blender.ServeButtonTutorialHole()}, StationHandAngle,
                                          Press::StayUsable, Close::Immediately));
 
-    board.EnableAllButtons();
-    blender.EnableAllButtons();
-    stations.Hint.SetCloseButtonVisible(true);
-    stations.Hint.Hide();
     SetIsInTutorial(false);
+    ReleaseStations(stations);
+    OnTutorialCompleted.Invoke();
+}
+
+void TutorialManager::ReleaseStations(TutorialStations stations) {
+    Abort();
+    stations.Interactivity.EnableAll();
+    stations.Shelves.EnableAllButtons();
+    stations.CuttingBoard.EnableAllButtons();
+    stations.Blender.EnableAllButtons();
+    stations.Hint.SetCloseButtonVisible(true);
+    if (stations.Hint.IsShown()) {
+        stations.Hint.Hide();
+    }
+    _customerSpawner.EnableAllButtons();
     _customerSpawner.SetFixedOrderData(nullptr);
     // Customers who came during the tutorial lose their patience like any other from now on.
     _customerSpawner.SetInteractable(_customerSpawner.IsInteractable());
-    OnTutorialCompleted.Invoke();
 }
 
 } // namespace Brindle::Cooking

@@ -79,6 +79,8 @@ private:
     Task<> RunTutorial(Lifetime session, TutorialStations stations);
     Task<> RunRecipe(Lifetime session, TutorialStations stations);
     Task<> RunStep(Lifetime session, TutorialStep step);
+    /// Gives every station and customer back to the child, whether the tutorial completed or could not go on.
+    void ReleaseStations(TutorialStations stations);
     static TutorialStep ButtonStep(InteractivityManager& interactivity, IInteractable& station, Button& button,
                                    std::vector<Image*> holes, float angle,
                                    TutorialStep::OnPress press = TutorialStep::OnPress::StayUsable,
