@@ -112,6 +112,7 @@ public:
             const RecognizedRecording outcome =
                 _recognizer.Recognize(recording, OtherWords(""), RecordingRecognizer::Pace::RealTime);
             slowest = std::max(slowest, outcome.FinalResultDelay.count());
+            LiveFeedTimes.push_back(outcome.SlowestFeed.count());
         }
         return slowest;
     }
@@ -128,6 +129,7 @@ public:
                 const RecognizedRecording outcome = _recognizer.Recognize(
                     std::span(recording).first(middle), OtherWords(""), RecordingRecognizer::Pace::RealTime);
                 delays.push_back(outcome.FinalResultDelay.count());
+                LiveFeedTimes.push_back(outcome.SlowestFeed.count());
             }
         }
         return delays;
@@ -136,6 +138,7 @@ public:
     /// The other recordings are fed without pauses, faster than the scoring can follow, so the final result waits for
     /// what it has left. In the app the sound comes as it is spoken.
     std::vector<double> FeedTimes;
+    std::vector<double> LiveFeedTimes;
     std::vector<double> FinalResultTimes;
     RecognizedRecording::Duration WorkTime{};
     RecognizedRecording::Duration SoundTime{};
@@ -217,6 +220,8 @@ int Run(const std::filesystem::path& corpus, std::string_view half, const std::f
         {"slowest feed of a recording, median, ms", Percentile(benchmark.FeedTimes, 50), Bound::AtMost, 10},
         {"slowest feed, 99th percentile, ms", Percentile(benchmark.FeedTimes, 99), Bound::AtMost, 10},
         {"final result, live, slowest, ms", benchmark.MeasureSlowestLiveResult(corpus / "natural"), Bound::AtMost, 50},
+        {"slowest feed of a live recording, median, ms", Percentile(benchmark.LiveFeedTimes, 50), Bound::AtMost, 10},
+        {"slowest feed of a live recording, slowest, ms", Percentile(benchmark.LiveFeedTimes, 100), Bound::AtMost, 10},
         {"final result, live, cut off in the word, median, ms", Percentile(liveCutOffs, 50), Bound::AtMost, 50},
         {"final result, live, cut off in the word, slowest, ms", Percentile(liveCutOffs, 100), Bound::AtMost, 50},
         {"final result, fed at once, median, ms", Percentile(benchmark.FinalResultTimes, 50), Bound::AtMost, 50},

@@ -26,7 +26,7 @@ void Guarded(Lane& lane, Body body) {
 
 // Sound may come faster than it is spoken: from a file, or after a stall. Waiting this long for the scoring to catch
 // up keeps a feed well inside its share of the time, and leaves only the newest sound to score at the end.
-constexpr auto LongestFeedWait = std::chrono::milliseconds(5);
+constexpr auto LongestFeedWait = std::chrono::milliseconds(3);
 
 } // namespace
 
