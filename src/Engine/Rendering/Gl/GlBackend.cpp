@@ -15,6 +15,9 @@ namespace {
 
 enum class Filter { Linear, Mipmapped };
 
+/// Every picture that the app's content draws pads with less.
+constexpr size_t MostPaddingBytes = 2 << 20;
+
 bool IsPowerOfTwo(int length) {
     return std::has_single_bit(static_cast<unsigned>(length));
 }
@@ -94,8 +97,9 @@ public:
     }
 
     /// The software rasteriser compiles its drawing code anew for every texture whose sides differ from the last in
-    /// being powers of two or not, a compile that takes tens of milliseconds. So every clamped picture is stored in a
-    /// power-of-two texture, and the program maps the call's coordinates onto the part that holds it.
+    /// being powers of two or not, a compile that takes tens of milliseconds. So a clamped picture is stored in a
+    /// power-of-two texture, and the program maps the call's coordinates onto the part that holds it. Screen-sized
+    /// pictures such as photos would more than double, and keep their own size.
     TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels, TextureWrap wrap) override {
         GLuint texture = 0;
         _gl.GenTextures(1, &texture);
@@ -104,10 +108,12 @@ public:
         _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         TextureInfo& info = _textures[TextureId{texture}];
+        const auto storedWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(width, 1))));
+        const auto storedHeight = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(height, 1))));
         if (wrap == TextureWrap::Clamp && !pixels.empty() && width > 0 && height > 0 &&
-            !(IsPowerOfTwo(width) && IsPowerOfTwo(height))) {
-            const auto storedWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(width)));
-            const auto storedHeight = static_cast<int>(std::bit_ceil(static_cast<unsigned>(height)));
+            !(IsPowerOfTwo(width) && IsPowerOfTwo(height)) &&
+            (static_cast<size_t>(storedWidth * storedHeight) - static_cast<size_t>(width * height)) * 4 <=
+                MostPaddingBytes) {
             const std::vector<uint8_t> stored = Padded(pixels, width, height, storedWidth, storedHeight);
             _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, storedWidth, storedHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                            stored.data());

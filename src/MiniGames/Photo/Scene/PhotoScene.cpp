@@ -14,6 +14,7 @@
 #include "Foundation/Games/MiniGameId.h"
 #include "Foundation/Tickables/SceneTickables.h"
 #include "Learning/LearningInstaller.h"
+#include "MiniGameFramework/EndScreen/WinScreenPopupScript.h"
 #include "MiniGameFramework/Session/GameScene.h"
 #include "MiniGames/Photo/Launch/ARDevelopmentTools.h"
 #include "MiniGames/Photo/Motion/AccelerometerCameraControl.h"
@@ -53,6 +54,8 @@ constexpr Vec2 PhotoButtonSize{330, 330};
 constexpr Vec2 PromptButtonSize{300, 300};
 constexpr Vec2 SlotSize{190, 190};
 constexpr float SlotSpacing = 28;
+constexpr Vec2 EndSlotSize{210, 210};
+constexpr float EndSlotSpacing = 24;
 constexpr float ArrowRadius = 520;
 
 struct CameraParts {
@@ -221,11 +224,17 @@ Hud AddHud(Scene& scene) {
 AREndScreenContentTemplate MakeEndScreenContent(SceneObject& parent) {
     return [&parent]() -> AREndScreenCustomContent& {
         parent.DestroyChildren();
-        auto& block = Ui::AddImage(parent, "PhotoBlock", Place::Sized({1500, 360}), "photo/end_block");
-        auto& row = Ui::AddRow(block, "Photos", Place::Fill({60, 50, 60, 50}), 30);
+        // The end screen keeps a place of its own size for a game's block.
+        const Vec2 size = WinScreenPopupScript::CustomContentSize;
+        auto& block = Ui::AddImage(parent, "PhotoBlock", Place::Sized(size), "photo/end_block");
+        const float across = (size.x - EndSlotSize.x * ARPhotoGallery::GalleryLimit -
+                              EndSlotSpacing * (ARPhotoGallery::GalleryLimit - 1)) /
+                             2;
+        const float down = (size.y - EndSlotSize.y) / 2;
+        auto& row = Ui::AddRow(block, "Photos", Place::Fill({across, down, across, down}), EndSlotSpacing);
         std::vector<ARPhotoGalleryPanelSlotScript*> slots;
         for (int index = 0; index < ARPhotoGallery::GalleryLimit; ++index) {
-            slots.push_back(&AddSlot(row, fmt::format("Photo{}", index), {250, 250}));
+            slots.push_back(&AddSlot(row, fmt::format("Photo{}", index), EndSlotSize));
         }
         auto& content = block.Object().AddComponent<AREndScreenCustomContent>(std::move(slots));
         auto& tap = Ui::AddTouchArea(block, "Tap");
