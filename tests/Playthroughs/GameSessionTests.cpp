@@ -143,6 +143,16 @@ TEST_F(GameSession, FinishedRunsRaiseTheStoredLevelsAndEnterTheHistory) {
     EXPECT_TRUE(App().Sees("Language Node: " + cards[0].substr(5)));
 }
 
+TEST_F(GameSession, ASecondFinishWithoutARestartHandsNothingOver) {
+    OpenWithTheRealCore();
+    AnswerAll();
+    App().Wait(2);
+    ASSERT_THAT(Stored("RunHistory"), SizeIs(1));
+    EventBus::Emit(MiniGameLearningAdaptivityEvents::GameSessionFinished);
+    App().Wait(2);
+    EXPECT_THAT(Stored("RunHistory"), SizeIs(1));
+}
+
 TEST_F(GameSession, ImpressionsAreStoredAlsoWhenTheSceneIsLeftAtOnce) {
     OpenWithTheRealCore();
     const auto cards = Cards();
