@@ -194,6 +194,26 @@ TEST_F(CookingPlaythrough, ATutorialWithoutItsBasketGivesTheBarBackAndTeachesNex
     EXPECT_TRUE(Bot.Game(App()).Tutorial().IsInTutorial());
 }
 
+TEST_F(CookingPlaythrough, AMenuPickEndsTheOldRunsWaitForItsLastCustomer) {
+    Run("onboard");
+    Run("play cooking");
+    OpenTheBar();
+    // Nobody is served; when the time is up a customer still waits, so the end of the run waits too.
+    App().LookUntil("the time to run out", [&] { return Bot.Game(App()).Run().IsCompleted(); }, 120);
+    ASSERT_FALSE(Spawner().Customers().empty());
+    const int coinsEvents = App().CountEvents("coins_earned");
+    App().Tap("PauseLeft");
+    App().TapWhenReady("PauseHome", 10);
+    App().TapWhenReady("Tiles/Content/ItemStateHolder", 30);
+    App().LookUntil("the new run", [&] { return Lines("analytics", "cooking_run_started").size() == 3; });
+    // Past the first new customer's patience, when the counter is empty for a moment.
+    App().Wait(40);
+    EXPECT_FALSE(Bot.IsAtTheEnd(App())) << "the old run's end stays behind with its session";
+    EXPECT_EQ(App().CountEvents("coins_earned"), coinsEvents);
+    EXPECT_TRUE(Bot.Game(App()).Run().IsRunning());
+    EXPECT_TRUE(App().CanTap("PauseLeft"));
+}
+
 TEST_F(CookingPlaythrough, LeavingARunForTheMenuLeavesOnePauseButtonClearOfTheBackButton) {
     Run("onboard");
     Run("play cooking");
