@@ -154,6 +154,21 @@ TEST_F(CookingPlaythrough, APauseStopsTheRunAndARetryStartsANewOneFromTheEndScre
     EXPECT_TRUE(App().CanTap("PauseLeft"));
 }
 
+TEST_F(CookingPlaythrough, APauseAfterTheTimeIsUpBringsNoNewCustomerAndOneEnd) {
+    Run("onboard");
+    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+    OpenTheBar();
+    App().LookUntil("the time to run out", [&] { return Bot.Game(App()).Run().IsCompleted(); }, 120);
+    const size_t arrived = Count("cooking_customer_arrived");
+    App().Tap("PauseLeft");
+    App().TapWhenReady("PauseResume", 10);
+    App().LookUntil("the end screen", [&] { return Bot.IsAtTheEnd(App()); }, 60);
+    App().Wait(3);
+    EXPECT_EQ(Count("cooking_customer_arrived"), arrived);
+    EXPECT_EQ(Count("cooking_run_finished"), 1u);
+    EXPECT_EQ(App().CountEvents("coins_earned"), 1);
+}
+
 TEST_F(CookingPlaythrough, LeavingInTheTutorialPutsTheButtonsAwayAndTheNextVisitTeachesAgain) {
     Run("onboard");
     OpenTheBar();
