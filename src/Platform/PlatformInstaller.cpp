@@ -14,6 +14,7 @@
 #include "Platform/Device/NetworkSwitch.h"
 #include "Platform/Device/PerformanceTelemetry.h"
 #include "Platform/Device/RecordedSystem.h"
+#include "Platform/Device/ThermalSensor.h"
 #include "Platform/Http/CurlHttpClient.h"
 #include "Platform/Security/IdGenerator.h"
 #include "Platform/Security/SecretStore.h"
@@ -42,10 +43,12 @@ void InstallMachine(Container& container, const PlatformOptions& options) {
         container.Bind<IIdGenerator, RandomIdGenerator>();
         container.Bind<ISecretStore, KeyringSecretStore>();
         container.Bind<IDeviceInformation, SystemDeviceInformation>();
+        container.BindShared<IThermalSensor>(std::make_shared<SystemThermalSensor>("/sys/class/thermal"));
     } else {
         container.BindShared<IIdGenerator>(std::make_shared<SeededIdGenerator>(options.Seed));
         container.Bind<ISecretStore, FileSecretStore>();
         container.Bind<IDeviceInformation, FixedDeviceInformation>();
+        container.Bind<FixedThermalSensor>().As<IThermalSensor>();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "DataTest.h"
 
+#include "Data/Configuration/ABTestingController.h"
 #include "Data/Console/DebugConsoleCommandsScript.h"
 #include "Data/Console/DebugConsoleScript.h"
 #include "Data/Console/Knobset.h"
@@ -7,10 +8,15 @@
 #include "Data/DataInstaller.h"
 #include "Data/Local/UserData.h"
 #include "Data/Snapshots/SessionSnapshotsController.h"
+#include "Engine/Core/Json.h"
+#include "Engine/Core/Text.h"
 #include "Engine/Input/Input.h"
 #include "Platform/Backend/Accounts.h"
 #include "Platform/Backend/DocumentStore.h"
+#include "Platform/Device/RecordedSystem.h"
+#include "Platform/Device/ThermalSensor.h"
 #include "Platform/Storage/FileStore.h"
+#include "Platform/Storage/RecordStore.h"
 
 namespace Brindle {
 
@@ -146,6 +152,73 @@ TEST_F(ConsoleTest, ItsCommandsReachTheServices) {
     EXPECT_TRUE(Get<SessionSnapshotsController>().SnapshotsRecordingEnabled);
 
     EXPECT_THROW(KnobOf<KnobAction>(knobs, "ThrowException")(), std::runtime_error);
+
+    KnobOf<KnobAction>(knobs, "GetDeviceTemperature")();
+    EXPECT_FALSE(HasLogged("Device temperature")) << "the headless device reports none";
+    Get<FixedThermalSensor>().Level = 0.25f;
+    KnobOf<KnobAction>(knobs, "GetDeviceTemperature")();
+    EXPECT_TRUE(HasLogged("Device temperature: 0.25"));
+
+    KnobOf<KnobOption<bool>>(knobs, "ShowFpsMeter").Set(true);
+    KnobOf<KnobAction>(knobs, "FinishMaze")();
+    KnobOf<KnobOption<int>>(knobs, "MazeLevel").Set(7);
+    KnobOf<KnobAction>(knobs, "SetLevelMaze")();
+    EXPECT_EQ(BusEvents, (std::vector<std::string>{"ShowFpsMeter", "qa_maze_next", "qa_maze_set_level"}));
+
+    KnobOf<KnobOption<int>>(knobs, "TargetFrameRate").Set(30);
+    EXPECT_EQ(KnobOf<KnobOption<int>>(knobs, "TargetFrameRate").Get(), 30);
+
+    auto& configs = Get<ABTestingController>();
+    configs.GetConfig<ABLogInScriptableObject>().Save();
+    configs.GetConfig<MicroGamesAvailabilityConfigSO>().Save();
+    ASSERT_TRUE(Get<RecordStore>().Exists("ab_microgames"));
+    KnobOf<KnobAction>(knobs, "DeleteCachedAbConfigs")();
+    Step();
+    for (const char* record : {"ab_login", "ab_rate_app", "ab_onboarding", "ab_microgames", "ab_minigame_menu"}) {
+        EXPECT_FALSE(Get<RecordStore>().Exists(record)) << record;
+    }
+}
+
+TEST_F(ConsoleTest, ItsSnapshotCommandsWalkLoadCopyAndDeleteTheSavedOnes) {
+    const std::string snapshot = R"({"MiniGameId": "maze", "InputLearningInfo": {"InputLearningDataGroups": []},
+        "OutputLearningInfo": {"OutputLearningDataGroups": []}, "Connections": [], "MiniGameData": null,
+        "LanguageNodesState": []})";
+    Get<FileStore>().Write("2026_1_2_3_4_5_snapshot_maze", snapshot);
+    Get<FileStore>().Write("2026_1_2_3_4_6_snapshot_maze", "{}");
+    Knobset knobs(Commands());
+    const auto name = [&] { return KnobOf<KnobOption<std::string>>(knobs, "SnapshotName").Get(); };
+    EXPECT_EQ(name(), "Invalid -1");
+
+    KnobOf<KnobAction>(knobs, "DecreaseSnapshotPointer")();
+    EXPECT_EQ(name(), "InvalidId -2");
+    KnobOf<KnobAction>(knobs, "IncreaseSnapshotPointer")();
+    KnobOf<KnobAction>(knobs, "IncreaseSnapshotPointer")();
+    EXPECT_EQ(name(), "2026_1_2_3_4_5_snapshot_maze");
+
+    KnobOf<KnobAction>(knobs, "GetSnapshotToBuffer")();
+    EXPECT_EQ(Get<RecordedSystem>().Text(), snapshot);
+    KnobOf<KnobAction>(knobs, "LoadSnapshot")();
+    ASSERT_TRUE(Get<SessionSnapshotsController>().IsThereCachedSnapshot());
+    EXPECT_EQ(Get<SessionSnapshotsController>().GetCachedSnapshot()->at("MiniGameId"), "maze");
+
+    // The later one cannot be restored, so it is logged and the loaded one stays.
+    KnobOf<KnobAction>(knobs, "IncreaseSnapshotPointer")();
+    KnobOf<KnobAction>(knobs, "LoadSnapshot")();
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "Could not load the snapshot"));
+    TakeFailures();
+    EXPECT_EQ(Get<SessionSnapshotsController>().GetCachedSnapshot()->at("MiniGameId"), "maze");
+
+    KnobOf<KnobAction>(knobs, "DeleteSnapshot")();
+    EXPECT_EQ(Get<SessionSnapshotsController>().GetSavedSnapshotsNames(),
+              std::vector<std::string>{"2026_1_2_3_4_5_snapshot_maze"});
+
+    KnobOf<KnobOption<std::string>>(knobs, "SnapshotData").Set("{\"MiniGameId\": \"runner\"}");
+    KnobOf<KnobAction>(knobs, "LoadSnapshotFromString")();
+    TakeFailures();
+    EXPECT_EQ(Get<SessionSnapshotsController>().GetCachedSnapshot()->at("MiniGameId"), "maze");
+    KnobOf<KnobOption<std::string>>(knobs, "SnapshotData").Set(ReplaceAll(snapshot, "maze", "runner"));
+    KnobOf<KnobAction>(knobs, "LoadSnapshotFromString")();
+    EXPECT_EQ(Get<SessionSnapshotsController>().GetCachedSnapshot()->at("MiniGameId"), "runner");
 }
 
 } // namespace Brindle

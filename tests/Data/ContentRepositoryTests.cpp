@@ -2,9 +2,15 @@
 
 #include "Data/Cloud/FirestoreService.h"
 #include "Data/Device/AppVersionFromBuildImpl.h"
+#include "Data/Documents/ContentAdapters.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Core/Json.h"
+#include "Learning/Storage/LearningDocuments.h"
 #include "Learning/Storage/Repositories.h"
 #include "Platform/Backend/DocumentStore.h"
 #include "Platform/Device/NetworkSwitch.h"
+#include "Platform/Security/Crypto.h"
+#include "Platform/Storage/Preferences.h"
 
 namespace Brindle {
 
@@ -38,10 +44,75 @@ TEST_F(ContentRepositoryTest, AFreshInstallWithoutANetworkPlaysFromTheSeededCach
 }
 
 TEST_F(ContentRepositoryTest, TheSeedsAndTheBackendHoldTheSameContent) {
-    const auto documents = Await(Get<IDocumentStore>().GetAll(std::string(Collections::LanguageNodes)));
-    const LanguageNodeList nodes = Await(Get<ILanguageNodeRepository>().GetLanguageNodes());
-    EXPECT_EQ(documents.size(), nodes.size());
-    EXPECT_EQ(Await(Get<IDocumentStore>().GetAll(std::string(Collections::MiniGames))).size(), 7u);
+    // Offline, the repositories answer from the seeds alone.
+    Get<NetworkSwitch>().GoOffline();
+    const LanguageNodeList seededNodes = Await(Get<ILanguageNodeRepository>().GetLanguageNodes());
+    const MiniGameLearningInfoList seededGames =
+        Await(Get<IMiniGameLearningInfoRepository>().GetMiniGameLearningInfos());
+    Step(5);
+    TakeFailures();
+    Get<NetworkSwitch>().GoOnline();
+
+    std::map<std::string, Json> cloudNodes;
+    for (const DocumentSnapshot& document :
+         Await(Get<IDocumentStore>().GetAll(std::string(Collections::LanguageNodes)))) {
+        const LanguageNodePtr node = LanguageNodeFirestoreAdapter::Deserialize(document);
+        cloudNodes[node->ContentIdentifier] = Json(*node);
+    }
+    std::map<std::string, Json> seedNodes;
+    for (const LanguageNodePtr& node : seededNodes) {
+        seedNodes[node->ContentIdentifier] = Json(*node);
+    }
+    EXPECT_GT(seedNodes.size(), 50u);
+    EXPECT_EQ(seedNodes, cloudNodes);
+
+    std::map<std::string, Json> cloudGames;
+    for (const DocumentSnapshot& document : Await(Get<IDocumentStore>().GetAll(std::string(Collections::MiniGames)))) {
+        const MiniGameLearningInfoPtr info = MiniGameLearningInfoModelFirestoreAdapter::Deserialize(document);
+        cloudGames[info->MiniGameIdentifier] = Json(*info);
+    }
+    std::map<std::string, Json> seedGames;
+    for (const MiniGameLearningInfoPtr& info : seededGames) {
+        seedGames[info->MiniGameIdentifier] = Json(*info);
+    }
+    EXPECT_EQ(seedGames.size(), 7u);
+    EXPECT_EQ(seedGames, cloudGames);
+}
+
+TEST_F(ContentRepositoryTest, ADamagedOrOutdatedCacheGivesWayToTheSeeds) {
+    const std::string damaged[] = {"not base64 at all", "eyJ0cnU=", "W1sxLCB7fV1d"};
+    for (const char* key : {"LanguageNodesCacheKey", "MiniGameLearningInfoCacheKey"}) {
+        for (const std::string& text : damaged) {
+            Get<Preferences>().SetString(key, text);
+            // Stored for the installed content, so that it is read.
+            const std::string seed = Assets::GetText(fmt::format("OfflineCache/{}", key));
+            Get<Preferences>().SetString(std::string(key) + ".Seed", Crypto::Sha256Hex(seed));
+            LogLines.clear();
+            StartData();
+            EXPECT_TRUE(HasLogged(LogLevel::Warning, fmt::format("The cache {} is damaged", key))) << text;
+            Get<NetworkSwitch>().GoOffline();
+            EXPECT_GT(Await(Get<ILanguageNodeRepository>().GetLanguageNodes()).size(), 50u) << key << " " << text;
+            EXPECT_EQ(Await(Get<IMiniGameLearningInfoRepository>().GetMiniGameLearningInfos()).size(), 7u)
+                << key << " " << text;
+            Step(5);
+            TakeFailures();
+        }
+    }
+    // Stored for other content, a cache is not read, however sound it is.
+    // A sound cache of one game "zz".
+    Get<Preferences>().SetString(
+        "MiniGameLearningInfoCacheKey",
+        "W1sienoiLCB7IklkZW50aWZpZXIiOiAienoiLCAiTGVhcm5pbmdHcm91cHMiOiAie1wiTGVhcm5pbmdEYXRhR3JvdXBzXCI6IFtdfSIsICJWaX"
+        "NpYmlsaXR5IjogdHJ1ZSwgIklzTWljcm9HYW1lIjogZmFsc2UsICJBcHBWZXJzaW9uUmFuZ2UiOiB7fX1dXQ==");
+    Get<Preferences>().SetString("MiniGameLearningInfoCacheKey.Seed", "another seed");
+    StartData();
+    Get<NetworkSwitch>().GoOffline();
+    const MiniGameLearningInfoList games = Await(Get<IMiniGameLearningInfoRepository>().GetMiniGameLearningInfos());
+    EXPECT_EQ(games.size(), 7u);
+    EXPECT_TRUE(std::ranges::none_of(
+        games, [](const MiniGameLearningInfoPtr& game) { return game->MiniGameIdentifier == "zz"; }));
+    Step(5);
+    TakeFailures();
 }
 
 TEST(AppVersionRange, BoundsAreInclusiveAndAMissingPartIsLowerThanZero) {

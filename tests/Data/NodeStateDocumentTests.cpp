@@ -1,5 +1,6 @@
 #include "Data/Documents/ProgressAdapters.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Brindle {
@@ -55,6 +56,46 @@ TEST(NodeStateDocument, NullLevelsReadAsAStateThatHasNoneYet) {
     // The identifier is still required beside null levels.
     EXPECT_ANY_THROW(LanguageNodeStateAdapter::Deserialize({{"KnowledgeLevels", nullptr}}));
     EXPECT_ANY_THROW(LanguageNodeStateAdapter::Deserialize({{"ContentIdentifier", 3}, {"KnowledgeLevels", nullptr}}));
+}
+
+} // namespace Brindle
+
+namespace Brindle {
+
+TEST(ImpressionDocument, HoldsItsFieldsBesideTheFlagsWithNullForNone) {
+    const DateTime when = FromCivil({2026, 3, 1, 9, 31});
+    LanguageNodeImpressionEntity impression{.LanguageNodeContentIdentifier = "cat",
+                                            .DateTime = when,
+                                            .LearningType = ImpressionLearningType::Implicit,
+                                            .LearningDataGroupIdentifier = "SignObjects",
+                                            .Flags = {.TextOutput = true},
+                                            .ResultType = ImpressionResultType::None,
+                                            .ResultValue = 0.3f};
+    const DocumentMap expected{{"ContentIdentifier", "cat"},
+                               {"LearningDataGroup", "SignObjects"},
+                               {"DateTime", when},
+                               {"LearningType", "Implicit"},
+                               {"ImageOutput", false},
+                               {"TextOutput", true},
+                               {"AudioOutput", false},
+                               {"AudioInput", false},
+                               {"TextInput", false},
+                               {"ResultType", nullptr},
+                               {"ResultValue", static_cast<double>(0.3f)}};
+    EXPECT_EQ(DocumentValue(ImpressionHistoryItemAdapter::Serialize(impression)), DocumentValue(expected));
+    EXPECT_EQ(ImpressionHistoryItemAdapter::Deserialize(expected), impression);
+
+    impression.LearningType = static_cast<ImpressionLearningType>(9);
+    EXPECT_THAT([&] { ImpressionHistoryItemAdapter::Serialize(impression); },
+                ::testing::ThrowsMessage<std::out_of_range>("Cannot serialize ImpressionLearningType: 9!"));
+
+    DocumentMap unknown = expected;
+    unknown["ResultType"] = "Maybe";
+    EXPECT_THAT([&] { ImpressionHistoryItemAdapter::Deserialize(unknown); },
+                ::testing::ThrowsMessage<std::out_of_range>("Cannot parse ImpressionResultType: Maybe!"));
+    DocumentMap missing = expected;
+    missing.erase("AudioInput");
+    EXPECT_ANY_THROW(ImpressionHistoryItemAdapter::Deserialize(missing));
 }
 
 } // namespace Brindle

@@ -62,6 +62,7 @@ TEST_F(NodeStateStoreTest, ARejectedSendIsKeptAcrossARestartAndNoRefreshOverwrit
     Get<BackendControls>()[BackendCall::Write].Outcome = CallOutcome::Fail;
     QueueAndSend("12", 0.75f);
     EXPECT_EQ(StoredListening("12"), std::vector{0.25f});
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "LanguageNodeStates was rejected"));
 
     StartData();
     Store().GetAll(UserId);
@@ -128,8 +129,11 @@ TEST_F(NodeStateStoreTest, ADamagedCacheCountsAsMissingAndTheCloudRefillsIt) {
     QueueAndSend("12", 0.5f);
     for (const std::string damaged : {"", "bm9wZQ==", "not base64 at all"}) {
         Get<Preferences>().SetString("LanguageNodeStatesKey", damaged);
+        LogLines.clear();
         StartData();
         EXPECT_EQ(CachedListening("12"), -1) << damaged;
+        EXPECT_EQ(HasLogged(LogLevel::Warning, "The cache LanguageNodeStatesKey is damaged"), !damaged.empty())
+            << damaged;
         Store().GetAll(UserId);
         Step(5);
         EXPECT_FLOAT_EQ(CachedListening("12"), 0.5f) << damaged;

@@ -93,8 +93,11 @@ TEST_F(SaveSectionTest, ADamagedSectionStartsTheAppWithDefaults) {
     for (const std::string damaged :
          {"", "{\"SuccessfulOrderCount\": ", "[1, 2]", "{\"SuccessfulOrderCount\": \"x\"}"}) {
         WriteToDisk("Records/cooking_save_data.json", damaged);
+        LogLines.clear();
         StartData();
         EXPECT_EQ(Get<UserData>().Cooking.SuccessfulOrderCount(), 0) << damaged;
+        EXPECT_TRUE(HasLogged(LogLevel::Warning, "cooking_save_data.json is damaged")) << damaged;
+        TakeFailures();
         StopEngine();
     }
 }

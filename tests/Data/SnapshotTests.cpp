@@ -1,11 +1,22 @@
 #include "DataTest.h"
 
+#include "Data/Snapshots/SessionSnapshotTaker.h"
 #include "Data/Snapshots/SessionSnapshotsController.h"
 #include "Platform/Storage/FileStore.h"
+#include "Platform/Storage/WriteFaults.h"
 
 namespace Brindle {
 
 namespace {
+
+class FixedTaker final : public ISessionSnapshotTaker, public Owner {
+public:
+    const std::string& MiniGameId() const override { return _miniGameId; }
+    Task<std::string> TakeSessionSnapshot() override { co_return "{\"MiniGameId\":\"maze\"}"; }
+
+private:
+    std::string _miniGameId = "maze";
+};
 
 class SnapshotTest : public DataTest {
 protected:
@@ -33,6 +44,32 @@ TEST_F(SnapshotTest, OnlyListedSnapshotsCanBeReadOrDeleted) {
     EXPECT_TRUE(Get<FileStore>().Read("Records/city_wrapper_save_data.json"));
 
     Snapshots().DeleteSavedSnapshot(Saved);
+    EXPECT_TRUE(Snapshots().GetSavedSnapshotsNames().empty());
+}
+
+TEST_F(SnapshotTest, AFailedWriteKeepsTheRecordingForTheNextSessionsEnd) {
+    const auto finishSession = [&] {
+        EventBus::Emit(MiniGameLearningAdaptivityEvents::GameSessionFinished);
+        Step(2);
+    };
+    Get<FileStore>().Delete(Saved);
+    Await(Snapshots().TakeSessionSnapshot(std::make_shared<FixedTaker>()));
+
+    Get<WriteFaults>().FailOne();
+    finishSession();
+    EXPECT_TRUE(Snapshots().GetSavedSnapshotsNames().empty());
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "it is saved again when the next session finishes"));
+    TakeFailures();
+
+    finishSession();
+    const std::vector<std::string> names = Snapshots().GetSavedSnapshotsNames();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].ends_with("_snapshot_maze")) << names[0];
+    EXPECT_EQ(Snapshots().GetSavedSnapshotAsString(names[0]), "{\"MiniGameId\":\"maze\"}");
+
+    // Saved, so a third session end writes nothing more.
+    Get<FileStore>().Delete(names[0]);
+    finishSession();
     EXPECT_TRUE(Snapshots().GetSavedSnapshotsNames().empty());
 }
 

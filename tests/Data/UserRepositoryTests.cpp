@@ -4,6 +4,7 @@
 #include "Platform/Backend/DocumentStore.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Platform/Device/NetworkSwitch.h"
+#include "Platform/Storage/Preferences.h"
 
 namespace Brindle {
 
@@ -92,6 +93,18 @@ TEST_F(UserRepositoryTest, ABrokenDocumentNeverReplacesTheCachedUser) {
 
     StartData();
     EXPECT_EQ(User()->GetUserAppData<SharedUserAppDataEntity>()->Coins, 5);
+}
+
+TEST_F(UserRepositoryTest, ADamagedCacheIsLoggedAndTheCloudsUserIsKept) {
+    Play(5, "Forest");
+    for (const std::string damaged : {"not base64 at all", "eyJ0cnU=", "W1sxLCB7fV1d"}) {
+        Get<Preferences>().SetString("UserEntityKey", damaged);
+        LogLines.clear();
+        StartData();
+        EXPECT_TRUE(HasLogged(LogLevel::Warning, "The cache UserEntityKey is damaged")) << damaged;
+        EXPECT_EQ(User()->GetUserAppData<SharedUserAppDataEntity>()->Coins, 5) << damaged;
+        EXPECT_EQ(StoredCoins(), 5) << damaged;
+    }
 }
 
 TEST_F(UserRepositoryTest, AFailedReadOfAnUncachedUserFailsAndStoresNothing) {

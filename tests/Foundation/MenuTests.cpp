@@ -52,6 +52,26 @@ TEST_F(GenericMenuTest, ATapNamesItsItemButADragOnlyScrolls) {
     EXPECT_EQ(Trace, "2 23");
 }
 
+TEST_F(GenericMenuTest, AnArrowShowsThatMoreLiesBelowAndGoesAtTheEnd) {
+    const auto cueIsReachable = [] {
+        const auto cue = FindTappable("ScrollDown");
+        return cue && cue->State == TapState::Reachable;
+    };
+    Menu.SetData(MakeItems(4), 4);
+    Step(2);
+    EXPECT_FALSE(cueIsReachable()) << "one row fits";
+
+    Menu.SetData(MakeItems(24), 4);
+    Step(2);
+    ASSERT_TRUE(cueIsReachable());
+    for (int tap = 0; tap < 10 && cueIsReachable(); ++tap) {
+        Tap("ScrollDown");
+        Step();
+    }
+    EXPECT_TRUE(IsShown("word 23"));
+    EXPECT_FALSE(cueIsReachable()) << "nothing more lies below";
+}
+
 TEST_F(GenericMenuTest, TilesAreReusedAndFollowOnlyTheirPresentItem) {
     const MenuItems earlier = MakeItems(3);
     const MenuItems locked = MakeItems(2, 0, ItemState::Locked);

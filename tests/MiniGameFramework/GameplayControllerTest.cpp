@@ -156,6 +156,19 @@ TEST_F(GameplayControllerTest, UnderALevelMenuASlowSaveLeavesTheNextRunAlone) {
     EXPECT_EQ(Count("wrapper_scene_requested"), 0);
 }
 
+TEST_F(GameplayControllerTest, LeavingALevelMenuAfterAWonRunReportsNoSecondSession) {
+    Controller->SuspendSceneManagement();
+    PlayFor(2);
+    Finish();
+    EventBus::Emit("game_session_finished");
+    Tap("EndHome");
+    // The menu hands the scene back before it leaves through the pause screen's exit.
+    Controller->ContinueSceneManagement();
+    PauseFor(1, "PauseHome");
+    EXPECT_TRUE(IsBackInTheHub());
+    EXPECT_EQ(Count("game_session_finished"), 1) << "only the game's own, sent when the run was won";
+}
+
 TEST_F(GameplayControllerTest, TheBackKeyActsOncePerPressAndNotUnderTheLoader) {
     Get<MainMenuScript>().SetCustomBackButtonBehaviour();
     for (int repeat = 0; repeat < 10; ++repeat) {

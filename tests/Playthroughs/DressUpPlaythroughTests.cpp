@@ -1,8 +1,11 @@
+#include "Data/Users/UserAppDataServices.h"
 #include "Drive/Play/DressUpBot.h"
 #include "Drive/Play/MazeBot.h"
+#include "Engine/Core/EventBus.h"
 #include "Engine/Input/Key.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Learning/Entities/UserServices.h"
+#include "Learning/Session/Impression.h"
 #include "MiniGameFramework/Characters/CharacterFigure.h"
 #include "MiniGames/DressUp/Dialogue/DressUpGameDialogueScript.h"
 #include "MiniGames/DressUp/Scene/DressUpMiniGameSetupSceneScript.h"
@@ -20,6 +23,16 @@ using ::testing::Not;
 /// The wardrobe played as a child plays it, by taps alone; the bot reads the wardrobe's state to choose.
 class DressUpPlaythrough : public Playthrough {
 protected:
+    /// Counts the impressions of the running app from now on; the app's start forgets earlier listeners.
+    void CountImpressions() {
+        EventBus::OnAnyEmit().Add(_listening, [this](const BusMessage& message) {
+            const auto* impression = message.Get<LanguageNodeImpressionEntity>();
+            if (impression && impression->Flags.AudioOutput) {
+                ++_impressions[impression->LanguageNodeContentIdentifier];
+            }
+        });
+    }
+
     /// Opens the wardrobe from its development launch scene, with the coins topped up to 600 if asked.
     void Launch(bool withCoins) {
         App().OpenScene("dress_up_mini_game_adaptivity_launch_scene");
@@ -45,6 +58,11 @@ protected:
     int Coins() { return UserAppData("SharedUserAppDataEntity").at("Coins"); }
 
     DressUp::InventoryCanvasScript& Wardrobe() { return *App().FindScript<DressUp::InventoryCanvasScript>(); }
+    /// How often a word was voiced, by the impressions its voice-over sends.
+    size_t Impressions(const std::string& word) const {
+        const auto found = _impressions.find(word);
+        return found == _impressions.end() ? 0 : found->second;
+    }
     size_t Count(std::string_view analyticsEvent) const { return Lines("analytics", analyticsEvent).size(); }
 
     void Open(std::string_view word) {
@@ -53,6 +71,10 @@ protected:
     }
 
     DressUpBot Bot;
+
+private:
+    Owner _listening;
+    std::map<std::string, size_t> _impressions;
 };
 
 TEST_F(DressUpPlaythrough, TheFirstVisitTeachesABuyAndWhatWasBoughtAndWornIsKeptForTheNext) {
@@ -146,6 +168,64 @@ TEST_F(DressUpPlaythrough, CoinsAndOwnershipChangeTogetherAndNeverGoBelowZero) {
     EXPECT_THAT(save["UnlockedItems"], Contains("crown"));
     EXPECT_THAT(save["CurrentlyEquippedInventoryItemIDs"], Contains("crown"));
     EXPECT_NE(App().FindScript<DressUp::DressUpMiniGameSetupSceneScript>(), nullptr);
+
+    // A confirmation that comes late, with nothing asked or with a piece that is owned by now, does nothing.
+    Wardrobe().BuyItem();
+    const InventoryItemPtr crown =
+        App().FindScript<DressUp::DressUpMiniGameSetupSceneScript>()->GetItemDataFromDictionaryWithID("crown");
+    ASSERT_NE(crown, nullptr);
+    Wardrobe().ShowBuyPanel(crown);
+    Wardrobe().BuyItem();
+    App().Wait(1);
+    EXPECT_EQ(Coins(), 575);
+    EXPECT_EQ(Count("dressup_purchase_successful"), 2u);
+    EXPECT_THAT(DressUpSave()["UnlockedItems"], ElementsAre("jeans", "crown"));
+}
+
+TEST_F(DressUpPlaythrough, LeavingAtTheMomentOfABuyKeepsTheCoinsWithTheirPieceAfterARestart) {
+    Launch(true);
+    Bot.FollowTheTutorial(App());
+    App().TapWhenReady("WardrobeBack");
+    App().TapWhenReady("WardrobeBack");
+    Open("Hats");
+    Open("Crown");
+    App().LookUntil("the question", [&] { return App().CanTap("BuyYes"); });
+    // "Yes" and the back key in one frame, then the app is quit at once.
+    App().Press(Wardrobe().GetBuyButton().Box().ScreenCenter());
+    App().Release();
+    App().PressKey(Key::Escape);
+    Start();
+    Run("onboard");
+    const Json unlocked = DressUpSave()["UnlockedItems"];
+    const bool owned = std::ranges::find(unlocked, Json("crown")) != unlocked.end();
+    EXPECT_TRUE(owned) << "the confirmation was taken before the back key";
+    EXPECT_EQ(Coins(), owned ? 575 : 600);
+
+    App().OpenScene("dress_up_mini_game_adaptivity_launch_scene");
+    App().TapWhenReady("Launch");
+    App().WaitUntil("the wardrobe", [&] { return Bot.HasStarted(App()); });
+    App().Wait(1);
+    Open("Hats");
+    ASSERT_NE(Wardrobe().GetInventoryItem("Crown"), nullptr);
+    EXPECT_EQ(Wardrobe().GetInventoryItem("Crown")->AssignedItemDataScriptableObject()->ClothingItemState,
+              owned ? ClothingItemStates::Equipped : ClothingItemStates::CanBeBought);
+}
+
+TEST_F(DressUpPlaythrough, YesAndNoAreSpokenAsTheyArePressed) {
+    App();
+    CountImpressions();
+    Launch(true);
+    Bot.FollowTheTutorial(App());
+    EXPECT_EQ(Impressions("buy_yes"), 1u) << "the tutorial's purchase of the jeans";
+    EXPECT_EQ(Impressions("jeans"), 2u) << "the question, and the colours that the purchase opened, after the answer";
+    App().TapWhenReady("WardrobeBack");
+    App().TapWhenReady("WardrobeBack");
+    Open("Hats");
+    Open("Crown");
+    App().TapWhenReady("BuyNo");
+    App().Wait(1);
+    EXPECT_EQ(Impressions("buy_no"), 1u);
+    EXPECT_EQ(Impressions("buy_yes"), 1u);
 }
 
 TEST_F(DressUpPlaythrough, AFailingBackendNeverKeepsTheCoinsApartFromTheirPiece) {
@@ -184,6 +264,16 @@ TEST_F(DressUpPlaythrough, AHintWalksThePanelAndAPressInTheMiddleEndsIt) {
     App().TapWhenReady("HintButton");
     EXPECT_EQ(Lines("analytics", "dressup_hint_button_tapped").back()["params"]["category"], "root");
     App().LookUntil("the second category's hint", [&] { return dialogue.GetCurrentHintName() == "outfits"; });
+    // The highlighted copy lies over its button, above the wardrobe, at a size of its own.
+    SceneObject* copy = nullptr;
+    for (SceneObject* child : dialogue.Object().Children()) {
+        copy = child->Name() == "Item_Outfits" ? child : copy;
+    }
+    ASSERT_NE(copy, nullptr);
+    const Rect original = Wardrobe().GetInventoryItem("Outfits")->GetButton().Box().ScreenBounds();
+    EXPECT_NEAR(glm::distance(UiRect::Of(*copy).ScreenCenter(), original.Center()), 0, 2);
+    App().Wait(0.5);
+    EXPECT_GT(UiRect::Of(*copy).ScreenBounds().Size().x, original.Size().x * 1.1f) << "it grows over the button";
     App().Tap("Item_Hats");
     App().Wait(1);
     EXPECT_FALSE(dialogue.IsHintRunning());
@@ -235,6 +325,24 @@ TEST_F(DressUpPlaythrough, AChildWhoLeftAfterBuyingTheJeansFinishesTheTutorialWi
     EXPECT_EQ(Bot.FollowTheTutorial(App()), 4);
     EXPECT_EQ(Count("dressup_tutorial_finished"), 1u);
     EXPECT_EQ(Count("dressup_purchase_successful"), 1u);
+    EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], ElementsAre("jeans_blue"));
+}
+
+TEST_F(DressUpPlaythrough, AChildWhoLeftInBlueJeansFinishesTheTutorialWithoutPuttingThemOnAgain) {
+    // Left after the last choice and before the tutorial was marked done.
+    App().OpenScene("dress_up_mini_game_adaptivity_launch_scene");
+    App().Wait(1);
+    auto& save = App().Services().Resolve<IDressUpUserAppDataService>();
+    save.SetUnlockedItems({"jeans"});
+    save.SetCurrentlyEquippedInventoryItemIDs({"jeans_blue"});
+    save.PushChanges();
+    App().TapWhenReady("Launch");
+    App().WaitUntil("the wardrobe", [&] { return Bot.HasStarted(App()); });
+
+    EXPECT_EQ(Bot.FollowTheTutorial(App()), 3) << "the hint, Bottoms and Jeans";
+    EXPECT_EQ(Count("dressup_tutorial_finished"), 1u);
+    EXPECT_EQ(Count("dressup_purchase_successful"), 0u);
+    EXPECT_EQ(Wardrobe().Depth(), 3u) << "the jeans' colours are open";
     EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], ElementsAre("jeans_blue"));
 }
 

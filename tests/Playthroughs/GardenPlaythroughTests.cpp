@@ -37,6 +37,30 @@ TEST_F(GardenPlaythrough, EscapeDuringTheGreetingReturnsToTheMenu) {
     EXPECT_FALSE(App().CanTap("BackButton"));
 }
 
+TEST_F(GardenPlaythrough, TheBackButtonLeavesDuringADemonstrationAndDuringAnAsk) {
+    Run("onboard\ntap MicroGamesWrapper/MicroGamesGame/Button");
+    const auto enter = [&] {
+        App().LookUntil("the menu", [&] { return App().CanTap(GardenBot::MenuTile); }, 60);
+        App().Tap(GardenBot::MenuTile);
+        App().LookUntil("the garden", [&] { return App().FindScript<PickAnObjectGameScript>() != nullptr; }, 60);
+    };
+    const auto leave = [&] {
+        App().Tap("BackButton");
+        App().LookUntil("the menu again", [&] { return App().CanTap(GardenBot::MenuTile); }, 60);
+        EXPECT_FALSE(App().CanTap("BackButton"));
+        EXPECT_EQ(App().FindScript<PickAnObjectGameScript>(), nullptr);
+    };
+    enter();
+    App().WaitUntil("a demonstration", [&] { return CountBus("mission_step_started") > 12; }, 30);
+    leave();
+    // In a second visit, while the character asks with its phrase still playing.
+    const size_t before = CountBus("mission_step_started");
+    enter();
+    App().WaitUntil("an ask", [&] { return CountBus("mission_step_started") > before + 24; }, 60);
+    leave();
+    EXPECT_EQ(CountBus("mission_finished"), 0u);
+}
+
 TEST_F(GardenPlaythrough, ARestartDuringADemonstrationStartsOneWholeNewGame) {
     Run("onboard\ntap MicroGamesWrapper/MicroGamesGame/Button");
     App().LookUntil("the menu", [&] { return App().CanTap(GardenBot::MenuTile); }, 60);

@@ -1,14 +1,28 @@
+#include "Drive/Monkey.h"
 #include "Drive/Play/MazeBot.h"
 #include "Engine/Core/EventBus.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
+#include "Engine/Ui/UiInspection.h"
 #include "Learning/Entities/UserServices.h"
+#include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
+#include "MiniGameFramework/TalkButton/SpeechInputUIControllerScript.h"
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
+#include "MiniGames/Maze/Scene/MazeInputData.h"
+#include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
+#include "MiniGames/Maze/View/MazeSprites.h"
+#include "Platform/Development/SpokenWords.h"
+#include "Platform/Headless/VirtualMicrophone.h"
 #include "Playthroughs/Playthrough.h"
+
+#include <algorithm>
 
 namespace Brindle {
 namespace {
 
 using Maze::GameplayProcessorScript;
+using Maze::TutorialGameplayProcessorScript;
 
 /// Plays the maze with the real learning core and recognizer. The bot reads where the walker is and which word each
 /// way has, but acts only by tapping and by speaking into the microphone.
@@ -21,6 +35,24 @@ protected:
     }
 
     GameplayProcessorScript& Processor() { return Bot.Processor(App()); }
+    const Maze::MazePlayerScript& Walker() { return *App().FindScript<Maze::MazePlayerScript>(); }
+    bool InTheMaze(int mapNumber) { return Bot.HasStarted(App()) && Processor().MapNumber() == mapNumber; }
+
+    bool CanTapAPopupWord() {
+        return std::ranges::any_of(Processor().WaypointSignObjects(), [&](const auto& entry) {
+            return App().CanTap("Failsafe_" + entry.second->ContentIdentifier);
+        });
+    }
+
+    /// Until the first tutorial's hand is on its way to press the talk button for the child.
+    TutorialGameplayProcessorScript& AwaitTheDemonstration() {
+        App().WaitUntil(
+            "the demonstration",
+            [&] { return Bot.HasStarted(App()) && App().FindScript<Maze::MazeTutorialScript>()->IsHandShown(); }, 60);
+        auto& tutorial = dynamic_cast<TutorialGameplayProcessorScript&>(Processor());
+        EXPECT_EQ(tutorial.State(), TutorialGameplayProcessorScript::TutorialState::SpeechDemonstration);
+        return tutorial;
+    }
     bool AtTheEnd() { return Bot.IsAtTheEnd(App()); }
     void AwaitAnswerOrEnd() { Bot.AwaitAnswerOrEnd(App()); }
     int PlayBySpeaking() { return Bot.PlayBySpeaking(App()); }
@@ -67,6 +99,23 @@ TEST_F(MazePlaythrough, ASilentChildFinishesByTappingTheWords) {
     EXPECT_GE(Lines("analytics", "maze_voice_input_error").size(), static_cast<size_t>(2 * moves));
 }
 
+TEST_F(MazePlaythrough, AWordNotOnOfferTwiceBringsTheWordsToTap) {
+    Launch();
+    AwaitAnswerOrEnd();
+    const Pcm wrong = SpeakAloud("umbrella");
+    for (size_t attempt = 1; attempt <= 2; ++attempt) {
+        App().TapWhenReady("TalkButton", 30);
+        App().Wait(0.3);
+        App().Microphone().Say(wrong);
+        App().WaitUntil(
+            "the judgement", [&] { return Lines("analytics", "maze_voice_input_error").size() == attempt; }, 30);
+    }
+    App().WaitUntil("the words to tap", [&] { return CanTapAPopupWord(); }, 30);
+    EXPECT_TRUE(Lines("analytics", "maze_voice_input_processed").empty()) << "a word not on offer was taken";
+    EXPECT_TRUE(Processor().IsAwaitingAnswer());
+    EXPECT_TRUE(App().Sees("Which one?")) << "the clarification names the words and asks";
+}
+
 TEST_F(MazePlaythrough, LeavingWhileRecordingLeavesTheMicrophoneReadyForTheNextMaze) {
     Launch();
     AwaitAnswerOrEnd();
@@ -99,6 +148,139 @@ TEST_F(MazePlaythrough, TheQAConsoleSwitchesMapsAndEndsARunOnlyOnce) {
     EXPECT_EQ(App().CountEvents("coins_earned"), 1);
     EXPECT_FALSE(App().CanTap("TalkButton"));
 }
+
+TEST_F(MazePlaythrough, APauseHoldsTheTutorialsDemonstration) {
+    Launch();
+    auto& tutorial = AwaitTheDemonstration();
+    const Maze::TileLocation start = Walker().Position;
+    App().Tap("PauseLeft");
+    App().Wait(15);
+    EXPECT_EQ(tutorial.State(), TutorialGameplayProcessorScript::TutorialState::SpeechDemonstration);
+    EXPECT_EQ(Walker().Position, start) << "the demonstration walked while paused";
+
+    App().TapWhenReady("PauseResume");
+    App().WaitUntil(
+        "the demonstrated answer",
+        [&] { return tutorial.State() != TutorialGameplayProcessorScript::TutorialState::SpeechDemonstration; }, 30);
+    App().WaitUntil("the walk to the second waypoint", [&] { return Processor().IsAwaitingAnswer(); }, 30);
+    EXPECT_FALSE(Walker().Position == start);
+}
+
+TEST_F(MazePlaythrough, APauseInTheRecordingsTailGivesThePressBackOnResume) {
+    Launch();
+    AwaitAnswerOrEnd();
+    const auto& controls = *App().FindScript<SpeechInputUIControllerScript>();
+    App().Tap("TalkButton");
+    // The recording stops itself after three seconds, and the microphone half a second later.
+    App().Wait(3.2);
+    App().Tap("PauseLeft");
+    App().Wait(2);
+    EXPECT_FALSE(controls.IsWalkieTalkieEnabled()) << "the talk button keeps its state while paused";
+    App().TapWhenReady("PauseResume");
+    App().WaitUntil("the press given back", [&] { return App().CanTap("TalkButton"); }, 5);
+    EXPECT_TRUE(Lines("analytics", "maze_voice_input_processed").empty() &&
+                Lines("analytics", "maze_voice_input_error").empty())
+        << "the dropped recording was judged";
+}
+
+TEST_F(MazePlaythrough, TheQAEndStopsTheTurnInFlight) {
+    Launch();
+    AwaitTheDemonstration();
+    const Maze::TileLocation start = Walker().Position;
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    App().Wait(5);
+    EXPECT_EQ(Walker().Position, start) << "the demonstration went on behind the end screen";
+
+    // The next map; end it while the walker sets off after a spoken answer.
+    App().Tap("EndRetry");
+    App().WaitUntil("the next map", [&] { return InTheMaze(2) && !AtTheEnd(); }, 30);
+    AwaitAnswerOrEnd();
+    ASSERT_TRUE(Bot.AnswerBySpeaking(App()));
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    App().Wait(8);
+    EXPECT_FALSE(Processor().IsAwaitingAnswer()) << "the walk reached a waypoint and asked over the end screen";
+    EXPECT_FALSE(App().CanTap("TalkButton"));
+    EXPECT_EQ(Lines("analytics", "maze_run_finished").size(), 2);
+}
+
+TEST_F(MazePlaythrough, TheLevelPickersChoiceIsForOneMazeOnly) {
+    App().OpenScene("maze_level_picker");
+    App().TapWhenReady("Level_5");
+    App().TapWhenReady("Launch");
+    App().TapWhenReady("Grant");
+    App().WaitUntil("map 5", [&] { return InTheMaze(5); }, 60);
+
+    App().PressKey(Key::Escape);
+    App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "maze_adaptivity"; });
+    App().TapWhenReady("Launch");
+    App().WaitUntil("a maze", [&] { return Bot.HasStarted(App()) && Processor().MapNumber() != 0; }, 60);
+    EXPECT_EQ(Processor().MapNumber(), 1) << "the child's next map, not the picked one";
+}
+
+TEST_F(MazePlaythrough, AMapThatNoneHasLeavesTheSceneInsteadOfStartingARun) {
+    App();
+    Global<Maze::MazeLevelNameScriptableObject>() = {.LevelName = "csv_lvl_999", .BuildForQA = true};
+    App().OpenScene("maze_adaptivity");
+    App().TapWhenReady("Launch");
+    App().WaitUntil("the launch scene again", [&] { return App().ActiveSceneName() == "maze_adaptivity"; }, 30);
+    App().Wait(1);
+    EXPECT_TRUE(Lines("analytics", "maze_run_started").empty());
+    EXPECT_FALSE(App().CanTap("PauseLeft"));
+}
+
+/// Random input in the maze for two minutes, on a seed of its own.
+class MazeMonkey : public MazePlaythrough, public ::testing::WithParamInterface<int> {
+protected:
+    /// Random taps find the ways out now and then; a child would come back.
+    void ComeBack() {
+        if (App().ActiveSceneName() != "maze_adaptivity") {
+            App().OpenScene("maze_adaptivity");
+        }
+        App().TapWhenReady("Launch");
+        App().TryWaitUntil([&] { return Bot.HasStarted(App()) || App().CanTap("Grant"); }, 10);
+        if (App().CanTap("Grant")) {
+            App().Tap("Grant");
+        }
+    }
+
+    /// Something to do besides pausing or tapping the world: an answer, a popup word, a dialog, the end screen.
+    static bool OffersAWayOn() {
+        return std::ranges::any_of(ListTappables(), [](const Tappable& control) {
+            return control.State == TapState::Reachable && !control.Path.starts_with("Maze/") &&
+                   !control.Path.starts_with("PauseButtons/") && control.Name != "Portrait" &&
+                   control.Name != "ConsoleTapArea";
+        });
+    }
+};
+
+TEST_P(MazeMonkey, TwoMinutesOfRandomInputAlwaysLeaveAWayOn) {
+    Start({.Seed = static_cast<uint64_t>(GetParam())});
+    Launch();
+    const double end = Time::RealTime() + 120;
+    while (Time::RealTime() < end) {
+        if (!Bot.HasStarted(App())) {
+            ComeBack();
+            continue;
+        }
+        // A child who has paused comes back to the game before anything else; Escape still leaves now and then.
+        RunMonkey(App(), 10, [&] {
+            if (App().CanTap("PauseResume")) {
+                App().Tap("PauseResume");
+            }
+        });
+        // However the maze was left by random input, it does not wait for the child with nothing to press.
+        if (Bot.HasStarted(App()) &&
+            !App().TryWaitUntil([&] { return !Bot.HasStarted(App()) || OffersAWayOn(); }, 60)) {
+            ADD_FAILURE() << "Nothing to press but the pause. " << App().DescribeScreen();
+            break;
+        }
+    }
+    EXPECT_GE(Lines("analytics", "maze_walkie_talkie_tapped").size(), 1u) << "the talk button was pressed in play";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MazeMonkey, ::testing::Values(1, 2, 3));
 
 TEST_F(MazePlaythrough, TheGameSceneOpenedOnItsOwnPlaysWithTheChildsWords) {
     // The launch scene signs the child in; the game scene is then opened by itself, as in development.

@@ -2,10 +2,14 @@
 #include "Drive/Play/PhotoBot.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/UiInspection.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGames/Photo/Scene/ARSessionScript.h"
 #include "MiniGames/Photo/Ui/ARFeedbackViews.h"
 #include "MiniGames/Photo/Ui/ARSpeechBubbleScript.h"
+#include "MiniGames/Photo/View/ARCameraScript.h"
+#include "MiniGames/Photo/View/ARViewportScript.h"
 #include "Platform/Device/RecordedSystem.h"
 #include "Playthroughs/Playthrough.h"
 
@@ -61,6 +65,35 @@ protected:
     }
 
     size_t Count(std::string_view analyticsEvent) const { return Lines("analytics", analyticsEvent).size(); }
+
+    /// A press and a release in two frames: quicker than a tap, as a child's hammering is.
+    void Jab(std::string_view name) {
+        const auto controls = ListTappables();
+        const auto found = std::ranges::find(controls, name, &Tappable::Name);
+        ASSERT_NE(found, controls.end()) << name;
+        App().Press(found->Point);
+        App().Release();
+    }
+
+    size_t Interruptions(std::string_view type) const {
+        return std::ranges::count_if(Lines("analytics", "ar_voiceover_interrupted"), [&](const Json& line) {
+            return line["params"]["interrupted_voiceover_type"] == type;
+        });
+    }
+
+    std::vector<std::string> ShownTexts() const {
+        std::vector<std::string> texts;
+        for (const VisibleText& text : ListVisibleTexts()) {
+            texts.push_back(text.Text);
+        }
+        return texts;
+    }
+
+    bool HasLogged(std::string_view part) const {
+        return std::ranges::any_of(Report, [&](const Json& line) {
+            return line.contains("log") && line.value("text", "").find(part) != std::string::npos;
+        });
+    }
 
     Json Stored(const std::string& collection) {
         return App().Document("Users/" + App().Services().Resolve<ISharedDataService>().User()->Id + "/" + collection);
@@ -176,6 +209,81 @@ TEST_F(PhotoPlaythrough, APhotoDuringTheGuidedPromptLeavesOneStateWhenItsVoiceEn
     EXPECT_EQ(Session().ActiveStateCount(), 1);
     App().Wait(8);
     EXPECT_LE(Session().ActiveStateCount(), 1);
+}
+
+TEST_F(PhotoPlaythrough, TheGuidedPhotoIsOnePhotoWhateverIsPressedWhileItDevelops) {
+    Launch();
+    App().LookUntil("the guided photo's search", [&] { return Session().TutorialTarget() != nullptr; });
+    ASSERT_TRUE(Bot.TurnTowards(App(), *Session().TutorialTarget()));
+    AwaitState("ARTutorialTargetIsInFocusState", 10);
+    Owner listener;
+    int pictures = 0;
+    App().FindScript<Photo::ARCameraScript>()->OnPhotoCaptured.Add(&listener,
+                                                                   [&](const Photo::CapturedPhoto&) { ++pictures; });
+    // The second photo press and the prompt press come while the first picture develops.
+    Jab("PhotoButton");
+    Jab("PhotoButton");
+    Jab("PromptButton");
+    AwaitState("ARInitialTargetPromptState", 20);
+    EXPECT_EQ(Session().Gallery().Count(), 1);
+    EXPECT_EQ(Session().Gallery().GetCorrectAmount(), 1);
+    App().Wait(1);
+    EXPECT_LE(pictures, 1) << "one flash and one shutter for one photo";
+
+    // Play does not tell the aim of an attempt; when told, the cross shows the mark for a second.
+    const Image* aim = App().FindScript<Photo::ARAimIndicatorScript>()->Object().GetComponent<Image>();
+    const Sprite cross = aim->GetSprite();
+    Session().SpottingAttempted.Invoke(false);
+    EXPECT_FALSE(aim->GetSprite() == cross);
+    App().Wait(1.2);
+    EXPECT_TRUE(aim->GetSprite() == cross);
+}
+
+TEST_F(PhotoPlaythrough, ARetryVoicesAndReportsThroughItsNewLearningProcessor) {
+    Launch();
+    PlayTheTutorial();
+    Bot.PlayRun(App());
+    ASSERT_TRUE(Bot.IsAtTheEnd(App()));
+    App().Tap("EndRetry");
+    AwaitState("ARInitialTargetPromptState");
+    const size_t before = Interruptions("Prompt");
+    // A photo while the new run's first prompt still speaks: its feedback cuts the prompt off and says so.
+    App().Tap("PhotoButton");
+    App().LookUntil("the feedback", [&] { return Session().Gallery().Count() == 1; });
+    EXPECT_EQ(Interruptions("Prompt"), before + 1);
+}
+
+TEST_F(PhotoPlaythrough, ItsLaunchSceneStartsTheGameWithTheBindingsItNeedsAndItsToolsWork) {
+    App().OpenScene("ar_photo_launch_scene");
+    App().TapWhenReady("Launch");
+    App().WaitUntil("the photo game", [&] { return Bot.HasStarted(App()); });
+    EXPECT_EQ(App().ActiveSceneName(), "ar_photo_game_scene");
+    EXPECT_FALSE(HasLogged("_globalMiniGameEventHandler is not set!")) << "game_launched reaches the learning core";
+    EXPECT_EQ(Count("ar_run_started"), 1u);
+    AwaitState("ARTutorialInitialTargetPromptState");
+    EXPECT_THAT(ShownTexts(), testing::Contains("MY DATA FROM LAUNCH SCENE"));
+
+    // F turns the view to the animal asked for.
+    App().LookUntil("the guided photo's search", [&] {
+        return StateName() == "ARTutorialTargetIsVisibleState" || StateName() == "ARTutorialDirectionalHintState";
+    });
+    App().PressKey(Key::F);
+    App().Wait(1);
+    const auto* viewport = App().FindScript<Photo::ARViewportScript>();
+    EXPECT_TRUE(viewport->IsInFocus(Session().TutorialTarget().get()));
+
+    // The guided photo, then back to the launch scene, whose reset brings the tutorial back.
+    AwaitState("ARTutorialTargetIsInFocusState", 10);
+    Bot.TakePhoto(App());
+    App().LookUntil("the end of the tutorial", [&] { return StateName() == "ARInitialTargetPromptState"; });
+    App().Tap("PauseRight");
+    App().TapWhenReady("PauseHome");
+    App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "ar_photo_launch_scene"; });
+    App().TapWhenReady("ResetProgress");
+    App().Wait(1);
+    App().TapWhenReady("Launch");
+    App().WaitUntil("the photo game", [&] { return Bot.HasStarted(App()); });
+    AwaitState("ARTutorialInitialTargetPromptState");
 }
 
 TEST_F(PhotoPlaythrough, FromTheMapTheFirstRunTeachesAndTheSecondDoesNot) {

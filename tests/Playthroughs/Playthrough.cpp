@@ -22,6 +22,12 @@ Driver& Playthrough::Start(DriverOptions options) {
     return *_driver;
 }
 
+Driver& Playthrough::StartOnFreshData(DriverOptions options) {
+    Stop();
+    std::filesystem::remove_all(Folder.Path() / "data");
+    return Start(std::move(options));
+}
+
 void Playthrough::Stop() {
     if (const auto driver = std::move(_driver)) {
         EXPECT_NO_THROW(driver->Quit());

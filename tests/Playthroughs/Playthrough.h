@@ -18,6 +18,9 @@ protected:
     /// Quits the app if it runs, and starts it on the same data. The folder and the output are the fixture's.
     Driver& Start(DriverOptions options = {});
 
+    /// As Start, on a data folder emptied first, as on a new device.
+    Driver& StartOnFreshData(DriverOptions options = {});
+
     /// The running app, started if need be.
     Driver& App() { return _driver ? *_driver : Start(); }
     void Run(std::string_view script) { RunScript(App(), script); }

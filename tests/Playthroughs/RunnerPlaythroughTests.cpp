@@ -1,5 +1,12 @@
 #include "Drive/Play/RunnerBot.h"
+#include "Foundation/Session/IGameplayController.h"
+#include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Learning/Entities/UserServices.h"
+#include "MiniGameFramework/Session/GameplayControllerBaseScript.h"
+#include "MiniGames/Runner/Scene/RunnerGameScript.h"
+#include "MiniGames/Runner/Session/RunnerGameSession.h"
+#include "MiniGames/Runner/Ui/RunnerUIScript.h"
+#include "MiniGames/Runner/World/RunnerPlayerScript.h"
 #include "Playthroughs/Playthrough.h"
 
 namespace Brindle {
@@ -61,6 +68,62 @@ TEST_F(RunnerPlaythrough, AWrongWordIsCorrectedAndAskedAgain) {
     EXPECT_EQ(App().CountEvents("item_collected"), 8) << "the same word returns until it is caught";
 }
 
+TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsNothingMore) {
+    Launch();
+    RunnerBot bot;
+    bot.PlayRun(App());
+    App().Tap("EndHome");
+    // The tutorial is done, so the next visit opens with the word menu.
+    Launch();
+    App().TapWhenReady("ItemStateHolder", 30);
+    const auto* game = App().FindScript<Runner::RunnerGameScript>();
+    App().LookUntil("the run", [&] { return game->CurrentSession() && game->Player().CurrentSpeed() > 0; }, 30);
+    App().Wait(4);
+    App().Tap("PauseRight");
+    App().TapWhenReady("PauseHome", 10);
+    App().LookUntil("the word menu", [&] { return App().CanTap("ItemStateHolder"); }, 30);
+    ASSERT_TRUE(game->CurrentSession());
+    const float stoppedAt = game->CurrentSession()->SessionData().SessionTime();
+    const int caught = App().CountEvents("item_collected");
+    const int hits = App().CountEvents("player_hit_obstacle");
+    App().Wait(20);
+    EXPECT_EQ(game->CurrentSession()->SessionData().SessionTime(), stoppedAt) << "the left run's clock stands still";
+    EXPECT_EQ(App().CountEvents("item_collected"), caught);
+    EXPECT_EQ(App().CountEvents("player_hit_obstacle"), hits);
+    EXPECT_EQ(Lines("analytics", "runner_run_finished").size(), 1u);
+
+    // A word from the menu starts a fresh run, which goes to its end as any other.
+    bot.PlayRun(App());
+    ASSERT_TRUE(AtTheEnd());
+    EXPECT_EQ(Lines("analytics", "runner_run_finished").size(), 2u);
+    // The tutorial's, the run left for the menu, and the last one.
+    EXPECT_EQ(App().CountEvents("game_session_finished"), 3);
+    App().Tap("EndHome");
+    App().LookUntil("the word menu", [&] { return App().CanTap("ItemStateHolder"); }, 30);
+    App().Tap("PauseRight");
+    App().LookUntil("the launch screen", [&] { return App().CanTap("Launch"); }, 30);
+    EXPECT_EQ(App().CountEvents("game_session_finished"), 3) << "leaving the menu ends no run";
+}
+
+TEST_F(RunnerPlaythrough, ARunOfOneWordIsRefusedBeforeItsMusicClockOrNitroHandStart) {
+    App().OpenScene("race_through_mini_game_launch_scene");
+    App().TapWhenReady("Word_apple/Selected");
+    App().Tap("LaunchButton");
+    App().LookUntil("the refusal", [&] {
+        return std::ranges::any_of(Lines("log", "error"), [](const Json& line) {
+            return line.at("text").get<std::string>().find("none is started") != std::string::npos;
+        });
+    });
+    // Longer than the nitro reminder waits.
+    App().Wait(20);
+    const auto* game = App().FindScript<Runner::RunnerGameScript>();
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(game->CurrentSession());
+    EXPECT_FALSE(App().FindScript<Runner::RunnerUIScript>()->TutorialUI().IsNitroHandShown());
+    EXPECT_EQ(App().FindScript<GameplayControllerBaseScript>()->AggregatePlayedTime(), 0) << "no run is timed";
+    EXPECT_TRUE(Lines("analytics", "runner_run_started").empty());
+}
+
 /// The same rules at any frame rate: the ray sees every word and obstacle, however long a frame is.
 class RunnerAtAFrameRate : public RunnerPlaythrough, public ::testing::WithParamInterface<int> {};
 
@@ -83,6 +146,51 @@ TEST_P(RunnerAtAFrameRate, NitroAndACorrectionEndTheRunAsAtAnyOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, RunnerAtAFrameRate, ::testing::Values(15, 60));
+
+/// What a run gave, as the child and the learning core see it.
+struct RunOutcome {
+    int Caught = 0;
+    int Wrong = 0;
+    int ObstaclesHit = 0;
+    int Mistakes = 0;
+    int Stars = 0;
+    int Coins = 0;
+    int RunTime = 0;
+};
+
+TEST_F(RunnerPlaythrough, TheSameRunGivesTheSameAnswersAtFifteenFramesASecondAsAtSixty) {
+    const auto playAt = [this](int framesASecond) {
+        const size_t finishedBefore = Lines("analytics", "runner_run_finished").size();
+        StartOnFreshData().SetFrameRate(framesASecond);
+        Launch();
+        RunnerBot bot(1);
+        bot.PlayRun(App());
+        const auto finished = Lines("analytics", "runner_run_finished");
+        EXPECT_EQ(finished.size(), finishedBefore + 1);
+        const Json& params = finished.back()["params"];
+        return RunOutcome{App().CountEvents("item_collected"),
+                          App().CountEvents("wrong_item_collected"),
+                          App().CountEvents("player_hit_obstacle"),
+                          params["mistakes"].get<int>(),
+                          params["stars"].get<int>(),
+                          params["coins"].get<int>(),
+                          params["run_time"].get<int>()};
+    };
+    const RunOutcome fast = playAt(60);
+    const RunOutcome slow = playAt(15);
+    EXPECT_EQ(fast.Caught, 8);
+    EXPECT_EQ(slow.Caught, fast.Caught);
+    EXPECT_EQ(fast.Wrong, 1);
+    EXPECT_EQ(slow.Wrong, fast.Wrong);
+    EXPECT_EQ(slow.Mistakes, fast.Mistakes);
+    // The tutorial's obstacle stops the ship at any rate; the bot steers round every later one.
+    EXPECT_GE(fast.ObstaclesHit, 1);
+    EXPECT_EQ(slow.ObstaclesHit, fast.ObstaclesHit);
+    // The obstacles between words are drawn at random, so the times differ a little, and the pay with them.
+    EXPECT_NEAR(slow.RunTime, fast.RunTime, fast.RunTime / 10);
+    EXPECT_NEAR(slow.Stars, fast.Stars, 1);
+    EXPECT_NEAR(slow.Coins, fast.Coins, 2);
+}
 
 /// Whole visits from the map, by taps alone.
 class RunnerFromTheMap : public Playthrough {
@@ -119,12 +227,13 @@ TEST_F(RunnerFromTheMap, TheFirstVisitTeachesAndTheNextOpensWithTheWordMenu) {
     App().Wait(2);
     EXPECT_EQ(StoredCoins(), coins);
     EXPECT_EQ(Stored("RunHistory").size(), 2u);
-    // The runner trains listening and reading: every word that was caught has moved above the starting level.
+    // The runner trains listening and reading: every word that was caught has moved above the starting level, where
+    // speaking, which it never trains, stays.
     const Json levels = Stored("LanguageNodeStates");
     ASSERT_FALSE(levels.empty());
     for (const auto& item : levels.items()) {
         const Json& skills = item.value().at("KnowledgeLevels");
-        EXPECT_GE(skills.at("Listening").get<double>(), skills.at("Speaking").get<double>())
+        EXPECT_GT(skills.at("Listening").get<double>(), skills.at("Speaking").get<double>())
             << item.value().at("ContentIdentifier");
     }
 }

@@ -1,4 +1,6 @@
 #include "Data/Configuration/ABTestingController.h"
+#include "Data/Console/DebugConsoleCommandsScript.h"
+#include "Data/DataInstaller.h"
 #include "Data/Local/UserData.h"
 #include "Data/Users/UserAppDataServices.h"
 #include "Learning/Entities/UserServices.h"
@@ -261,6 +263,40 @@ TEST_F(SignInTest, ACustomTokenSignsIn) {
     const auto result = Await(provider->AuthorizeAsync([](std::exception_ptr) { ADD_FAILURE(); }));
     EXPECT_EQ(result.value().DisplayName, "Ada Ash");
     EXPECT_TRUE(Auth().CurrentUser());
+}
+
+} // namespace
+} // namespace Brindle
+
+namespace Brindle {
+namespace {
+
+TEST_F(SignInTest, TheConsolesDeletionSignsOutIntoAFirstStart) {
+    TypeIn("e@example.com");
+    ASSERT_TRUE(Await(Auth().Authorize(Option::Email)));
+    Saved().SetDisplayName("Ana");
+    Saved().SetReferralLink("https://example.org/r/1");
+    Saved().TrackApplicationLaunch();
+
+    Scene& scene = LoadScene([](Scene& console) { InstallDebugConsole(console); });
+    Await(scene.Services().Resolve<DebugConsoleCommandsScript>().SignOutAndDelete());
+    Step(3);
+    EXPECT_EQ(Auth().Status(), SignedOut);
+
+    // The sign-out saved the hub's section after the wipe; what it saved must be the defaults.
+    StopEngine();
+    const std::string section = ReadFromDisk("Records/city_wrapper_save_data.json");
+    if (!section.empty()) {
+        const Json saved = ParseJson(section);
+        EXPECT_EQ(saved.value("FirstApplicationLaunch", false), true) << section;
+        EXPECT_TRUE(saved.value("DisplayName", Json()).is_null()) << section;
+        EXPECT_TRUE(saved.value("ReferralLink", Json()).is_null()) << section;
+    }
+    StartApp();
+    EXPECT_EQ(Saved().DisplayName(), "");
+    EXPECT_EQ(Saved().ReferralLink(), "");
+    EXPECT_EQ(Saved().Email(), "");
+    EXPECT_EQ(Saved().Password(), "");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ constexpr double FrameSeconds = 1.0 / 60;
 /// Leaves only the engine's own work to be measured.
 class IdleBackend final : public IRenderBackend {
 public:
-    TextureId CreateTexture(int, int, std::span<const uint8_t>) override { return TextureId{1}; }
+    TextureId CreateTexture(int, int, std::span<const uint8_t>, TextureWrap) override { return TextureId{1}; }
     void DestroyTexture(TextureId) override {}
     void Begin(RenderTarget, int, int, Vec4) override {}
     void Draw(std::span<const Vertex>, std::span<const uint32_t>, std::span<const DrawCall>) override {}

@@ -15,6 +15,7 @@
 #include "Platform/Backend/Accounts.h"
 #include "Platform/Device/DeviceInformation.h"
 #include "Platform/Device/SystemServices.h"
+#include "Platform/Device/ThermalSensor.h"
 #include "Platform/Storage/FileStore.h"
 #include "Platform/Storage/Preferences.h"
 
@@ -141,6 +142,12 @@ void DebugConsoleCommandsScript::GetUserId() {
 
 void DebugConsoleCommandsScript::GetDeviceId() {
     CDebug::Log("Device ID: {}", Service<IDeviceInformation>().Description().Id);
+}
+
+void DebugConsoleCommandsScript::GetDeviceTemperature() {
+    if (const std::optional<float> level = Service<IThermalSensor>().TemperatureLevel()) {
+        CDebug::Log("Device temperature: {}", *level);
+    }
 }
 
 void DebugConsoleCommandsScript::FinishMaze() {

@@ -22,6 +22,8 @@ public:
     void GetReferralId();
     void GetUserId();
     void GetDeviceId();
+    /// Logs nothing where the system reports no temperature.
+    void GetDeviceTemperature();
 
     void FinishMaze();
     void SetLevelMaze(int level);

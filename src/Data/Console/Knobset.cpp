@@ -38,6 +38,7 @@ std::vector<Knob> Knobset::Members() {
         {"GetUserId", [this] { _commands.GetUserId(); }},
         {"GetReferralId", [this] { _commands.GetReferralId(); }},
         {"GetDeviceId", [this] { _commands.GetDeviceId(); }},
+        {"GetDeviceTemperature", [this] { _commands.GetDeviceTemperature(); }},
         {"CallReview", [this] { _commands.CallReview(); }},
         Option<bool>("ShowFpsMeter", _showsFpsMeter, [this](bool isShown) { _commands.ShowFpsMeter(isShown); }),
         TargetFrameRateOption(),

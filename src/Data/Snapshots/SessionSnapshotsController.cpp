@@ -23,7 +23,8 @@ void SessionSnapshotRecorder::Save() {
         CDebug::LogError("Snapshot saving was aborted due to no snapshot has been recorded.");
         return;
     }
-    _files.Write(GenerateSnapshotFileName(), _snapshot);
+    _savedFileName = GenerateSnapshotFileName();
+    _files.Write(_savedFileName, _snapshot);
 }
 
 std::string SessionSnapshotRecorder::GenerateSnapshotFileName() const {
@@ -35,6 +36,7 @@ SessionSnapshotsController::SessionSnapshotsController(FileStore& files, const M
     : _files(files), _miniGameIds(miniGameIds), _recorder(files) {
     EventBus::Listen(MiniGameLearningAdaptivityEvents::GameSessionFinished, this,
                      &SessionSnapshotsController::OnGameSessionFinished);
+    _files.WriteFailed.Add(this, [this](const std::exception_ptr&) { OnWriteFailed(); });
 }
 
 Task<> SessionSnapshotsController::TakeSessionSnapshot(std::shared_ptr<ISessionSnapshotTaker> snapshotTaker) {
@@ -53,10 +55,24 @@ void SessionSnapshotsController::OnGameSessionFinished() {
     // The listeners that save the child's progress come after this one.
     try {
         _recorder.Save();
+        _unconfirmedSave = UnconfirmedSave{_recorder.SavedFileName(), _recorder.MiniGameId(), _recorder.Snapshot()};
         _recorder.Reset();
     } catch (const std::exception& error) {
         CDebug::LogError("Could not save the snapshot: {}", error.what());
     }
+}
+
+void SessionSnapshotsController::OnWriteFailed() {
+    // The store does not say which write failed, but a failed one leaves no file behind.
+    if (!_unconfirmedSave || _files.Exists(_unconfirmedSave->FileName)) {
+        return;
+    }
+    CDebug::LogError("Could not save the snapshot \"{}\"; it is saved again when the next session finishes.",
+                     _unconfirmedSave->FileName);
+    if (!_recorder.HasSnapshotToSave()) {
+        _recorder.Record(std::move(_unconfirmedSave->MiniGameId), std::move(_unconfirmedSave->Snapshot));
+    }
+    _unconfirmedSave.reset();
 }
 
 std::vector<std::string> SessionSnapshotsController::GetSavedSnapshotsNames() const {
@@ -83,6 +99,9 @@ std::string SessionSnapshotsController::GetSavedSnapshotAsString(const std::stri
 void SessionSnapshotsController::DeleteSavedSnapshot(const std::string& snapshotName) {
     RequireSaved(snapshotName);
     _files.Delete(snapshotName);
+    if (_unconfirmedSave && _unconfirmedSave->FileName == snapshotName) {
+        _unconfirmedSave.reset();
+    }
 }
 
 void SessionSnapshotsController::LoadAndCacheSnapshotByName(const std::string& snapshotName) {

@@ -3,6 +3,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Fields.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,18 @@ public:
     void Save();
     void Reset() { _snapshot.clear(); }
 
+    const std::string& MiniGameId() const { return _miniGameId; }
+    const std::string& Snapshot() const { return _snapshot; }
+    /// The file of the last `Save`, which may still be on its way to the disk.
+    const std::string& SavedFileName() const { return _savedFileName; }
+
 private:
     std::string GenerateSnapshotFileName() const;
 
     FileStore& _files;
     std::string _miniGameId;
     std::string _snapshot;
+    std::string _savedFileName;
 };
 
 /// Records sessions for testers, manages the saved snapshots, and keeps the one that sessions are to be restored from.
@@ -56,12 +63,21 @@ public:
     const Json* GetCachedSnapshot() const { return _cachedSnapshot.get(); }
 
 private:
+    /// A saved recording, kept until it is known whether its write reached the disk.
+    struct UnconfirmedSave {
+        std::string FileName;
+        std::string MiniGameId;
+        std::string Snapshot;
+    };
+
     void OnGameSessionFinished();
+    void OnWriteFailed();
     void RequireSaved(const std::string& snapshotName) const;
 
     FileStore& _files;
     const MiniGameIdCatalogueSO& _miniGameIds;
     SessionSnapshotRecorder _recorder;
+    std::optional<UnconfirmedSave> _unconfirmedSave;
     std::shared_ptr<const Json> _cachedSnapshot;
 };
 

@@ -12,6 +12,7 @@ void DrawSubmitter::Submit(const DrawList& list, RenderTarget target, Color grou
     _canvasScale = Global<Screen>().CanvasScale();
     _textures.BeginFrame();
     _calls.clear();
+    UploadAhead(list);
     for (const DrawBatch& batch : list.Batches()) {
         AddCall(batch, list);
     }
@@ -19,6 +20,16 @@ void DrawSubmitter::Submit(const DrawList& list, RenderTarget target, Color grou
     const IVec2 size = list.TargetSize();
     _backend->Begin(target, size.x, size.y, Vec4(ground.R, ground.G, ground.B, 1) * ground.A);
     _backend->Draw(list.Vertices(), list.Indices(), _calls);
+}
+
+void DrawSubmitter::UploadAhead(const DrawList& list) {
+    _requests.clear();
+    for (const DrawBatch& batch : list.Batches()) {
+        _requests.push_back({batch.Source, TierFor(batch.LargestScale), batch.Wrap});
+    }
+    _textures.UploadAhead(_requests);
+    // Held on, they would keep pictures alive that are gone.
+    _requests.clear();
 }
 
 void DrawSubmitter::AddCall(const DrawBatch& batch, const DrawList& list) {
@@ -31,7 +42,7 @@ void DrawSubmitter::AddCall(const DrawBatch& batch, const DrawList& list) {
                   .NeedsBlending = !batch.IsOpaque,
                   .Clip = batch.Clip};
     if (batch.Source) {
-        const TextureCache::Texture texture = _textures.Get(batch.Source, TierFor(batch.LargestScale));
+        const TextureCache::Texture texture = _textures.Get(batch.Source, TierFor(batch.LargestScale), batch.Wrap);
         if (texture.Id == TextureId::None) {
             return;
         }

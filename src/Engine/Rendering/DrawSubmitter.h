@@ -18,6 +18,7 @@ public:
     size_t DrawCallCount() const { return _calls.size(); }
 
 private:
+    void UploadAhead(const DrawList& list);
     void AddCall(const DrawBatch& batch, const DrawList& list);
     void AddMaskedCalls(DrawCall call, const AlphaMask& mask);
     DrawMask Resolve(const AlphaMask& mask);
@@ -26,6 +27,7 @@ private:
     std::unique_ptr<IRenderBackend> _backend;
     TextureCache _textures;
     std::vector<DrawCall> _calls;
+    std::vector<TextureCache::Request> _requests;
     float _canvasScale = 1;
 };
 

@@ -75,7 +75,9 @@ class IRenderBackend {
 public:
     virtual ~IRenderBackend() = default;
 
-    virtual TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels) = 0;
+    /// `wrap` says how the texture will be sampled. Only a repeating one must be stored at its exact size; the
+    /// coordinates of a draw call always span the picture itself.
+    virtual TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels, TextureWrap wrap) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
     /// Starts a picture, filled with a premultiplied colour.

@@ -3,7 +3,11 @@
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
+#include <exception>
 #include <fmt/format.h>
+#include <functional>
+#include <stdexcept>
+#include <thread>
 
 namespace Brindle {
 
@@ -22,24 +26,105 @@ void TextureCache::BeginFrame() {
     ++_frame;
 }
 
-TextureCache::Texture TextureCache::Get(const std::shared_ptr<const PictureSource>& source, PictureTier tier) {
+void TextureCache::UploadAhead(std::span<const Request> requests) {
+    // More threads mostly wait for each other on the bundles' files, and each holds a decoded picture.
+    constexpr size_t MostThreads = 4;
+
+    struct Job {
+        std::shared_ptr<const PictureSource> Source;
+        PictureTier Tier;
+        TextureWrap Wrap;
+        Picture Decoded;
+        std::exception_ptr Failure;
+    };
+    std::vector<Job> jobs;
+    for (const auto& [source, tier, wrap] : requests) {
+        const auto found = source ? _entries.find(source.get()) : _entries.end();
+        const bool isNew = found == _entries.end();
+        Entry unused;
+        PictureTier finest = tier;
+        TextureWrap strictest = wrap;
+        if (!source || !NeedsUpload(isNew ? unused : found->second, isNew, *source, finest, strictest)) {
+            continue;
+        }
+        // Several batches may draw one picture; it is uploaded once, as fine as the finest asks.
+        const auto same = std::ranges::find(jobs, source, &Job::Source);
+        if (same == jobs.end()) {
+            jobs.push_back({source, finest, strictest, Picture(0, 0), nullptr});
+        } else {
+            same->Tier = std::min(same->Tier, finest);
+            same->Wrap = std::max(same->Wrap, strictest);
+        }
+    }
+    if (jobs.size() < 2) {
+        return;
+    }
+
+    const size_t threadCount = std::min<size_t>(MostThreads, std::max(1u, std::thread::hardware_concurrency()));
+    for (size_t first = 0; first < jobs.size(); first += threadCount) {
+        const std::span<Job> batch = std::span(jobs).subspan(first, std::min(threadCount, jobs.size() - first));
+        {
+            std::vector<std::jthread> helpers;
+            for (Job& job : batch.subspan(1)) {
+                helpers.emplace_back([&job] {
+                    try {
+                        job.Decoded = job.Source->Decode(job.Tier);
+                    } catch (...) {
+                        job.Failure = std::current_exception();
+                    }
+                });
+            }
+            try {
+                batch[0].Decoded = batch[0].Source->Decode(batch[0].Tier);
+            } catch (...) {
+                batch[0].Failure = std::current_exception();
+            }
+        }
+        for (Job& job : batch) {
+            Entry& entry = _entries[job.Source.get()];
+            Upload(entry, job.Source, job.Tier, job.Wrap, [&job] {
+                if (job.Failure) {
+                    std::rethrow_exception(job.Failure);
+                }
+                return std::move(job.Decoded);
+            });
+            entry.LastFrame = _frame;
+        }
+    }
+}
+
+TextureCache::Texture TextureCache::Get(const std::shared_ptr<const PictureSource>& source, PictureTier tier,
+                                        TextureWrap wrap) {
     const auto [item, isNew] = _entries.try_emplace(source.get());
     Entry& entry = item->second;
-    if (isNew || tier < entry.Tier || entry.Revision != source->Revision()) {
-        entry.Source = source;
-        Upload(entry, *source, isNew ? tier : std::min(tier, entry.Tier));
+    if (NeedsUpload(entry, isNew, *source, tier, wrap)) {
+        Upload(entry, source, tier, wrap, [&] { return source->Decode(tier); });
     }
     entry.LastFrame = _frame;
     return entry.Uploaded;
 }
 
-void TextureCache::Upload(Entry& entry, const PictureSource& source, PictureTier tier) {
+bool TextureCache::NeedsUpload(Entry& entry, bool isNew, const PictureSource& source, PictureTier& tier,
+                               TextureWrap& wrap) const {
+    if (isNew) {
+        return true;
+    }
+    const bool mustRepeat = wrap == TextureWrap::Repeat && entry.Wrap == TextureWrap::Clamp;
+    tier = std::min(tier, entry.Tier);
+    wrap = std::max(wrap, entry.Wrap);
+    return tier < entry.Tier || entry.Revision != source.Revision() || mustRepeat;
+}
+
+void TextureCache::Upload(Entry& entry, const std::shared_ptr<const PictureSource>& source, PictureTier tier,
+                          TextureWrap wrap, const std::function<Picture()>& decode) {
     Retire(entry);
+    entry.Source = source;
     entry.Tier = tier;
-    entry.Revision = source.Revision();
+    entry.Wrap = wrap;
+    entry.Revision = source->Revision();
     try {
-        const Picture picture = source.Decode(tier);
-        entry.Uploaded = {_backend.CreateTexture(picture.Width, picture.Height, picture.Pixels), picture.Width};
+        const Picture picture = decode();
+        entry.Uploaded = {_backend.CreateTexture(picture.Width, picture.Height, picture.Pixels, wrap), picture.Width};
         entry.SizeInBytes = picture.Pixels.size();
         _sizeInBytes += entry.SizeInBytes;
     } catch (const std::runtime_error& error) {

@@ -3,8 +3,11 @@
 #include "Engine/Assets/PictureSource.h"
 #include "Engine/Rendering/IRenderBackend.h"
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 namespace Brindle {
 
@@ -20,12 +23,22 @@ public:
         int Width = 0;
     };
 
+    struct Request {
+        std::shared_ptr<const PictureSource> Source;
+        PictureTier Tier = PictureTier::Full;
+        TextureWrap Wrap = TextureWrap::Clamp;
+    };
+
     explicit TextureCache(IRenderBackend& backend) : _backend(backend) {}
 
     /// Frees what is gone or over the budget. Textures from `Get` stay valid until the next call.
     void BeginFrame();
+    /// Uploads now what the `Get` calls of this frame would, decoding a few pictures at a time side by side on
+    /// several threads: a scene's first frame asks for dozens of them.
+    void UploadAhead(std::span<const Request> requests);
     /// A texture at least as fine as `tier`.
-    Texture Get(const std::shared_ptr<const PictureSource>& source, PictureTier tier);
+    Texture Get(const std::shared_ptr<const PictureSource>& source, PictureTier tier,
+                TextureWrap wrap = TextureWrap::Clamp);
 
     size_t SizeInBytes() const { return _sizeInBytes; }
 
@@ -34,12 +47,17 @@ private:
         std::weak_ptr<const PictureSource> Source;
         Texture Uploaded;
         PictureTier Tier = PictureTier::Full;
+        /// A texture stored for clamping may be larger than its picture, which repeating would show.
+        TextureWrap Wrap = TextureWrap::Clamp;
         int Revision = 0;
         size_t SizeInBytes = 0;
         uint64_t LastFrame = 0;
     };
 
-    void Upload(Entry& entry, const PictureSource& source, PictureTier tier);
+    /// Where `Get` would upload, the entry and the tier and wrap to upload it with.
+    bool NeedsUpload(Entry& entry, bool isNew, const PictureSource& source, PictureTier& tier, TextureWrap& wrap) const;
+    void Upload(Entry& entry, const std::shared_ptr<const PictureSource>& source, PictureTier tier, TextureWrap wrap,
+                const std::function<Picture()>& decode);
     void Retire(Entry& entry);
     void KeepToBudget();
 

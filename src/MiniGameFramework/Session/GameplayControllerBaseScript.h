@@ -24,6 +24,7 @@ protected:
     void Connect(IPauseComponent& pauseScreenScript, IEndGameComponent& endGameComponent,
                  ITimeIntervalController& timeIntervalController);
     void EndRun();
+    bool IsRunUnderway() const { return _isRunUnderway; }
 
     virtual Task<> ExitFromPauseScreen() = 0;
     virtual Task<> WinExitRun() = 0;

@@ -74,11 +74,15 @@ Task<> GameplayControllerScript::WinRetryRun() {
 }
 
 Task<> GameplayControllerScript::ExitFromPauseScreen() {
+    // A run that was won, or already left for the level menu, has been reported; leaving the menu reports no other.
+    const bool endsARun = IsRunUnderway();
     EndRun();
     const Task<> save = SaveTimeSpentIfNecessary();
     if (_sceneLogicSuspended) {
         // The level menu takes over, and may start the next session before the save has ended.
-        EventBus::Emit(MiniGameLearningAdaptivityEvents::GameSessionFinished);
+        if (endsARun) {
+            EventBus::Emit(MiniGameLearningAdaptivityEvents::GameSessionFinished);
+        }
         co_return;
     }
     co_await save;
@@ -88,7 +92,9 @@ Task<> GameplayControllerScript::ExitFromPauseScreen() {
         ContinueSceneManagement();
         _pauseScreenScript->ForceExit();
     }
-    EventBus::Emit(MiniGameLearningAdaptivityEvents::GameSessionFinished);
+    if (endsARun) {
+        EventBus::Emit(MiniGameLearningAdaptivityEvents::GameSessionFinished);
+    }
     LeaveScene("ExitFromPauseScreen");
 }
 

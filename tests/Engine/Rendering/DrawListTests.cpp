@@ -193,6 +193,56 @@ TEST_F(DrawListTest, TexturesOverTheBudgetGoOnceTheyAreNoLongerDrawn) {
     EXPECT_EQ(Global<Renderer>().TextureSizeInBytes(), 4 * 4 * 4);
 }
 
+TEST_F(DrawListTest, APictureOfAnySizeKeepsItsOwnColoursUpToItsEdges) {
+    const Picture stretched =
+        Paint([](DrawList& list) { list.AddImage(CorneredSprite(), Identity, Whole, Color::White()); });
+    EXPECT_THAT(PixelAt(stretched, 0, 99), IsPixel(Red));
+    EXPECT_THAT(PixelAt(stretched, 99, 0), IsPixel(Blue));
+    EXPECT_THAT(PixelAt(stretched, 99, 99), IsPixel(Green));
+}
+
+TEST_F(DrawListTest, APictureOfAnySizeRepeatsWithItsOwnPeriod) {
+    Picture stripes(3, 1);
+    for (int x = 0; x < 3; ++x) {
+        stripes.At(x, 0)[x] = stripes.At(x, 0)[3] = 255;
+    }
+    const Sprite sprite = Sprite::FromPicture(stripes);
+    // Drawn clamped first, so that the repeat must not reuse a texture stored for clamping.
+    const std::array<MeshVertex, 4> corners{{
+        {{0, 0, 0}, {0, 1}},
+        {{100, 0, 0}, {2, 1}},
+        {{100, 100, 0}, {2, 0}},
+        {{0, 100, 0}, {0, 0}},
+    }};
+    const std::array<uint16_t, 6> quad{0, 1, 2, 0, 2, 3};
+    const Picture repeated = Paint([&](DrawList& list) {
+        list.AddImage(sprite, Identity, {{0, 0}, {1, 1}});
+        list.AddMesh(sprite, Identity, corners, quad, Color::White(), TextureWrap::Repeat);
+    });
+    for (const int x : {8, 25, 41}) {
+        EXPECT_EQ(PixelAt(repeated, x, 50), PixelAt(repeated, x + 50, 50)) << x;
+    }
+    EXPECT_THAT(PixelAt(repeated, 58, 50), IsPixel(Red));
+}
+
+TEST_F(DrawListTest, EachPictureOfAFrameIsDecodedOnceAsFineAsItsLargestUse) {
+    const auto first = std::make_shared<CountingSource>();
+    const auto second = std::make_shared<CountingSource>();
+    const Sprite small(first, {.Size = {100, 100}});
+    const Sprite other(second, {.Size = {100, 100}});
+    const auto paint = [&] {
+        Paint([&](DrawList& list) {
+            list.AddImage(small, Identity, {{0, 0}, {10, 10}});
+            list.AddImage(other, Identity, Whole);
+            list.AddImage(small, Identity, Whole);
+        });
+    };
+    paint();
+    paint();
+    EXPECT_THAT(first->Decoded, testing::ElementsAre(PictureTier::Full));
+    EXPECT_THAT(second->Decoded, testing::ElementsAre(PictureTier::Full));
+}
+
 TEST_F(DrawListTest, ADamagedPictureIsLoggedOnceAndLeftOut) {
     const auto source = std::make_shared<CountingSource>();
     source->IsDamaged = true;

@@ -46,4 +46,16 @@ inline std::vector<std::uint8_t> TwoTrackSong() {
     return MakeMidi({conductor, tune});
 }
 
+/// One track at 120 bpm whose only note lasts the given number of seconds, for a song that is long enough to play
+/// along.
+inline std::vector<std::uint8_t> SongOfSeconds(int seconds) {
+    // 480 ticks a quarter at two quarters a second; a delta of up to 21 bits takes three bytes.
+    const std::uint32_t ticks = static_cast<std::uint32_t>(seconds) * 960;
+    std::vector<std::uint8_t> tune{0x00, 0x90, 60, 100};
+    tune.insert(tune.end(), {static_cast<std::uint8_t>(0x80 | ((ticks >> 14) & 0x7F)),
+                             static_cast<std::uint8_t>(0x80 | ((ticks >> 7) & 0x7F)),
+                             static_cast<std::uint8_t>(ticks & 0x7F), 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
+    return MakeMidi({tune});
+}
+
 } // namespace Brindle::Music

@@ -2,6 +2,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Text/RichText.h"
 #include "Engine/Ui/Label.h"
+#include "MiniGames/Music/Midi/MidiManagerScript.h"
 #include "MiniGames/Music/MidiFixtures.h"
 #include "MiniGames/Music/Play/LyricsManagerScript.h"
 #include "MiniGames/Music/Play/MusicGameEvents.h"
@@ -33,7 +34,7 @@ class MusicGameTest : public TouchTest {
 protected:
     MusicGameTest() {
         LoadScene([this](Scene& scene) {
-            _stage.emplace(AddMusicStage(scene, {MidiFile::Parse("song", TwoTrackSong())},
+            _stage.emplace(AddMusicStage(scene, {MidiFile::Parse("song", SongOfSeconds(30))},
                                          SongSound{nullptr, AudioClip::Silence("song", 30)}, KeyWords()));
         });
         Step();
@@ -157,6 +158,45 @@ TEST_F(MusicGameTest, LosingFocusPausesTheSongOnlyOnceItHasStarted) {
     EXPECT_EQ(Ui().GetAudioState(), AudioState::AudioPlaying);
     Advance(1);
     EXPECT_NEAR(_stage->Lyrics.GetCurrentTimePosition(), Ui().Timer() * 1000, 50);
+}
+
+TEST_F(MusicGameTest, TheMusicAndTheWordsKeepToTheClockThroughEveryStopAndPause) {
+    double worst = 0;
+    const auto measure = [&] {
+        const double clock = Ui().Timer() * 1000.0;
+        worst = std::max({worst, std::abs(_stage->Lyrics.GetCurrentTimePosition() - clock),
+                          std::abs(_stage->Midi.GetCurrentTimePosition() - clock)});
+    };
+    const auto measureUntil = [&](const std::function<bool()>& done, double seconds) {
+        return AdvanceUntil([&] { return (measure(), done()); }, seconds);
+    };
+    const auto advanceMeasuring = [&](double seconds) { measureUntil([] { return false; }, seconds); };
+    const auto loseFocusFor = [&](double seconds) {
+        Application::SetFocused(false);
+        advanceMeasuring(seconds);
+        Application::SetFocused(true);
+    };
+
+    Start();
+    advanceMeasuring(4);
+    loseFocusFor(1.5);
+    const std::pair<const char*, float> stops[] = {
+        {"Mac", 8700}, {"farm", 10500}, {"i", 11750}, {"that", 17450}, {"a", 19250}};
+    for (const auto& [word, milliseconds] : stops) {
+        ASSERT_TRUE(measureUntil([&] { return IsPaused(); }, 15)) << word;
+        // The song stops at the slot, not a little after it.
+        EXPECT_NEAR(_stage->Lyrics.GetCurrentTimePosition(), milliseconds, 50) << word;
+        // A child who looks away while the song waits, and then again just after the key.
+        advanceMeasuring(0.4);
+        loseFocusFor(1);
+        advanceMeasuring(0.4);
+        PressWord(word);
+        advanceMeasuring(0.2);
+        loseFocusFor(0.7);
+    }
+    advanceMeasuring(3);
+    EXPECT_LE(worst, 50);
+    RecordProperty("WorstDriftMilliseconds", std::to_string(worst));
 }
 
 } // namespace

@@ -22,6 +22,10 @@ TEST_F(PhotoStateTest, AStateWithMissingParametersIsNotEnteredAndEachIsNamed) {
             << missing;
     }
     EXPECT_TRUE(HasLogged("Entering <color=orange>ARTargetSpottingState</color> was aborted"));
+    // A feedback without its words is not entered either.
+    ARNoTargetSpottingState feedback;
+    EXPECT_FALSE(feedback.Enter());
+    EXPECT_TRUE(HasLogged("<color=orange>ARNoTargetSpottingState</color> was aborted since <color=orange>Feedback"));
     // Plain values are never missing, and a state that is not active ignores a late exit.
     ARObjectsPlacementState placement;
     EXPECT_TRUE(placement.CheckParametersAssignment() == false);

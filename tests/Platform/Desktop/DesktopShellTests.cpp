@@ -16,7 +16,7 @@ class CountingBackend final : public IRenderBackend {
 public:
     explicit CountingBackend(int& presented) : _presented(presented) {}
 
-    TextureId CreateTexture(int, int, std::span<const uint8_t>) override { return TextureId{1}; }
+    TextureId CreateTexture(int, int, std::span<const uint8_t>, TextureWrap) override { return TextureId{1}; }
     void DestroyTexture(TextureId) override {}
     void Begin(RenderTarget, int, int, Vec4) override {}
     void Draw(std::span<const Vertex>, std::span<const uint32_t>, std::span<const DrawCall>) override {}

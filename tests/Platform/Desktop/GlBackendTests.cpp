@@ -34,7 +34,7 @@ TEST(GlBackendTest, TheWindowShowsTheSamePictureFrameAfterFrame) {
     for (int pixel = 0; pixel < 4; ++pixel) {
         red.insert(red.end(), {255, 0, 0, 255});
     }
-    const TextureId texture = backend->CreateTexture(2, 2, red);
+    const TextureId texture = backend->CreateTexture(2, 2, red, TextureWrap::Clamp);
 
     const std::vector<uint8_t> first = DrawFrame(*backend, texture);
     EXPECT_EQ(std::vector(first.begin(), first.begin() + 4), (std::vector<uint8_t>{255, 0, 0, 255}));

@@ -4,15 +4,41 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <fmt/format.h>
 #include <stdexcept>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 
 namespace Brindle {
 namespace {
 
 enum class Filter { Linear, Mipmapped };
+
+bool IsPowerOfTwo(int length) {
+    return std::has_single_bit(static_cast<unsigned>(length));
+}
+
+/// The picture in the top left corner of a larger texture, its last column and row stretched over the rest, so that
+/// filtering at its edges finds only its own colours.
+std::vector<uint8_t> Padded(std::span<const uint8_t> pixels, int width, int height, int paddedWidth, int paddedHeight) {
+    const size_t row = static_cast<size_t>(width) * 4;
+    const size_t paddedRow = static_cast<size_t>(paddedWidth) * 4;
+    std::vector<uint8_t> padded(paddedRow * static_cast<size_t>(paddedHeight));
+    for (size_t y = 0; y < static_cast<size_t>(height); ++y) {
+        const std::span<const uint8_t> source = pixels.subspan(y * row, row);
+        uint8_t* target = padded.data() + y * paddedRow;
+        std::ranges::copy(source, target);
+        for (size_t x = row; x < paddedRow; x += 4) {
+            std::ranges::copy(source.last(4), target + x);
+        }
+    }
+    const uint8_t* lastRow = padded.data() + (static_cast<size_t>(height) - 1) * paddedRow;
+    for (size_t y = static_cast<size_t>(height); y < static_cast<size_t>(paddedHeight); ++y) {
+        std::copy_n(lastRow, paddedRow, padded.data() + y * paddedRow);
+    }
+    return padded;
+}
 
 const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers.
@@ -25,6 +51,12 @@ void FlipRows(std::span<uint8_t> pixels, size_t rowSize) {
 }
 
 class GlBackend;
+
+struct TextureInfo {
+    /// The share of the stored texture that holds the picture.
+    glm::vec2 UvScale{1};
+    bool IsMipmapped = false;
+};
 
 /// An off-screen picture that the software rasteriser finishes while the next frame runs, so that copying it out
 /// later waits for nothing.
@@ -61,21 +93,37 @@ public:
         _programs.LinkAll();
     }
 
-    TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels) override {
+    /// The software rasteriser compiles its drawing code anew for every texture whose sides differ from the last in
+    /// being powers of two or not, a compile that takes tens of milliseconds. So every clamped picture is stored in a
+    /// power-of-two texture, and the program maps the call's coordinates onto the part that holds it.
+    TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels, TextureWrap wrap) override {
         GLuint texture = 0;
         _gl.GenTextures(1, &texture);
         _gl.BindTexture(GL_TEXTURE_2D, texture);
         // Told that there is one level, the driver sets no memory aside for mipmaps.
         _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        TextureInfo& info = _textures[TextureId{texture}];
+        if (wrap == TextureWrap::Clamp && !pixels.empty() && width > 0 && height > 0 &&
+            !(IsPowerOfTwo(width) && IsPowerOfTwo(height))) {
+            const auto storedWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(width)));
+            const auto storedHeight = static_cast<int>(std::bit_ceil(static_cast<unsigned>(height)));
+            const std::vector<uint8_t> stored = Padded(pixels, width, height, storedWidth, storedHeight);
+            _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, storedWidth, storedHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                           stored.data());
+            info.UvScale = {static_cast<float>(width) / static_cast<float>(storedWidth),
+                            static_cast<float>(height) / static_cast<float>(storedHeight)};
+        } else {
+            _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                           pixels.empty() ? nullptr : pixels.data());
+        }
         return TextureId{texture};
     }
 
     void DestroyTexture(TextureId texture) override {
         const auto name = static_cast<GLuint>(texture);
         _gl.DeleteTextures(1, &name);
-        _mipmapped.erase(texture);
+        _textures.erase(texture);
     }
 
     void Begin(RenderTarget target, int width, int height, glm::vec4 clearColor) override {
@@ -165,7 +213,7 @@ private:
     }
 
     void CreateOffscreen() {
-        _offscreenTexture = CreateTexture(_width, _height, {});
+        _offscreenTexture = CreateTexture(_width, _height, {}, TextureWrap::Clamp);
         _gl.GenFramebuffers(1, &_offscreen);
         _gl.BindFramebuffer(GL_FRAMEBUFFER, _offscreen);
         _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
@@ -192,27 +240,44 @@ private:
         (call.NeedsBlending ? _gl.Enable : _gl.Disable)(GL_BLEND);
         (call.Clip == PixelRect{0, 0, _width, _height} ? _gl.Disable : _gl.Enable)(GL_SCISSOR_TEST);
         _gl.Scissor(call.Clip.X, call.Clip.Y, call.Clip.Width, call.Clip.Height);
-        if (call.Mask) {
+        std::optional<DrawMask> mask = call.Mask;
+        if (mask) {
             GLuint unit = GlPrograms::FirstMaskUnit;
-            for (const DrawMask::Shape& shape : call.Mask->Shapes) {
-                Bind(unit++, shape.Texture, Filter::Linear, TextureWrap::Clamp);
+            for (DrawMask::Shape& shape : mask->Shapes) {
+                const TextureInfo& info = Bind(unit++, shape.Texture, Filter::Linear, TextureWrap::Clamp);
+                shape.Uv *= glm::vec4(info.UvScale, info.UvScale);
             }
         }
-        Bind(0, call.Texture, call.NeedsMipmaps ? Filter::Mipmapped : Filter::Linear, call.Wrap);
-        _programs.Use(call);
+        const TextureInfo& info =
+            Bind(0, call.Texture, call.NeedsMipmaps ? Filter::Mipmapped : Filter::Linear, call.Wrap);
+        _programs.Use({.IsTextured = call.Texture != TextureId::None,
+                       .Sampling = info.IsMipmapped ? TextureSampling::Mipmapped : TextureSampling::Plain,
+                       .UvScale = info.UvScale,
+                       .Mask = mask ? &*mask : nullptr});
     }
 
-    void Bind(GLuint unit, TextureId texture, Filter filter, TextureWrap wrap) {
+    /// Once a texture has mipmaps it is always sampled with them: sampling it without would be one more compile of
+    /// the drawing code, and where a picture is drawn large its first level is what shows either way.
+    const TextureInfo& Bind(GLuint unit, TextureId texture, Filter filter, TextureWrap wrap) {
         // Further levels would mix the neighbours on an atlas.
         constexpr GLint LastMipmapLevel = 5;
+        static const TextureInfo Untextured;
 
         _gl.ActiveTexture(GL_TEXTURE0 + unit);
         _gl.BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-        _gl.BindSampler(unit, Sampler(filter, wrap));
-        if (filter == Filter::Mipmapped && texture != TextureId::None && _mipmapped.insert(texture).second) {
+        const auto found = _textures.find(texture);
+        if (texture == TextureId::None || found == _textures.end()) {
+            _gl.BindSampler(unit, Sampler(Filter::Linear, wrap));
+            return Untextured;
+        }
+        TextureInfo& info = found->second;
+        if (filter == Filter::Mipmapped && !info.IsMipmapped) {
+            info.IsMipmapped = true;
             _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipmapLevel);
             _gl.GenerateMipmap(GL_TEXTURE_2D);
         }
+        _gl.BindSampler(unit, Sampler(info.IsMipmapped ? Filter::Mipmapped : Filter::Linear, wrap));
+        return info;
     }
 
     std::shared_ptr<GlBackend*> _self = std::make_shared<GlBackend*>(this);
@@ -220,7 +285,7 @@ private:
     GlFunctions _gl;
     GlPrograms _programs{_gl};
     std::array<std::array<GLuint, 2>, 2> _samplers{};
-    std::unordered_set<TextureId> _mipmapped;
+    std::unordered_map<TextureId, TextureInfo> _textures;
     GLuint _offscreen = 0;
     TextureId _offscreenTexture = TextureId::None;
     int _width = 0;

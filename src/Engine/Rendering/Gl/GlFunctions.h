@@ -47,6 +47,7 @@
     X(TEXPARAMETERI, TexParameteri) \
     X(UNIFORM1F, Uniform1f) \
     X(UNIFORM1I, Uniform1i) \
+    X(UNIFORM2F, Uniform2f) \
     X(UNIFORM4FV, Uniform4fv) \
     X(USEPROGRAM, UseProgram) \
     X(VERTEXATTRIBPOINTER, VertexAttribPointer) \

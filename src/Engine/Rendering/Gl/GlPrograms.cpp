@@ -14,12 +14,13 @@ constexpr const char* VertexShader = R"(
 layout(location = 0) in vec4 cornerPosition;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerTint;
+uniform vec2 uvScale;
 out vec2 uv;
 out vec4 tint;
 
 void main() {
     gl_Position = cornerPosition;
-    uv = cornerUv;
+    uv = cornerUv * uvScale;
     tint = cornerTint;
 }
 )";
@@ -62,9 +63,9 @@ void main() {
 }
 )";
 
-unsigned FeaturesOf(const DrawCall& call) {
-    const unsigned sampling = call.NeedsMipmaps ? Textured | Mipmapped : Textured;
-    return (call.Texture == TextureId::None ? 0 : sampling) | (call.Mask ? Masked : 0);
+unsigned FeaturesOf(const ProgramState& state) {
+    const unsigned sampling = state.Sampling == TextureSampling::Mipmapped ? Textured | Mipmapped : Textured;
+    return (state.IsTextured ? sampling : 0) | (state.Mask ? Masked : 0);
 }
 
 } // namespace
@@ -72,25 +73,29 @@ unsigned FeaturesOf(const DrawCall& call) {
 void GlPrograms::LinkAll() {
     for (const unsigned features :
          {0u, Textured, Textured | Mipmapped, Masked, Textured | Masked, Textured | Mipmapped | Masked}) {
-        if (_programs[features] == 0) {
+        if (_programs[features].Name == 0) {
             _programs[features] = Link(features);
         }
     }
 }
 
-void GlPrograms::Use(const DrawCall& call) {
-    const unsigned features = FeaturesOf(call);
-    GLuint& program = _programs[features];
-    if (program == 0) {
+void GlPrograms::Use(const ProgramState& state) {
+    const unsigned features = FeaturesOf(state);
+    Program& program = _programs[features];
+    if (program.Name == 0) {
         program = Link(features);
     }
-    _gl.UseProgram(program);
-    if (call.Mask) {
-        SetMask(program, *call.Mask);
+    _gl.UseProgram(program.Name);
+    if (program.UvScale != state.UvScale) {
+        program.UvScale = state.UvScale;
+        _gl.Uniform2f(program.UvScaleLocation, state.UvScale.x, state.UvScale.y);
+    }
+    if (state.Mask) {
+        SetMask(program.Name, *state.Mask);
     }
 }
 
-GLuint GlPrograms::Link(unsigned features) const {
+GlPrograms::Program GlPrograms::Link(unsigned features) const {
     const std::string header =
         fmt::format("#version 300 es\n#define TEXTURED {}\n#define MIPMAPPED {}\n#define MASKED {}\n",
                     features & Textured, features & Mipmapped, features & Masked);
@@ -112,7 +117,10 @@ GLuint GlPrograms::Link(unsigned features) const {
         _gl.GetProgramInfoLog(program, reason.size(), nullptr, reason.data());
         throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", reason.data()));
     }
-    return program;
+    const GLint uvScale = _gl.GetUniformLocation(program, "uvScale");
+    _gl.UseProgram(program);
+    _gl.Uniform2f(uvScale, 1, 1);
+    return {.Name = program, .UvScaleLocation = uvScale};
 }
 
 void GlPrograms::SetMask(GLuint program, const DrawMask& mask) const {

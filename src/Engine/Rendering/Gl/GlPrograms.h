@@ -5,6 +5,18 @@
 
 namespace Brindle {
 
+enum class TextureSampling { Plain, Mipmapped };
+
+/// What a draw call asks of the shader.
+struct ProgramState {
+    bool IsTextured = false;
+    TextureSampling Sampling = TextureSampling::Plain;
+    /// Maps the call's texture coordinates onto the part of its stored texture that holds the picture.
+    glm::vec2 UvScale{1};
+    /// Its shapes' coordinates are already in their stored textures.
+    const DrawMask* Mask = nullptr;
+};
+
 /// The variants of our one shader. Each does only what its draw calls need.
 class GlPrograms {
 public:
@@ -17,15 +29,21 @@ public:
     void LinkAll();
 
     /// Selects the variant for a call and sets its uniforms.
-    void Use(const DrawCall& call);
+    void Use(const ProgramState& state);
 
 private:
-    GLuint Link(unsigned features) const;
+    struct Program {
+        GLuint Name = 0;
+        GLint UvScaleLocation = -1;
+        glm::vec2 UvScale{1};
+    };
+
+    Program Link(unsigned features) const;
     void SetMask(GLuint program, const DrawMask& mask) const;
 
     const GlFunctions& _gl;
     /// By feature bits.
-    std::array<GLuint, 8> _programs{};
+    std::array<Program, 8> _programs{};
 };
 
 } // namespace Brindle

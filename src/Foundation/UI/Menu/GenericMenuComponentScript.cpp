@@ -1,5 +1,6 @@
 #include "Foundation/UI/Menu/GenericMenuComponentScript.h"
 
+#include "Foundation/UI/Menu/ScrollCue.h"
 #include "Foundation/UI/Menu/ScrollingGrid.h"
 #include "Foundation/UI/NightSky.h"
 
@@ -35,7 +36,9 @@ GenericMenuComponentScript& AddGenericMenu(SceneObject& parent, Sprite backdrop,
     } else {
         AddNightSky(menu);
     }
-    auto& grid = AddGrid(Ui::AddScrollView(menu, "Tiles", Place::Fill()));
+    ScrollView& tiles = Ui::AddScrollView(menu, "Tiles", Place::Fill());
+    auto& grid = AddGrid(tiles);
+    AddScrollCue(menu.Object(), tiles);
     return menu.Object().AddComponent<GenericMenuComponentScript>(grid, std::move(config));
 }
 

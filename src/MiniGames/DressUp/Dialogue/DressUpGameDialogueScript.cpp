@@ -52,6 +52,17 @@ void DressUpGameDialogueScript::UpdateDialogueTextAndPlayVoiceLine(DressUpVoiceO
         // A cancelled command drops its listeners, so the earlier line's second word never follows.
         _lastPlayedAudioCommand->Cancel();
     }
+    if (_leadIn && word == DialogueWord::First) {
+        // The line's own command is made only when the lead-in ends, so a line cut short sends no impression.
+        _lastPlayedAudioCommand = _voiceOverController->GetCommand(*std::exchange(_leadIn, std::nullopt));
+        _lastPlayedAudioCommand->OnComplete.Add(this, [this, line] { VoiceLine(line, DialogueWord::First); });
+        _lastPlayedAudioCommand->Start();
+        return;
+    }
+    VoiceLine(std::move(line), word);
+}
+
+void DressUpGameDialogueScript::VoiceLine(DressUpVoiceOversForDialogueBox line, DialogueWord word) {
     _lastPlayedAudioCommand = _voiceOverController->GetCommand(line.Target());
     if (word == DialogueWord::Second || !line.SecondWordForDialogueBox) {
         line.Reset();
@@ -64,7 +75,19 @@ void DressUpGameDialogueScript::UpdateDialogueTextAndPlayVoiceLine(DressUpVoiceO
     _lastPlayedAudioCommand->Start();
 }
 
+void DressUpGameDialogueScript::BeginLeadIn(DressUpVoiceOverAndWordScriptableObject word) {
+    _leadIn = std::move(word);
+}
+
+void DressUpGameDialogueScript::EndLeadIn() {
+    if (_leadIn) {
+        // Nothing followed, so the word is said by itself.
+        PlayVoiceLine(*std::exchange(_leadIn, std::nullopt));
+    }
+}
+
 void DressUpGameDialogueScript::PlayVoiceLine(const DressUpVoiceOverAndWordScriptableObject& word) {
+    _leadIn.reset();
     if (_lastPlayedAudioCommand) {
         _lastPlayedAudioCommand->Cancel();
     }
@@ -138,7 +161,7 @@ Task<> DressUpGameDialogueScript::HintRoutine(Lifetime routine) {
         _parts.HintItem.Initialize(item, *_hintsSpritesContainer);
         UIInventoryItemScript* button = RememberedButtonOf(item);
         if (button) {
-            button->CreateHighlightClone();
+            button->CreateHighlightClone(Object());
         }
         const Handle<UIInventoryItemScript> highlighted = button ? Handle<UIInventoryItemScript>(*button) : nullptr;
         CommandPtr voice = _voiceOverController->GetCommandForItem(item->ItemWordAndAudio.VoiceOverContentIdentifier);

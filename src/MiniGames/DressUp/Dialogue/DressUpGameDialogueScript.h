@@ -66,6 +66,10 @@ public:
     void UpdateDialogueText(const std::string& text);
     /// Voices a word in place of the current line, without showing it.
     void PlayVoiceLine(const DressUpVoiceOverAndWordScriptableObject& word);
+    /// The next line started before `EndLeadIn` is voiced after this word, so that an answer such as "Yes" is heard
+    /// before what it opens. The line's text shows at once.
+    void BeginLeadIn(DressUpVoiceOverAndWordScriptableObject word);
+    void EndLeadIn();
     void ShowDialogueBox();
     void HideDialogueBox();
     void ShowHideHintButton(bool show);
@@ -82,6 +86,7 @@ public:
 
 private:
     void Awake() override;
+    void VoiceLine(DressUpVoiceOversForDialogueBox line, DialogueWord word);
     void StartHint(const InventoryItemList& items);
     Task<> HintRoutine(Lifetime routine);
     void StopHint();
@@ -95,6 +100,7 @@ private:
     const SpritesContainerScriptableObject* _hintsSpritesContainer = nullptr;
 
     CommandPtr _lastPlayedAudioCommand;
+    std::optional<DressUpVoiceOverAndWordScriptableObject> _leadIn;
     InventoryItemList _hintData;
     std::vector<Handle<UIInventoryItemScript>> _inventoryItems;
     size_t _currentHintIndex = 0;

@@ -96,7 +96,9 @@ UIInventoryItemScript& AddItemButton(SceneObject& parent, const Place& place) {
     return button.Object().AddComponent<UIInventoryItemScript>(
         UIInventoryItemScript::Parts{button, background, picture, name, priceText, lock.Object(), price.Object(),
                                      worn.Object(), outline, hand.Object(), animations},
-        [](SceneObject& copyParent) -> UIInventoryItemScript& { return AddItemButton(copyParent, Place::Fill()); });
+        [](SceneObject& copyParent) -> UIInventoryItemScript& {
+            return AddItemButton(copyParent, Place::Center(ItemButtonSize));
+        });
 }
 
 struct MessagePanel {
@@ -144,7 +146,9 @@ DialogueParts AddDialogue(UiRect& area) {
 
     auto& hints = Ui::AddBox(area, "Hints", Place::TopLeft({40, 380}, Ui::LargeButton));
     auto& hintButton = Ui::AddIconButton(hints, "HintButton", Place::Fill(), "hint", Palette::Sun);
-    auto& dialogue = bubble.Object().AddComponent<DressUpGameDialogueScript>(
+    // Holds the hint's copies of wardrobe buttons; it is moved above the wardrobe once that is built.
+    auto& holder = Ui::AddBox(area, "Dialogue");
+    auto& dialogue = holder.Object().AddComponent<DressUpGameDialogueScript>(
         DressUpGameDialogueScript::Parts{bubble.Object(), text, hintPanel.Object(), hintItem, close, hints.Object()});
     hintButton.OnClick.Add(dialogue, [&dialogue] { dialogue.ShowHints(); });
     return {dialogue, hintPanel, hintButton, hints.Object()};
@@ -276,6 +280,7 @@ void BuildDressUpGameScene(Scene& scene) {
     auto& area = Ui::AddSafeArea(hud);
     const DialogueParts dialogue = AddDialogue(area);
     const Wardrobe wardrobe = AddWardrobe(area, dialogue);
+    dialogue.Dialogue.Object().SetAsLastSibling();
     const CoinCounter coins = AddCoinCounter(area);
     auto& tutorial = AddTutorialAids(Ui::AddCanvas(scene.Root(), "TutorialCanvas", 2));
     auto& top = Ui::AddSafeArea(Ui::AddCanvas(scene.Root(), "HomeCanvas", 3));

@@ -67,6 +67,12 @@ void TutorialHighlightAreaScript::HideHighlightImage(float seconds, std::functio
         .Play();
 }
 
+void TutorialHighlightAreaScript::Awake() {
+    // Nothing shows until the first control is ringed, so the ring never rests on a control that is not meant.
+    _tutorialCircle.SetLocalScale(0.0f);
+    _hole.SetLocalScale(0.0f);
+}
+
 void TutorialHighlightAreaScript::LateUpdate() {
     // Follows its control, also when the window changes size.
     if (UiRect* target = _target.Get()) {

@@ -35,6 +35,7 @@ public:
     void HideHighlightImage(float seconds, std::function<void()> onComplete);
 
 private:
+    void Awake() override;
     void LateUpdate() override;
 
     SceneObject& _tutorialCircle;

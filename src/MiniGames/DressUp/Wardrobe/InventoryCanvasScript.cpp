@@ -25,6 +25,8 @@ constexpr std::array TutorialCategories{"tops", "outfits", "bottoms"};
 constexpr char TutorialBottoms[] = "bottoms";
 const DressUpVoiceOverAndWordScriptableObject ComingSoonPhrase{"coming_soon", "Coming soon", 0, false};
 const DressUpVoiceOverAndWordScriptableObject NotEnoughCoinsPhrase{"not_enough_coins", "Not enough coins", 0, false};
+const DressUpVoiceOverAndWordScriptableObject YesPhrase{"buy_yes", "Yes", 0, false};
+const DressUpVoiceOverAndWordScriptableObject NoPhrase{"buy_no", "No", 0, false};
 
 /// The learning group of a panel's buttons follows from how deep it lies: categories, items, colours.
 std::string GroupOfDepth(size_t depth) {
@@ -76,7 +78,6 @@ void InventoryCanvasScript::ShowNewPanel(const InventoryItemsDatabaseScriptableO
 }
 
 void InventoryCanvasScript::ShowNewPanel(const InventoryItemPtr& item) {
-    item->HasSubInventory();
     ShowNewPanel(PanelData{item->SubInventoryItemClonesScriptableObjects,
                            DressUpVoiceOversForDialogueBox(item->ItemWordAndAudio, item->DialogueWordAndAudio)});
 }
@@ -219,6 +220,7 @@ void InventoryCanvasScript::BuyItem() {
     _controller->BuyItem(item);
     HideBuyPanelNoSound();
     _game->PlaySuccessClickSound();
+    _dialogue->BeginLeadIn(YesPhrase);
     if (item->HasSubInventory()) {
         ShowNewPanel(item);
         ShowHideBackToStartButton(true);
@@ -230,12 +232,14 @@ void InventoryCanvasScript::BuyItem() {
             }
         }
     }
+    _dialogue->EndLeadIn();
     _analytics->LogDressUpPurchaseSucceeded(CurrentPanelCaption(), item->ItemWordAndAudio.VoiceOverText, item->Price);
 }
 
 void InventoryCanvasScript::HideBuyPanel() {
     PlayClickSound();
     HideBuyPanelNoSound();
+    Say(NoPhrase);
     const InventoryItemPtr item = std::exchange(_currentlyTryingToBuyItem, nullptr);
     _analytics->LogDressUpPurchaseCanceled(CurrentPanelCaption(), item ? item->ItemWordAndAudio.VoiceOverText : "",
                                            item ? item->Price : 0);

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Ui/UiKit.h"
+#include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiTweens.h"
 #include "MiniGames/DressUp/Effects/DressUpButtonAnimationsScript.h"
 #include "MiniGames/DressUp/Scene/DressUpGameScript.h"
@@ -63,9 +64,14 @@ void UIInventoryItemScript::ShowHideTutorialHand(bool show) {
     _parts.TutorialHand.SetActive(show);
 }
 
-void UIInventoryItemScript::CreateHighlightClone() {
+void UIInventoryItemScript::CreateHighlightClone(SceneObject& parent) {
     DestroyHighlightClone();
-    UIInventoryItemScript& clone = _makeCopy(Object());
+    UIInventoryItemScript& clone = _makeCopy(parent);
+    const UiRect& original = UiRect::Of(Object());
+    UiRect& copy = UiRect::Of(clone.Object());
+    copy.SetSize(original.Size());
+    copy.MoveToScreenPoint(original.ScreenCenter());
+    clone.Object().SetLocalEulerAngles({0, 0, 0});
     clone.Initialize(_item, _onPressed);
     _itemClone = clone;
     clone.MakeCloneButtonLarger();
@@ -93,6 +99,11 @@ void UIInventoryItemScript::MakeCloneButtonSmaller() {
             clone->Object().Destroy();
         }
     });
+}
+
+void UIInventoryItemScript::OnDestroy() {
+    // The copy lives under another parent, so it goes with this button by hand.
+    DestroyHighlightClone();
 }
 
 void UIInventoryItemScript::DestroyHighlightClone() {

@@ -55,8 +55,9 @@ public:
 
     void ShowHideOutline(bool show);
     void ShowHideTutorialHand(bool show);
-    /// A larger copy over this button that the hints point at. It dies with the button.
-    void CreateHighlightClone();
+    /// A larger copy of this button that the hints point at, made under the given parent so that it paints above the
+    /// wardrobe and keeps a rest scale of its own while this one pops in or squashes. It dies with the button.
+    void CreateHighlightClone(SceneObject& parent);
     void MakeCloneButtonLarger();
     /// The copy shrinks back and is destroyed.
     void MakeCloneButtonSmaller();
@@ -64,6 +65,8 @@ public:
     bool HasHighlightClone() const { return _itemClone.Get() != nullptr; }
 
 private:
+    void OnDestroy() override;
+
     Parts _parts;
     Template _makeCopy;
     InventoryItemPtr _item;

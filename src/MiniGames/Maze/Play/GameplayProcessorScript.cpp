@@ -77,7 +77,8 @@ void GameplayProcessorScript::SetupGame(const MazeMapModel& mazeMap, MazeInputDa
         _run, SpeechRecognitionBridgeScript::Locale,
         [this](const SpeechRecognitionError& error) { OnSpeechRecognitionError(error); },
         [this](const std::vector<SpeechRecognitionResult>& results) { OnSpeechRecognitionResult(results); });
-    _c->SpeechBridge.RequestPermissions();
+    // The microphone is asked for when the run starts (`PlayStartGamePrompt`), not here: a question at set-up would
+    // come up over the spotlight on the goal while the introduction is spoken.
 }
 
 void GameplayProcessorScript::EndRunFlows() {
@@ -96,12 +97,14 @@ void GameplayProcessorScript::EndRunFlows() {
         prompt->Cancel();
     }
     _run.Reset();
+    _ending.Reset();
     _waypoint.Reset();
     _idle.Reset();
     _recording.Reset();
     _repeating = false;
     _isAwaitingAnswer = false;
     _isListening = false;
+    _recordingDroppedByPause = false;
     _speechRecognitionFailures = 0;
     _currentPlaybackAudioTask.reset();
 }
@@ -145,6 +148,10 @@ void GameplayProcessorScript::ResetRunDuration() {
 }
 
 Task<> GameplayProcessorScript::PlayStartGamePrompt(Lifetime run) {
+    // Answered before the introduction, so that the question hides nothing; a refusal is met at the first waypoint.
+    if (!_c->SpeechBridge.ArePermissionsGranted()) {
+        co_await _c->SpeechBridge.RequestPermissions();
+    }
     const auto focus = [this](float delay) {
         _c->TargetFocus.ShowAndHide(
             _c->Goal.GetNormalizedPosition(), [this] { _c->Goal.ToggleScale(); }, delay, 0.5f, 1.75f);
@@ -335,6 +342,7 @@ void GameplayProcessorScript::OnWalkieTalkieButtonPointerDown() {
         return;
     }
     _recordingStartDate = Time::RealTime();
+    _recordingDroppedByPause = false;
     _c->Controls.ShowSpeechInputIndicator();
     if (!TryCancelIdleCommands()) {
         _c->Tutorial.HideTutorialHand();
@@ -373,11 +381,6 @@ Task<> GameplayProcessorScript::StopRecording(Lifetime run) {
             _c->SpeechBridge.SetLatestRecognitionRequestTimeout(_c->Config.SpeechRecognitionRequestTimeout +
                                                                 WholeMilliseconds(clip.Length()));
         }
-    } else if (_recordingDroppedByPause) {
-        // A pause in the tail dropped the recording, and no answer is coming: let the child try again.
-        _recordingDroppedByPause = false;
-        _isListening = false;
-        SetInputEnabled(true);
     }
     co_await WaitWhile(run, [this] { return _isPaused; });
     if (clip) {
@@ -436,6 +439,8 @@ Task<> GameplayProcessorScript::ChooseDirection(Lifetime run, MazeTileDirection 
     co_await PlayConfirmationAudio(run, word.ContentIdentifier);
     RegisterWordImpression(word.ContentIdentifier, {ImpressionFlagsType::AudioOutput});
     co_await _c->Arrows.HideDirections();
+    // A walk started during a pause would not be held by it.
+    co_await WaitWhilePaused(run);
     _c->PlayerController.Move(direction);
 }
 
@@ -451,8 +456,11 @@ Task<> GameplayProcessorScript::ReplayConfirmation(Lifetime run, std::string ide
 }
 
 void GameplayProcessorScript::OnPlayerMoveEnd() {
+    if (_hasEnded) {
+        return;
+    }
     if (_mazeMap->IsTileGoal(_c->Player.Position.X, _c->Player.Position.Y)) {
-        EndGame(_run);
+        EndRun();
     } else if (_mazeMap->IsTileWaypoint(_c->Player.Position.X, _c->Player.Position.Y)) {
         ArriveAtWaypoint(_run);
     }
@@ -686,20 +694,27 @@ Task<> GameplayProcessorScript::ReplayCurrentWaypoint(Lifetime waypoint) {
 
 void GameplayProcessorScript::QAEndGame() {
     CDebug::Log("Maze end level! QA Hack is called.");
-    EndGame(_run);
+    EndRun();
+}
+
+void GameplayProcessorScript::EndRun() {
+    if (_hasEnded) {
+        return;
+    }
+    _hasEnded = true;
+    // Whatever the turn was doing (a walk, a recording, the tutorial's demonstration) must not go on behind the end.
+    EndRunFlows();
+    _c->Player.StopMovement();
+    SetInputEnabled(false);
+    _c->Arrows.HideDirections();
+    EndGame(_ending);
+}
+
+Task<> GameplayProcessorScript::WaitWhilePaused(Lifetime run) {
+    co_await WaitWhile(run, [this] { return _isPaused; });
 }
 
 Task<> GameplayProcessorScript::EndGame(Lifetime run) {
-    if (_hasEnded) {
-        co_return;
-    }
-    _hasEnded = true;
-    _isAwaitingAnswer = false;
-    TryCancelIdleCommands();
-    _waypoint.Reset();
-    SetInputEnabled(false);
-    _c->FailsafePopup.SetActive(false);
-    _c->Arrows.HideDirections();
     const int runTime = WholeMilliseconds(Time::RealTime() - _startTime - _pauseDuration);
     MazeVoiceOverPtr command = _c->VoiceOvers.GetExclamationCommand();
     _c->Prompt.ShowTextInPrompt(command->Text(), {});
@@ -734,11 +749,8 @@ void GameplayProcessorScript::Pause() {
         _c->SpeechBridge.InterruptCurrentRecording();
         _c->Controls.HideSpeechInputIndicator();
         _recording.Reset();
+        // The talk button keeps its state while paused; `Resume` gives the child the press back.
         _recordingDroppedByPause = true;
-        _isListening = false;
-        if (_isAwaitingAnswer) {
-            SetInputEnabled(true);
-        }
     }
 }
 
@@ -750,7 +762,12 @@ void GameplayProcessorScript::Resume() {
     _c->FailsafePopup.Resume();
     _pauseDuration += Time::RealTime() - _pauseStartedAt;
     _c->TargetFocus.TogglePause();
-    if (_isAwaitingAnswer) {
+    if (std::exchange(_recordingDroppedByPause, false)) {
+        // The dropped recording brings no answer: let the child try again.
+        _isListening = false;
+        SetInputEnabled(_isAwaitingAnswer);
+    }
+    if (_isAwaitingAnswer && AllowsIdleReminders()) {
         SetupIdleCommands();
     }
 }
@@ -814,17 +831,23 @@ Task<> TutorialGameplayProcessorScript::StartGame(Lifetime run) {
 Task<> TutorialGameplayProcessorScript::DemonstrateSpeechInput(Lifetime run) {
     const MazeTileDirection direction = _config.FirstWaypointDirection;
     const Vec3 button = _c->Controls.GetWalkieTalkieButtonPosition();
+    // Its waits run on real time, so each step first waits out a pause: the demonstration holds like the rest.
+    co_await WaitWhilePaused(run);
     _c->Tutorial.HighlightDirectionalArrow(direction);
     co_await _c->Tutorial.HighlightObject(button, HighlightScaleModifier);
     SetInputEnabled(true);
     _c->Controls.SetInputBlocked(true);
     co_await Delay(0.5, TimeBase::Real);
+    co_await WaitWhilePaused(run);
     co_await _c->Tutorial.ThumbWithPress(button);
+    co_await WaitWhilePaused(run);
     _c->Controls.SetWalkieTalkieButtonVisuallyPressed(true);
     _c->AudioEngine.PlaySFXOneShot(_c->AudioDatabase.ButtonDown);
     co_await Delay(0.2, TimeBase::Real);
+    co_await WaitWhilePaused(run);
     co_await PlayAlternativeSFX(run, direction);
     co_await Delay(0.2, TimeBase::Real);
+    co_await WaitWhilePaused(run);
     _c->Tutorial.DisableHighlight();
     _c->Tutorial.HideTutorialHand();
     _c->Controls.SetWalkieTalkieButtonVisuallyPressed(false);

@@ -98,9 +98,10 @@ public:
     /// True while a waypoint waits for the child's answer.
     bool IsAwaitingAnswer() const { return _isAwaitingAnswer; }
 
-    /// The bridge's two handlers.
-    void OnSpeechRecognitionResult(std::vector<SpeechRecognitionResult> results) { ProcessResults(_run, results); }
-    void OnSpeechRecognitionError(SpeechRecognitionError error) { ProcessError(_run, error); }
+    /// The bridge's two handlers. An answer belongs to the waypoint it was spoken at: one still waiting for its
+    /// playback when the child taps a word and walks on must not be judged against the next waypoint's words.
+    void OnSpeechRecognitionResult(std::vector<SpeechRecognitionResult> results) { ProcessResults(_waypoint, results); }
+    void OnSpeechRecognitionError(SpeechRecognitionError error) { ProcessError(_waypoint, error); }
     void OnFailsafePopupClick(const BasicItemScriptableObject& word);
 
 protected:
@@ -115,6 +116,10 @@ protected:
     virtual void OnWalkieTalkieButtonPointerDown();
     /// After the walker has reached a waypoint and its question has been asked.
     virtual void OnArrivedAtWaypoint() {}
+    /// False while the game itself shows how to answer, when no reminder may interrupt.
+    virtual bool AllowsIdleReminders() const { return true; }
+    /// Holds a flow until the game is resumed.
+    Task<> WaitWhilePaused(Lifetime run);
 
     Task<> PlayStartGamePrompt(Lifetime run);
     Task<> DisplayWaypoint(Lifetime run);
@@ -168,7 +173,9 @@ private:
     Task<> PlayIdleNotifications(Lifetime idle);
     Task<> ReplayCurrentWaypointAfter(Lifetime idle);
     Task<> ReplayCurrentWaypoint(Lifetime waypoint);
-    Task<> EndGame(Lifetime run);
+    /// Ends the run once: drops the turn in flight, then plays the end under `_ending`.
+    void EndRun();
+    Task<> EndGame(Lifetime ending);
 
     const MapAssetsItem* _mazeMapData = nullptr;
     int _mapNumber = 0;
@@ -191,6 +198,7 @@ private:
     Scope _waypoint{this};
     Scope _idle{this};
     Scope _recording{this};
+    Scope _ending{this};
     std::vector<MazeVoiceOverPtr> _prompts;
     std::optional<Task<>> _currentPlaybackAudioTask;
     // Seconds of real time.
@@ -234,6 +242,7 @@ protected:
     void ProcessRecurredSpeechRecognitionFailure() override;
     void OnWalkieTalkieButtonPointerDown() override;
     void OnArrivedAtWaypoint() override;
+    bool AllowsIdleReminders() const override { return _tutorialState != TutorialState::SpeechDemonstration; }
 
 private:
     Task<> DemonstrateSpeechInput(Lifetime run);

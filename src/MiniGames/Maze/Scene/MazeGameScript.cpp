@@ -126,9 +126,9 @@ void MazeGameScript::Construct(
 }
 
 void MazeGameScript::Start() {
-    // The level picker's choice lasts as long as the app.
-    const auto& levelName = Global<MazeLevelNameScriptableObject>();
-    if (levelName.BuildForQA) {
+    // The level picker's choice is for the maze that it opens; every later maze is the child's next one again.
+    auto& levelName = Global<MazeLevelNameScriptableObject>();
+    if (std::exchange(levelName.BuildForQA, false)) {
         _mazeMapProvider = std::make_unique<SelectedMazeMapProvider>(_mazeMapDatabase, levelName.LevelName);
     } else {
         _mazeMapProvider = std::make_unique<SequentialMazeMapProvider>(_mazeMapDatabase, *_mazeUserAppDataService);
@@ -176,7 +176,15 @@ Task<> MazeGameScript::SetupAndStartGame(std::string source) {
 }
 
 Task<bool> MazeGameScript::SetupGame() {
-    co_return co_await SetupGame(&_mazeMapProvider->Provide());
+    const MapAssetsItem* map = nullptr;
+    try {
+        map = &_mazeMapProvider->Provide();
+    } catch (const std::exception& error) {
+        CDebug::LogError(error.what());
+        LeaveAfterFailedSetup(error.what());
+        co_return false;
+    }
+    co_return co_await SetupGame(map);
 }
 
 Task<bool> MazeGameScript::SetupGame(int level) {
@@ -207,22 +215,16 @@ Task<bool> MazeGameScript::SetupGame(const MapAssetsItem* chosen) {
         _gameplayProcessor->EndRunFlows();
     }
     _isFinishing = false;
-    // The name is stored before the session starts, so that a snapshot of it restores this very map.
-    const bool fromSnapshot = _sessionSnapshotsController->IsThereCachedSnapshot();
-    if (!fromSnapshot) {
-        _mazeUserAppDataService->SetLastPlayedMapName(chosen->Name);
-    }
-    const MapAssetsItem* map = chosen;
-    if (fromSnapshot && _mazeMapDatabase.MapAssetsItems.end() !=
-                            std::ranges::find(_mazeMapDatabase.MapAssetsItems,
-                                              _mazeUserAppDataService->LastPlayedMapName(), &MapAssetsItem::Name)) {
-        map = &_mazeMapDatabase.GetLevel(_mazeUserAppDataService->LastPlayedMapName());
+    const MapAssetsItem* map = nullptr;
+    try {
+        map = &MapToPlay(*chosen);
+    } catch (const std::exception& error) {
+        CDebug::LogError(error.what());
+        LeaveAfterFailedSetup(error.what());
+        co_return false;
     }
     co_await ResetAdaptivity(map->MapType);
     try {
-        if (fromSnapshot) {
-            map = &_mazeMapDatabase.GetLevel(_mazeUserAppDataService->LastPlayedMapName());
-        }
         _mazeMapData = map;
         auto grid = TileParser().TryParseFromCSV(
             map->GetCSVMapString(),
@@ -274,6 +276,16 @@ Task<bool> MazeGameScript::SetupGame(const MapAssetsItem* chosen) {
     _gameplayProcessor = &GetGameplayProcessor(_mazeMapData->MapType);
     _gameplayProcessor->SetupGame(*_mazeMap, inputData, *_mazeMapData);
     co_return true;
+}
+
+const MapAssetsItem& MazeGameScript::MapToPlay(const MapAssetsItem& chosen) {
+    // A cached snapshot restores the map it was taken in; a name that no map has is a failed set-up, not another map.
+    if (_sessionSnapshotsController->IsThereCachedSnapshot()) {
+        return _mazeMapDatabase.GetLevel(_mazeUserAppDataService->LastPlayedMapName());
+    }
+    // The name is stored before the session starts, so that a snapshot of it restores this very map.
+    _mazeUserAppDataService->SetLastPlayedMapName(chosen.Name);
+    return chosen;
 }
 
 Task<> MazeGameScript::LeaveAfterFailedSetup(std::string reason) {

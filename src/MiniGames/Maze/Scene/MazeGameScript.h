@@ -108,6 +108,8 @@ private:
     Task<bool> SetupGame(int level);
     Task<bool> SetupGame(const MapAssetsItem* mazeMapData);
     Task<> ResetAdaptivity(MapAssetsItemType mapType);
+    /// The map a set-up plays: the snapshot's own when one is cached, else the provider's choice.
+    const MapAssetsItem& MapToPlay(const MapAssetsItem& chosen);
     void StartGame();
     const GoalScriptableObject& GetGoal();
     bool IsMaleCharacter() const;

@@ -44,7 +44,7 @@ Tween MazeWordArrowScript::FadeIn(float seconds) {
     Object().SetActive(true);
     _isDisplayed = true;
     _body.SetLocalScale(0.0f);
-    return Tweens::Scale(_body, _normalScale, seconds).SetEase(Ease::OutElastic);
+    return Tweens::Scale(_body, ShownScale(), seconds).SetEase(Ease::OutElastic);
 }
 
 Tween MazeWordArrowScript::FadeOut(float seconds) {
@@ -57,7 +57,12 @@ Tween MazeWordArrowScript::FadeOut(float seconds) {
 }
 
 Tween MazeWordArrowScript::Punch(float seconds) {
-    return Tweens::PunchScale(_body, _normalScale * 0.2f, seconds, 10, 1);
+    return Tweens::PunchScale(_body, ShownScale() * 0.2f, seconds, 10, 1);
+}
+
+Vec3 MazeWordArrowScript::ShownScale() const {
+    // The camera widens with the map; the signs grow with it, so that a big maze's words are as easy to read.
+    return _normalScale * (_mazeCamera ? _mazeCamera->Scale() : 1.0f);
 }
 
 void MazeWordArrowScript::Reset() {

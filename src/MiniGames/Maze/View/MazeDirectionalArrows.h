@@ -49,6 +49,8 @@ public:
     void OnTapped();
 
 private:
+    Vec3 ShownScale() const;
+
     SpriteRenderer& _picture;
     SceneObject& _body;
     MazeCameraScript* _mazeCamera = nullptr;

@@ -133,7 +133,7 @@ void MidiFilePlayer::SeekEvents() {
     }
 }
 
-void MidiFilePlayer::Update() {
+void MidiFilePlayer::LateUpdate() {
     if (_state != PlayState::Playing) {
         return;
     }

@@ -60,7 +60,8 @@ public:
     Event<const std::vector<MidiEvent>&> OnEvents;
 
 protected:
-    void Update() override;
+    /// Late, so that a pause from any script of the frame holds the song where the recording and the clock stop too.
+    void LateUpdate() override;
 
 private:
     enum class PlayState { Stopped, Playing, Paused };

@@ -81,7 +81,9 @@ void AddSongError(UiRect& area, MusicSetupScript& setup) {
     Ui::AddTitle(panel, "Reason", Place::Top({0, 90}, {1500, 300}), "The song could not be played.", Palette::Ink);
     Button& home =
         Ui::AddIconButton(panel, "SongErrorHome", Place::Bottom({0, 90}, Ui::LargeButton), "home", Palette::Sun);
-    home.OnClick.Add(setup, [&setup] { setup.LeaveGame(); });
+    home.OnClick.Add(setup, [&setup] { setup.LeaveForTheMap(); });
+    // The child may not read yet, so the panel also says it.
+    panel.Object().AddComponent<AudioSource>(AudioClip::Load(SongErrorVoice), AudioGroup::Voice).Play();
 }
 
 } // namespace

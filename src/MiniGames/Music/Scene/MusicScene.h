@@ -33,6 +33,7 @@ inline constexpr char SongTrack[] = "music/song";
 /// The words alone, for a song whose instruments play live, and the level of those instruments.
 inline constexpr char SongVoiceTrack[] = "music/song_voice";
 inline constexpr char SongMix[] = "music/song.mix.json";
+inline constexpr char SongErrorVoice[] = "music/song_error";
 
 /// What is heard: a synthesiser that plays the MIDI file with the words alone beside it, or, without one, the
 /// recording of the whole.

@@ -1,12 +1,17 @@
 #include "MiniGames/Music/Scene/MusicSetupScript.h"
 
+#include "Foundation/Navigation/IScenesNavigation.h"
 #include "Foundation/Session/IAudioManager.h"
 #include "MiniGameFramework/Session/MainMenuScript.h"
+#include "MiniGameFramework/Support/AspectRatioCheckerScript.h"
+
+#include <utility>
 
 namespace Brindle::Music {
 
-void MusicSetupScript::Construct(MainMenuScript& mainMenu, IAudioManager* audioManager) {
+void MusicSetupScript::Construct(MainMenuScript& mainMenu, IScenesNavigation& navigation, IAudioManager* audioManager) {
     _mainMenu = &mainMenu;
+    _navigation = &navigation;
     _audioManager = audioManager;
 }
 
@@ -19,8 +24,12 @@ void MusicSetupScript::Awake() {
     }
 }
 
-void MusicSetupScript::LeaveGame() {
-    _mainMenu->OnBackButtonPress();
+void MusicSetupScript::LeaveForTheMap() {
+    if (std::exchange(_isLeaving, true)) {
+        return;
+    }
+    // Through the stack, so that the map's own back key does not bring the menu and this game again.
+    _navigation->LoadInitialScene(AspectRatioCheckerScript::HubSceneName);
 }
 
 } // namespace Brindle::Music

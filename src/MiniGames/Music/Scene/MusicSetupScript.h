@@ -4,6 +4,7 @@
 
 namespace Brindle {
 class IAudioManager;
+class IScenesNavigation;
 class MainMenuScript;
 } // namespace Brindle
 
@@ -13,16 +14,18 @@ namespace Brindle::Music {
 /// map sets again. A song that cannot be read shows why, with a way back.
 class MusicSetupScript final : public Component {
 public:
-    void Construct(MainMenuScript& mainMenu, IAudioManager* audioManager);
+    void Construct(MainMenuScript& mainMenu, IScenesNavigation& navigation, IAudioManager* audioManager);
 
-    /// As Escape does: back to the menu that opened the game.
-    void LeaveGame();
+    /// Without its song the menu would only offer the same broken game again, so the way out leads to the map.
+    void LeaveForTheMap();
 
 protected:
     void Awake() override;
 
 private:
     MainMenuScript* _mainMenu = nullptr;
+    IScenesNavigation* _navigation = nullptr;
+    bool _isLeaving = false;
     IAudioManager* _audioManager = nullptr;
 };
 

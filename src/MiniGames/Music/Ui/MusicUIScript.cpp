@@ -88,6 +88,10 @@ float MusicUIScript::NextBlankMilliseconds() const {
     return _blankIndex < _numberOfBlanks ? _lineStartMilliseconds + _blanksTimestampsList[_blankIndex] : -1;
 }
 
+bool MusicUIScript::IsAtNextBlank() const {
+    return _blankIndex < _numberOfBlanks && _timer >= NextBlankMilliseconds() / 1000;
+}
+
 void MusicUIScript::PlayAudio() {
     // Once the song runs, another press would start the track again while the clock ran on.
     if (_audioState != AudioState::AudioStopped) {
@@ -132,7 +136,7 @@ void MusicUIScript::Update() {
     if (_audioState != AudioState::AudioPlaying) {
         return;
     }
-    if (_blankIndex < _numberOfBlanks && _timer >= NextBlankMilliseconds() / 1000) {
+    if (IsAtNextBlank()) {
         PauseAudio();
         return;
     }
@@ -231,7 +235,9 @@ void MusicUIScript::OnApplicationPause(bool isPaused) {
     }
     if (isPaused) {
         PauseAudio();
-    } else {
+    } else if (!IsAtNextBlank()) {
+        // At a slot the song waits for its key: resuming it for the frame before the stop would set the music a frame
+        // ahead of the clock, once more for every look away.
         UnPauseAudio();
     }
 }

@@ -74,6 +74,8 @@ public:
     const std::vector<int>& TintedLetters() const { return _tintedLetters; }
     /// The song time at which the next blank stops the song, or -1 after the last.
     float NextBlankMilliseconds() const;
+    /// Whether the song has reached the slot that it waits at until its key is pressed.
+    bool IsAtNextBlank() const;
 
 protected:
     void Awake() override;

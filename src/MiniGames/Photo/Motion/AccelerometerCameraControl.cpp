@@ -3,6 +3,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Foundation/Logging/CDebug.h"
+#include "MiniGames/Photo/Motion/DeviceChecks.h"
 #include "Platform/Device/CameraFeed.h"
 #include "Platform/Device/MotionSensors.h"
 #include "Platform/Storage/Preferences.h"
@@ -53,9 +54,10 @@ void AccelerometerCameraControl::InitCamera() {
         CDebug::LogWarning("Camera 🎥 is not available: the device has no camera");
         return;
     }
+    // The background's own request, scaled.
+    const Vec2 resolution = Vec2(CameraAsBackground::RequestedResolution()) * CameraResolutionFactor;
     feed->Stop();
-    feed->Play(static_cast<int>(std::round(640 * CameraResolutionFactor)),
-               static_cast<int>(std::round(360 * CameraResolutionFactor)), 30);
+    feed->Play(static_cast<int>(std::round(resolution.x)), static_cast<int>(std::round(resolution.y)), 30);
     _hasOpticalEstimate = true;
 }
 

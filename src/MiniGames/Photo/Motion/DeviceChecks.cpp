@@ -51,10 +51,15 @@ void CameraAsBackground::Awake() {
         return;
     }
     _feed = feed;
+    const IVec2 resolution = RequestedResolution();
+    _feed->Play(resolution.x, resolution.y, 30);
+}
+
+IVec2 CameraAsBackground::RequestedResolution() {
     int width = Global<Screen>().Width() / 2;
     int height = Global<Screen>().Height() / 2;
     ClampResolutionTo(1280, 720, width, height);
-    _feed->Play(width, height, 30);
+    return {width, height};
 }
 
 void CameraAsBackground::Update() {

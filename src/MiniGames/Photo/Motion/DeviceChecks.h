@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
 #include "Engine/Injection/LazyIfBound.h"
 #include "Engine/Scene/Component.h"
 
@@ -47,6 +48,8 @@ public:
 
     /// Halves both sides of a request larger than 1280 x 720 by the larger ratio.
     static void ClampResolutionTo(int maxWidth, int maxHeight, int& width, int& height);
+    /// Half the screen, within 1280 x 720: what the background asks of the camera.
+    static IVec2 RequestedResolution();
     bool HasCamera() const { return _feed != nullptr; }
 
 private:

@@ -3,15 +3,10 @@
 #include "Engine/Ui/Label.h"
 #include "Foundation/Games/LocalMiniGameEventHandler.h"
 #include "MiniGameFramework/Session/MainMenuScript.h"
+#include "MiniGames/Photo/Scene/ARPhotoGameEvents.h"
 #include "MiniGames/Photo/Scene/ARSessionScript.h"
 
 namespace Brindle::Photo {
-
-namespace {
-
-constexpr char GameLaunchedEvent[] = "game_launched";
-
-} // namespace
 
 void ARPhotoSetupSceneScript::Construct(LocalMiniGameEventHandler& eventHandler, LazyIfBound<MainMenuScript> mainMenu,
                                         IMiniGameLearningAdaptivity& learningAdaptivity,
@@ -27,7 +22,7 @@ void ARPhotoSetupSceneScript::Start() {
 }
 
 Task<> ARPhotoSetupSceneScript::StartGame() {
-    _eventHandler->SendEvent(GameLaunchedEvent);
+    _eventHandler->SendEvent(ARPhotoGameEvents::GameLaunchedEvent);
     if (MainMenuScript* menu = _mainMenu.Get()) {
         menu->HideBackButton();
     }

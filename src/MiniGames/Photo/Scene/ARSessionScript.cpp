@@ -113,18 +113,17 @@ Task<> ARSessionScript::Setup(const ARPhotoSetupConfigScriptableObject* config,
     _gameplay->OnRetry.Add(this, &ARSessionScript::OnRetryButtonClicked);
     CreateStates();
     _parts.Viewport.TrackExposables(_objects->Copy());
-    _gameplay->StartRun();
     _isStarted = true;
     if (_objects->Count() == 0) {
+        // The run still starts, so that the pause button leads out.
         CDebug::LogError("The photo game has no objects for this session");
-        co_return;
-    }
-    if (_arUserAppDataService->TutorialFinished()) {
+    } else if (_arUserAppDataService->TutorialFinished()) {
         _objectsPlacementState.AvailableObjectsCount = _objects->Count();
         _objectsPlacementState.Enter();
     } else {
         StartTutorial();
     }
+    _gameplay->StartRun();
 }
 
 Task<> ARSessionScript::InitSession(std::string source) {
@@ -239,13 +238,13 @@ Task<> ARSessionScript::Restart() {
     co_await InitSession("endgame");
     _parts.Viewport.TrackExposables(_objects->Copy());
     _parts.PhotoButton.SetInteractable(true);
-    _gameplay->StartRun();
     if (_objects->Count() == 0) {
         CDebug::LogError("The photo game has no objects for this session");
-        co_return;
+    } else {
+        _objectsPlacementState.AvailableObjectsCount = _objects->Count();
+        _objectsPlacementState.Enter();
     }
-    _objectsPlacementState.AvailableObjectsCount = _objects->Count();
-    _objectsPlacementState.Enter();
+    _gameplay->StartRun();
 }
 
 void ARSessionScript::CreateStates() {
@@ -307,6 +306,11 @@ void ARSessionScript::UpdateStateDependencies() {
     _initialTargetPromptState.LearningProcessor = _learningProcessor;
     _directionalHint1State.LearningProcessor = _learningProcessor;
     _directionalHint2State.LearningProcessor = _learningProcessor;
+    if (_tutorialObjectsPlacementState) {
+        _tutorialObjectsPlacementState->Objects = _objects;
+        _tutorialInitialTargetPromptState->LearningProcessor = _learningProcessor;
+        _tutorialSuccessfullSpottingState->LearningProcessor = _learningProcessor;
+    }
 }
 
 void ARSessionScript::EmitHintShown(std::string_view event) const {

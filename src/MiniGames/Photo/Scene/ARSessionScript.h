@@ -70,6 +70,9 @@ public:
     Task<> Setup(const ARPhotoSetupConfigScriptableObject* config, IMiniGameLearningAdaptivity* learningAdaptivity);
     Task<> InitSession(std::string source);
 
+    /// For the aim indicator, with whether the photo was right. Play does not raise it, so the cross keeps its look.
+    Event<bool> SpottingAttempted;
+
     void OnSessionExit();
     void LogTapOnAnimalEvent(const std::string& name);
     void LogClickOnFC();

@@ -48,6 +48,7 @@ constexpr int BackdropOrder = -100;
 constexpr Vec3 AvatarAnchorPosition{0, -60, 0};
 
 constexpr Vec2 ViewfinderSize{500, 500};
+constexpr Vec2 AimSize{80, 80};
 constexpr Vec2 PhotoButtonSize{330, 330};
 constexpr Vec2 PromptButtonSize{300, 300};
 constexpr Vec2 SlotSize{190, 190};
@@ -170,6 +171,8 @@ Hud AddHud(Scene& scene) {
 
     auto& viewfinder = Ui::AddImage(safeArea, "Viewfinder", Place::Center(ViewfinderSize), "photo/viewfinder");
     auto& frame = viewfinder.Object().AddComponent<ARViewportFrameScript>(viewfinder);
+    auto& aim = Ui::AddImage(safeArea, "Aim", Place::Center(AimSize), "photo/aim");
+    aim.Object().AddComponent<ARAimIndicatorScript>(aim);
 
     auto& right = Ui::AddImage(safeArea, "RightMark", Place::Center({360, 360}), "photo/mark_right");
     auto& wrong = Ui::AddImage(safeArea, "WrongMark", Place::Center({360, 360}), "photo/mark_wrong");
@@ -241,6 +244,8 @@ void BuildARPhotoGameScene(Scene& scene) {
         SceneTickables::AddTo(scene);
     }
 
+    // Ahead of the camera controls, so that the accelerometer finds the way this stores.
+    scene.CreateScript<CheckGyroAvailabilityScript>("GyroCheck");
     const CameraParts camera = AddCamera(scene);
     AddCameraPicture(scene, AddBackdrop(scene));
     SceneObject& objects = scene.CreateObject("Objects");

@@ -143,7 +143,8 @@ void ARTargetSpottingState::OnPhotoCaptured(const CapturedPhoto& picture) {
 }
 
 std::vector<ARSessionState::Parameter> ARFeedbackState::RequiredParameters() const {
-    return {{"SpeechBubble", SpeechBubble != nullptr}};
+    // A text is a required parameter too: an empty one is as good as none.
+    return {{"Feedback", !Feedback.empty()}, {"SpeechBubble", SpeechBubble != nullptr}};
 }
 
 void ARFeedbackState::OnEnter() {

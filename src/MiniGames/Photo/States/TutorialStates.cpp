@@ -139,8 +139,13 @@ std::vector<ARSessionState::Parameter> ARTutorialTargetIsInFocusState::RequiredP
 void ARTutorialTargetIsInFocusState::OnEnter() {
     TargetLost = false;
     InitialPromptRequested = false;
+    _isTakingPhoto = false;
     PhotoButton->OnClick.Add(Visit(), [this] { OnPhotoButton(); });
     PromptButton->OnClick.Add(Visit(), [this] {
+        // The shutter has been heard, so the photo it took stands.
+        if (_isTakingPhoto) {
+            return;
+        }
         InitialPromptRequested = true;
         Exit();
     });
@@ -173,6 +178,9 @@ void ARTutorialTargetIsInFocusState::StopWait() {
 }
 
 void ARTutorialTargetIsInFocusState::OnPhotoButton() {
+    if (std::exchange(_isTakingPhoto, true)) {
+        return;
+    }
     StopWait();
     UnregisterTicks();
     // The guided photo counts whatever the centre ray meets.

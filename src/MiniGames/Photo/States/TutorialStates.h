@@ -113,6 +113,8 @@ private:
     void StopWait();
 
     std::unique_ptr<WaitForSecondsCommand> _waitCommand;
+    /// From the press until the picture arrives: the guided photo is one photo, and it is not dropped.
+    bool _isTakingPhoto = false;
 };
 
 class ARTutorialSuccessfullSpottingState final : public ARSessionState {

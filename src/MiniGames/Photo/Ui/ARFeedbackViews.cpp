@@ -5,7 +5,9 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiRect.h"
+#include "MiniGames/Photo/Scene/ARSessionScript.h"
 #include "MiniGames/Photo/Ui/ARPhotoGallery.h"
 
 namespace Brindle::Photo {
@@ -13,6 +15,7 @@ namespace Brindle::Photo {
 namespace {
 
 constexpr char EndGameCustomFieldEvent[] = "endgame_custom_field";
+constexpr char AimSprite[] = "photo/aim";
 
 } // namespace
 
@@ -39,6 +42,21 @@ void ARCaptureFeedbackImageScript::Show(SceneObject& mark) {
     mark.SetLocalScale(0.2f);
     Tweens::Scale(mark, 1.0f, 0.35f).SetEase(Ease::OutBack);
     HideLater(_delay, mark);
+}
+
+void ARAimIndicatorScript::OnEnable() {
+    _session->SpottingAttempted.Add(WhileEnabled(), this, &ARAimIndicatorScript::OnSpottingAttempted);
+}
+
+void ARAimIndicatorScript::OnSpottingAttempted(bool isSuccess) {
+    _mark.Reset();
+    _image->SetSprite(isSuccess ? "photo/mark_right" : "photo/mark_wrong");
+    RestoreLater(_mark);
+}
+
+Task<> ARAimIndicatorScript::RestoreLater(Lifetime /*mark*/) {
+    co_await Delay(MarkSeconds);
+    _image->SetSprite(AimSprite);
 }
 
 Task<> ARCaptureFeedbackImageScript::HideLater(Lifetime /*delay*/, SceneObject& mark) {

@@ -7,6 +7,7 @@
 
 namespace Brindle {
 class Canvas;
+class Image;
 class UiRect;
 } // namespace Brindle
 
@@ -14,6 +15,7 @@ namespace Brindle::Photo {
 
 class ARPhotoGallery;
 class ARPhotoGalleryPanelSlotScript;
+class ARSessionScript;
 
 /// The large right and wrong marks over the viewfinder, each shown for 2 s.
 class ARCaptureFeedbackImageScript final : public Component {
@@ -35,6 +37,25 @@ private:
     SceneObject* _wrongImage;
     /// The running delay; a new mark cancels it, so the mark that it would have hidden stays.
     Scope _delay{this};
+};
+
+/// The cross in the middle of the viewfinder. Told of an attempt, it shows a right or a wrong mark for a second.
+class ARAimIndicatorScript final : public Component {
+public:
+    static constexpr float MarkSeconds = 1;
+
+    explicit ARAimIndicatorScript(Image& image) : _image(&image) {}
+
+    void Construct(ARSessionScript& session) { _session = &session; }
+    void OnSpottingAttempted(bool isSuccess);
+
+private:
+    void OnEnable() override;
+    Task<> RestoreLater(Lifetime mark);
+
+    Image* _image;
+    ARSessionScript* _session = nullptr;
+    Scope _mark{this};
 };
 
 /// The arrow at the edge of the screen that points to the target.

@@ -39,6 +39,10 @@ int ARCameraScript::CaptureSide(Vec2 screenSize, float safeAreaHeight) {
 }
 
 void ARCameraScript::Capture() {
+    // One press, one photo: a second press while the picture develops would flash and shoot again.
+    if (_capturing) {
+        return;
+    }
     _capturing = true;
     Flash();
     PlaySound("photo/shutter");

@@ -32,7 +32,8 @@ public:
     Vec3 Position() const;
     Vec3 Forward() const;
 
-    /// The picture arrives three frames later, so that no frame carries the whole of its cost.
+    /// The picture arrives three frames later, so that no frame carries the whole of its cost. Ignored while one is
+    /// on its way.
     void Capture();
     bool IsCapturing() const { return _capturing; }
 

@@ -60,6 +60,16 @@ std::shared_ptr<MiniGameInputLearningInfo> FixedLearningInputFor(const RaceThrou
     return FixedLearningInput(*learningInfo, LoadLanguageNodeAssets(), words);
 }
 
+bool HasWordsToPractise(const RaceThroughLearningData& data) {
+    std::set<std::string> words;
+    int practices = 0;
+    for (const RaceThroughLearningDataItem& item : data.GetLearningItems()) {
+        words.insert(item.ContentIdentifier);
+        practices += item.PairedPracticesCount + item.TutorialPracticesCount;
+    }
+    return words.size() >= 2 && practices > 0;
+}
+
 } // namespace
 
 RunnerGameScript::RunnerGameScript(RunnerSceneParts parts) : _parts(parts) {}
@@ -202,30 +212,29 @@ std::shared_ptr<IRaceThroughLearningDataProvider> RunnerGameScript::GetOrCreateL
 
 Task<> RunnerGameScript::RestartSession(std::string source, double loadingStartedAt) {
     const Lifetime starting = _starting;
-    _audioManager->SetBackgroundMusic(AudioClip::Load("runner/music"));
-    _runnerGameplayController->StartRun();
-    StartNitroReminder();
     const std::shared_ptr<IRaceThroughLearningDataProvider> provider = GetOrCreateLearningDataProvider();
     _learningData = co_await provider->Provide();
     if (!starting.IsAlive()) {
         co_return;
     }
     _fixedLearningInput = _learningAdaptivity->HasAdaptivity() ? nullptr : FixedLearningInputFor(_learningData);
+    // A refused run must leave nothing running: no music, no played-time interval, no nitro hand.
+    if (!InputLearningInfo()) {
+        CDebug::LogError("The runner has no learning input to speak its words with; no session is started");
+        co_return;
+    }
+    if (!HasWordsToPractise(_learningData)) {
+        CDebug::LogError("A runner session needs two different words with practices; none is started");
+        co_return;
+    }
+    _audioManager->SetBackgroundMusic(AudioClip::Load("runner/music"));
+    _runnerGameplayController->StartRun();
+    StartNitroReminder();
     _voiceOvers->ResetAdaptivityGroups(InputLearningInfo().get());
     if (_currentSession) {
         _currentSession->Stop();
     }
     FillWordTexts();
-    std::set<std::string> words;
-    int practices = 0;
-    for (const RaceThroughLearningDataItem& item : _learningData.GetLearningItems()) {
-        words.insert(item.ContentIdentifier);
-        practices += item.PairedPracticesCount + item.TutorialPracticesCount;
-    }
-    if (words.size() < 2 || practices <= 0) {
-        CDebug::LogError("A runner session needs two different words with practices; none is started");
-        co_return;
-    }
     _currentSession = std::make_unique<RunnerGameSession>(RunnerSessionParts{
         *this, _parts.Player, *_obstaclesPool, *_ui, *_sfx, *_voiceOvers, *_items, _parts.Lanes, _parts.FirstLaneItem,
         _parts.SecondLaneItem, InputLearningInfo(), *_userData, *_pauseScreen, *_gameplayController});

@@ -249,11 +249,12 @@ RunnerUIScript& AddHud(Scene& scene) {
     ringTap.OnClick.Add(session, [&session](const PointerEvent&) { session.OnProgressTapped(); });
     bar.Object().SetActive(false);
 
-    // The prompt: a light panel with the word's picture or a question mark, and the sentence.
-    auto& panel = Ui::AddCard(safeArea, "PromptPanel", Place::TopLeft({40, 260}, {1120, 300}), Palette::Paper);
-    Image& picture = Ui::AddImage(panel, "Picture", Place::Left({30, 0}, {240, 240}));
-    Image& question = Ui::AddImage(panel, "QuestionMark", Place::Left({30, 0}, {240, 240}), "runner/question");
-    Label& message = Ui::AddLabel(panel, "PromptText", Place::Fill({300, 30, 30, 30}), {}, Ui::BodyText, Palette::Ink);
+    // The prompt: a light panel with the word's picture or a question mark, and the sentence. It stays narrow, clear of
+    // the arrow sign that an obstacle on the left lane raises at the upper left of the track.
+    auto& panel = Ui::AddCard(safeArea, "PromptPanel", Place::TopLeft({40, 260}, {900, 260}), Palette::Paper);
+    Image& picture = Ui::AddImage(panel, "Picture", Place::Left({24, 0}, {210, 210}));
+    Image& question = Ui::AddImage(panel, "QuestionMark", Place::Left({24, 0}, {210, 210}), "runner/question");
+    Label& message = Ui::AddLabel(panel, "PromptText", Place::Fill({250, 24, 24, 24}), {}, Ui::BodyText, Palette::Ink);
     auto& prompts =
         panel.Object().AddComponent<RaceThroughPromptsUIScript>(panel.Object(), picture, question.Object(), message);
     question.Object().SetActive(false);
@@ -279,7 +280,7 @@ RunnerUIScript& AddHud(Scene& scene) {
     Image& rightHand =
         Ui::AddImage(tutorialLayer, "RightArrowHand", Place::BottomLeft({420, 0}, {220, 220}), "ui/hand");
     Image& nitroHand = Ui::AddImage(tutorialLayer, "NitroHand", Place::BottomRight({90, 20}, {220, 220}), "ui/hand");
-    Image& promptHighlight = Ui::AddImage(tutorialLayer, "PromptHighlighter", Place::TopLeft({30, 250}, {1140, 320}),
+    Image& promptHighlight = Ui::AddImage(tutorialLayer, "PromptHighlighter", Place::TopLeft({30, 250}, {920, 280}),
                                           "ui/glow", Palette::Sun.WithAlpha(0.5f));
     auto& tutorial = tutorialLayer.Object().AddComponent<RaceThroughTutorialUIScript>(
         leftHand.Object(), rightHand.Object(), nitroHand.Object(),

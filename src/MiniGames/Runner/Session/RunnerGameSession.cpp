@@ -98,6 +98,10 @@ void RunnerGameSession::Stop() {
 }
 
 void RunnerGameSession::Tick(float deltaTime) {
+    // A stopped run stays on screen under the menu until the next one replaces it; its clock stays where it was.
+    if (_isStopped) {
+        return;
+    }
     RaceThroughSessionUIScript& sessionUI = _parts.Ui.SessionUI();
     if (_isCountTime) {
         _sessionData.AddTime(deltaTime);
@@ -210,7 +214,7 @@ std::shared_ptr<Mission> RunnerGameSession::CreateNextTutorialMissionV2() {
         .Add<CallbackStep>(*this, [this] { CreateTutorialObstacleOnRightLane(); })
         .Add<DelayStep>(0.5f)
         .Add<CommandMissionStep>(promptA.Command)
-        .Add<CallbackStep>(*this, [this, a] { _voiceoverRepeatTarget = a->ContentIdentifier(); })
+        .Add<CallbackStep>(*this, unlessCaught([this, a] { _voiceoverRepeatTarget = a->ContentIdentifier(); }))
         .Add<ImpressionEventStep>(PromptImpression())
         .Add<CallbackStep>(*this, unlessCaught([this, a, textA] {
             ShowItemPanelStep(RaceThroughLearningState::Tutorial, _parts.Ui.PromptsUI(), textA, a->ContentIdentifier())
@@ -226,7 +230,7 @@ std::shared_ptr<Mission> RunnerGameSession::CreateNextTutorialMissionV2() {
                                PutItemsInTheEndOfTheLanes();
                            })
         .Add<CommandMissionStep>(promptC.Command)
-        .Add<CallbackStep>(*this, [this, c] { _voiceoverRepeatTarget = c->ContentIdentifier(); })
+        .Add<CallbackStep>(*this, unlessCaught([this, c] { _voiceoverRepeatTarget = c->ContentIdentifier(); }))
         .Add<ImpressionEventStep>(PromptImpression())
         .Add<CallbackStep>(*this, unlessCaught([this, c, textC] {
             ShowItemPanelStep(RaceThroughLearningState::Tutorial, _parts.Ui.PromptsUI(), textC, c->ContentIdentifier())
