@@ -169,6 +169,25 @@ TEST_F(CookingPlaythrough, APauseAfterTheTimeIsUpBringsNoNewCustomerAndOneEnd) {
     EXPECT_EQ(App().CountEvents("coins_earned"), 1);
 }
 
+TEST_F(CookingPlaythrough, ACustomerStillBeingMadeIsCountedAndPausedWithTheRest) {
+    Run("onboard");
+    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+    App().TapWhenReady("MiniGamesWrapper/CookingGame/Button", 60);
+    App().LookUntil("the drink bar", [&] { return Bot.HasStarted(App()); }, 90);
+    Bot.PassTheMenu(App());
+    // Checked each frame: the customer is made while its order's words are looked up, which takes a few frames.
+    Handle<CustomerScript> made;
+    App().WaitUntil("a customer being made", [&] {
+        CustomerScript* customer = App().FindScript<CustomerScript>();
+        made = customer;
+        return customer && !customer->IsOrderDataSet();
+    });
+    EXPECT_EQ(Spawner().Customers(), std::vector{made.Get()});
+    App().Tap("PauseLeft");
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->IsPaused());
+}
+
 TEST_F(CookingPlaythrough, LeavingInTheTutorialPutsTheButtonsAwayAndTheNextVisitTeachesAgain) {
     Run("onboard");
     OpenTheBar();
