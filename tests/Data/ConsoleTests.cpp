@@ -159,11 +159,16 @@ TEST_F(ConsoleTest, ItsCommandsReachTheServices) {
     KnobOf<KnobAction>(knobs, "GetDeviceTemperature")();
     EXPECT_TRUE(HasLogged("Device temperature: 0.25"));
 
-    KnobOf<KnobOption<bool>>(knobs, "ShowFpsMeter").Set(true);
+    std::vector<std::string> changed;
+    knobs.OnOptionChanged.Add(this, [&](const std::string& name) { changed.push_back(name); });
+    KnobOf<KnobOption<bool>>(knobs, "ShowFpsMeter").Set(false);
     KnobOf<KnobAction>(knobs, "FinishMaze")();
     KnobOf<KnobOption<int>>(knobs, "MazeLevel").Set(7);
+    KnobOf<KnobOption<int>>(knobs, "MazeLevel").Set(7);
     KnobOf<KnobAction>(knobs, "SetLevelMaze")();
-    EXPECT_EQ(BusEvents, (std::vector<std::string>{"ShowFpsMeter", "qa_maze_next", "qa_maze_set_level"}));
+    EXPECT_EQ(BusEvents, (std::vector<std::string>{"ShowFpsMeter", "qa_maze_next", "qa_maze_set_level"}))
+        << "an option set to its own value applies it again";
+    EXPECT_EQ(changed, (std::vector<std::string>{"ShowFpsMeter", "MazeLevel"}));
 
     KnobOf<KnobOption<int>>(knobs, "TargetFrameRate").Set(30);
     EXPECT_EQ(KnobOf<KnobOption<int>>(knobs, "TargetFrameRate").Get(), 30);

@@ -5,7 +5,7 @@
 #include "Data/Documents/ProgressAdapters.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Platform/Backend/Embedded/DocumentTable.h"
-#include "Platform/Security/Crypto.h"
+#include "Platform/Storage/Base64.h"
 #include "Platform/Storage/Preferences.h"
 
 #include <chrono>
@@ -162,11 +162,11 @@ TEST_F(NodeStateStoreTest, TenThousandStatesLoadAndStoreWithinTheirBudgets) {
         users[UserId][identifier] = {
             .State = std::make_shared<LanguageNodeStateEntity>(identifier, KnowledgeLevelEntity(0.5f))};
     }
-    Get<Preferences>().SetString("LanguageNodeStatesKey", Crypto::ToBase64(NodeStateCacheFormat::Encode(users)));
+    Get<Preferences>().SetString("LanguageNodeStatesKey", Base64::Encode(NodeStateCacheFormat::Encode(users)));
     StartData();
 
     const std::string stored = Get<Preferences>().GetString("LanguageNodeStatesKey");
-    const double decoding = MillisecondsOf([&] { NodeStateCacheFormat::Decode(Crypto::FromBase64(stored)); });
+    const double decoding = MillisecondsOf([&] { NodeStateCacheFormat::Decode(Base64::Decode(stored)); });
     LanguageNodeStateList states;
     const double loading = decoding + MillisecondsOf([&] { states = Store().GetAll(UserId); });
     ASSERT_EQ(states.size(), 10'000u);

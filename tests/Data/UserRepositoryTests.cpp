@@ -107,6 +107,26 @@ TEST_F(UserRepositoryTest, ADamagedCacheIsLoggedAndTheCloudsUserIsKept) {
     }
 }
 
+TEST_F(UserRepositoryTest, ImpressionsAreKeptPerUserForThisProcessOnly) {
+    const auto impression = [](std::string node) {
+        return LanguageNodeImpressionEntity{.LanguageNodeContentIdentifier = std::move(node)};
+    };
+    EXPECT_TRUE(Await(Users().GetAllImpressionHistory(UserId)).empty());
+    Await(Users().AddImpressionHistoryItem(UserId, impression("cat")));
+    Await(Users().AddImpressionHistoryItem(UserId, impression("dog")));
+    Await(Users().AddImpressionHistoryItem(UserId, impression("cat")));
+    Await(Users().AddImpressionHistoryItem("someone-else", impression("cat")));
+
+    EXPECT_EQ(Await(Users().GetAllImpressionHistory(UserId)).size(), 3u);
+    const ImpressionList cats = Await(Users().GetImpressionHistoryByContentIdentifier(UserId, "cat"));
+    EXPECT_EQ(cats, (ImpressionList{impression("cat"), impression("cat")}));
+    EXPECT_EQ(Await(Users().GetAllImpressionHistory("someone-else")).size(), 1u);
+    EXPECT_TRUE(Await(Get<IDocumentStore>().GetAll("Users/" + UserId + "/ImpressionsHistory")).empty());
+
+    StartData();
+    EXPECT_TRUE(Await(Users().GetAllImpressionHistory(UserId)).empty());
+}
+
 TEST_F(UserRepositoryTest, AFailedReadOfAnUncachedUserFailsAndStoresNothing) {
     StartData();
     Get<BackendControls>()[BackendCall::Read].Outcome = CallOutcome::Fail;

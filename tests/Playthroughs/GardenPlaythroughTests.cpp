@@ -1,6 +1,8 @@
 #include "Drive/Onboard.h"
 #include "Drive/Play/GardenBot.h"
+#include "MiniGames/Garden/Play/DropZoneScript.h"
 #include "MiniGames/Garden/Play/PickAnObjectGameScript.h"
+#include "MiniGames/Garden/Play/PickableObjectScript.h"
 #include "MiniGames/Garden/Scene/PickAnObjectGameContentScript.h"
 #include "Playthroughs/Playthrough.h"
 
@@ -76,6 +78,32 @@ TEST_F(GardenPlaythrough, ARestartDuringADemonstrationStartsOneWholeNewGame) {
     EXPECT_EQ(CountBus("correct_pickable_dropped"), 9u);
     EXPECT_EQ(CountBus("mission_finished"), 1u);
     EXPECT_EQ(App().FindScript<PickAnObjectGameScript>()->GetGameContent().GetPickableObjects().size(), 12u);
+}
+
+TEST_F(GardenPlaythrough, ARestartDuringAnAskForgetsTheMistakesAndTheIdleTime) {
+    Run("onboard\ntap MicroGamesWrapper/MicroGamesGame/Button");
+    App().LookUntil("the menu", [&] { return App().CanTap(GardenBot::MenuTile); }, 60);
+    App().Tap(GardenBot::MenuTile);
+    App().LookUntil("the garden", [&] { return App().FindScript<PickAnObjectGameScript>() != nullptr; }, 60);
+    GardenBot bot;
+    ASSERT_TRUE(bot.AwaitAsk(App()));
+    const Vec3 basket = bot.Game(App()).GetGameContent().GetDropZone().Object().Position();
+    for (int mistake = 0; mistake < 2; ++mistake) {
+        Garden::PickableObjectScript* wrong = bot.FindLying(App(), false);
+        ASSERT_NE(wrong, nullptr);
+        bot.DragTo(App(), *wrong, basket);
+        App().Wait(0.6);
+    }
+    ASSERT_EQ(bot.Game(App()).GetCurrentMistakes(), 2);
+    ASSERT_GT(bot.Game(App()).GetCurrentIdleTime(), 0);
+
+    App().Tap("QAButton");
+    App().Tap("QARestart");
+    // The new game counts towards its hints from nothing, and greets the child again before it asks.
+    EXPECT_EQ(bot.Game(App()).GetCurrentMistakes(), 0);
+    EXPECT_EQ(bot.Game(App()).GetCurrentIdleTime(), 0);
+    EXPECT_EQ(bot.Game(App()).GetSelectedObject(), nullptr);
+    EXPECT_EQ(bot.Game(App()).GetGameState(), PickAnObjectGameScript::GameState::Demo);
 }
 
 TEST_F(GardenPlaythrough, TheLaunchSceneRefusesAWordWithNothingToDoAndStartsTheChosenCounts) {

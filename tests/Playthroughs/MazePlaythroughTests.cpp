@@ -11,6 +11,7 @@
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
 #include "MiniGames/Maze/Scene/MazeInputData.h"
 #include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
+#include "MiniGames/Maze/View/MazeDirectionalArrows.h"
 #include "MiniGames/Maze/View/MazeSprites.h"
 #include "Platform/Development/SpokenWords.h"
 #include "Platform/Headless/VirtualMicrophone.h"
@@ -132,6 +133,18 @@ TEST_F(MazePlaythrough, LeavingWhileRecordingLeavesTheMicrophoneReadyForTheNextM
     EXPECT_EQ(Lines("analytics", "maze_voice_input_processed").size(), 1);
 }
 
+TEST_F(MazePlaythrough, ARefusedMicrophoneLeavesTheMazeWithNoPauseButtonBehind) {
+    App().OpenScene("maze_adaptivity");
+    App().TapWhenReady("Launch");
+    App().TapWhenReady("NeverAskAgain");
+    // The first waypoint explains that the game needs the microphone; its only way on leaves.
+    App().TapWhenReady("DialogAccept");
+    App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "maze_adaptivity"; }, 30);
+    App().Wait(1);
+    EXPECT_FALSE(App().CanTap("PauseLeft")) << "the app-wide pause button went with the maze";
+    EXPECT_TRUE(Lines("analytics", "maze_run_finished").empty());
+}
+
 TEST_F(MazePlaythrough, TheQAConsoleSwitchesMapsAndEndsARunOnlyOnce) {
     Launch();
     AwaitAnswerOrEnd();
@@ -217,6 +230,62 @@ TEST_F(MazePlaythrough, TheLevelPickersChoiceIsForOneMazeOnly) {
     App().TapWhenReady("Launch");
     App().WaitUntil("a maze", [&] { return Bot.HasStarted(App()) && Processor().MapNumber() != 0; }, 60);
     EXPECT_EQ(Processor().MapNumber(), 1) << "the child's next map, not the picked one";
+}
+
+TEST_F(MazePlaythrough, ReplayingAOneWayQuestionShowsTheCardAndPutsItBackOnTheSign) {
+    // Every map starts in a corridor: its first question offers one way.
+    App().OpenScene("maze_level_picker");
+    App().TapWhenReady("Level_3");
+    App().TapWhenReady("Launch");
+    App().TapWhenReady("Grant");
+    App().WaitUntil("map 3", [&] { return InTheMaze(3) && App().CanTap("TalkButton"); }, 60);
+    ASSERT_EQ(Processor().WaypointSignObjects().size(), 1u);
+    const auto hasPicture = [] {
+        for (const Tappable& control : ListTappables()) {
+            const auto* sign = control.Object ? control.Object->GetComponent<Maze::MazeWordArrowScript>() : nullptr;
+            if (sign && sign->IsDisplayed()) {
+                return sign->HasPicture();
+            }
+        }
+        return false;
+    };
+    App().WaitUntil("the card on its sign", hasPicture, 5);
+
+    App().Tap("Portrait");
+    App().WaitUntil("the card out again", [&] { return !hasPicture(); }, 5);
+    App().WaitUntil("the card back on its sign", hasPicture, 20);
+    EXPECT_TRUE(App().CanTap("TalkButton"));
+}
+
+TEST_F(MazePlaythrough, TheSaveResetPlaysEveryMazeAgain) {
+    Launch();
+    AwaitTheDemonstration();
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    App().Wait(1);
+
+    App().OpenScene("maze_save_reset");
+    App().TapWhenReady("Reset");
+    App().Wait(1);
+    App().OpenScene("maze_adaptivity");
+    App().TapWhenReady("Launch");
+    App().WaitUntil("a maze", [&] { return Bot.HasStarted(App()) && Processor().MapNumber() != 0; }, 60);
+    EXPECT_EQ(Processor().MapNumber(), 1) << "the first map again, not the next one";
+}
+
+TEST_F(MazePlaythrough, TheRecognitionTesterHearsAWord) {
+    App().OpenScene("speech_recognition_tester");
+    App().TapWhenReady("Record");
+    App().Wait(0.3);
+    App().Microphone().Say(SpeakAloud("banana"));
+    App().Wait(2);
+    App().Tap("Record");
+    App().Wait(1);
+    const auto heard = std::ranges::count_if(Report, [](const Json& line) {
+        const std::string text = line.value("text", "");
+        return text.find("Results:") != std::string::npos && text.find("banana") != std::string::npos;
+    });
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(MazePlaythrough, AMapThatNoneHasLeavesTheSceneInsteadOfStartingARun) {

@@ -91,6 +91,9 @@ TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsN
     EXPECT_EQ(App().CountEvents("item_collected"), caught);
     EXPECT_EQ(App().CountEvents("player_hit_obstacle"), hits);
     EXPECT_EQ(Lines("analytics", "runner_run_finished").size(), 1u);
+    // Once the menu hides, frames reach the left run until the next one has loaded; they must not move it either.
+    game->CurrentSession()->Tick(5);
+    EXPECT_EQ(game->CurrentSession()->SessionData().SessionTime(), stoppedAt);
 
     // A word from the menu starts a fresh run, which goes to its end as any other.
     bot.PlayRun(App());
@@ -122,6 +125,21 @@ TEST_F(RunnerPlaythrough, ARunOfOneWordIsRefusedBeforeItsMusicClockOrNitroHandSt
     EXPECT_FALSE(App().FindScript<Runner::RunnerUIScript>()->TutorialUI().IsNitroHandShown());
     EXPECT_EQ(App().FindScript<GameplayControllerBaseScript>()->AggregatePlayedTime(), 0) << "no run is timed";
     EXPECT_TRUE(Lines("analytics", "runner_run_started").empty());
+}
+
+TEST_F(RunnerPlaythrough, TheLaunchScenesChosenWordsRunToTheEndInTheirNodesWords) {
+    App().OpenScene("race_through_mini_game_launch_scene");
+    App().TapWhenReady("Word_apple/Selected");
+    App().Tap("Word_banana/Selected");
+    App().Tap("LaunchButton");
+    // The article comes from the word's node; the launch scene itself names only the word.
+    App().LookUntil("the first prompt",
+                    [&] { return App().Sees("I want an apple!") || App().Sees("I want a banana!"); });
+    RunnerBot bot;
+    bot.PlayRun(App());
+    EXPECT_TRUE(AtTheEnd());
+    // Each word is asked twice, with less help the second time.
+    EXPECT_EQ(App().CountEvents("item_collected"), 4);
 }
 
 /// The same rules at any frame rate: the ray sees every word and obstacle, however long a frame is.

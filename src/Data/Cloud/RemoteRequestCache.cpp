@@ -3,6 +3,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Log.h"
 #include "Platform/Security/Crypto.h"
+#include "Platform/Storage/Base64.h"
 #include "Platform/Storage/Preferences.h"
 
 #include <fmt/format.h>
@@ -29,7 +30,7 @@ void CacheText::LoadOrSeed(const Decoder& decode, const std::function<bool()>& i
 }
 
 void CacheText::Store(std::string_view bytes) const {
-    _preferences.SetString(_key, Crypto::ToBase64(bytes));
+    _preferences.SetString(_key, Base64::Encode(bytes));
     // It comes second, so that old content never carries the new hash.
     if (!_seedHash.empty()) {
         _preferences.SetString(SeedHashKey(), _seedHash);
@@ -41,7 +42,7 @@ void CacheText::Decode(std::string_view text, const Decoder& decode) const {
         return;
     }
     try {
-        decode(Crypto::FromBase64(text));
+        decode(Base64::Decode(text));
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("The cache {} is damaged and counts as missing: {}", _key, error.what()));
     }

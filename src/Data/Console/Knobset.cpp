@@ -12,9 +12,9 @@ constexpr char SnapshotNameOption[] = "SnapshotName";
 } // namespace
 
 template <class T>
-Knob Knobset::Option(std::string name, T& value, std::function<void(T)> apply) {
-    const auto set = [this, name, &value, apply](T newValue) {
-        if (std::exchange(value, newValue) != newValue) {
+Knob Knobset::Option(std::string name, T& value, std::function<void(T)> apply, OptionChange change) {
+    const auto set = [this, name, &value, apply, change](T newValue) {
+        if (std::exchange(value, newValue) != newValue || change == OptionChange::Always) {
             if (apply) {
                 apply(newValue);
             }
@@ -43,7 +43,7 @@ std::vector<Knob> Knobset::Members() {
         Option<bool>("ShowFpsMeter", _showsFpsMeter, [this](bool isShown) { _commands.ShowFpsMeter(isShown); }),
         TargetFrameRateOption(),
 
-        Option("MazeLevel", _mazeLevel),
+        Option("MazeLevel", _mazeLevel, {}, OptionChange::WhenDifferent),
         {"SetLevelMaze", [this] { _commands.SetLevelMaze(_mazeLevel); }},
         Option("BoostReminderDelay", _boostReminderDelay),
         {"SetRunnerBoostDelay", [this] { _commands.SetRunnerBoostDelay(_boostReminderDelay); }},

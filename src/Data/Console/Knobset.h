@@ -24,6 +24,9 @@ struct Knob {
     std::variant<KnobAction, KnobOption<bool>, KnobOption<int>, KnobOption<float>, KnobOption<std::string>> Kind;
 };
 
+/// A tester may set an option to its value again to apply it once more; only the maze level keeps still then.
+enum class OptionChange { Always, WhenDifferent };
+
 /// What the QA console offers: actions, and the options that feed them.
 class Knobset {
 public:
@@ -37,7 +40,8 @@ public:
 
 private:
     template <class T>
-    Knob Option(std::string name, T& value, std::function<void(T)> apply = {});
+    Knob Option(std::string name, T& value, std::function<void(T)> apply = {},
+                OptionChange change = OptionChange::Always);
     Knob TargetFrameRateOption();
     void MoveSnapshotPointer(int step);
 

@@ -56,6 +56,35 @@ TEST_F(SoundRenderingTest, AStreamedClipSeeksAndLoopsLikeADecodedOne) {
     EXPECT_THAT(mixAcrossTheSeam(AudioClip::FromVorbis("damaged", damaged)), ::testing::Each(0));
 }
 
+TEST_F(SoundRenderingTest, EachSpokenWordOfASongStartsOnItsTimeInTheWordsAlone) {
+    const Score score = ParseScores("midi\npart tune flute\ntune: @1 /0.5s c5 d5 e5\nsay \"Old\" at 1\n"
+                                    "say \"moo\" at 2.5\nsay \"cow\" at 4",
+                                    "song")
+                            .front();
+    const Pcm voice = RenderScoreVoice(score, Voices).Sound;
+    const auto window = static_cast<std::size_t>(voice.Frequency / 200) * voice.Channels;
+    double loudest = -200;
+    for (std::size_t start = 0; start + window < voice.Samples.size(); start += window) {
+        loudest = std::max(loudest, Decibels(std::span(voice.Samples).subspan(start, window)));
+    }
+    const auto loudFrom = [&](double seconds) {
+        // The first 5 ms within 40 dB of the loudest, where an ear would first hear the word.
+        for (auto start = static_cast<std::size_t>(seconds * voice.Frequency) * voice.Channels;
+             start + window < voice.Samples.size(); start += window) {
+            if (Decibels(std::span(voice.Samples).subspan(start, window)) > loudest - 40) {
+                return static_cast<double>(start) / voice.Channels / voice.Frequency;
+            }
+        }
+        return -1.0;
+    };
+    for (const ScoreSpeech& word : score.Speeches) {
+        // From a moment before, so that a word that came early would show.
+        const double heard = loudFrom(word.Start - 0.2);
+        EXPECT_GE(heard, word.Start - 0.01) << word.Line.Text;
+        EXPECT_LE(heard, word.Start + 0.05) << word.Line.Text;
+    }
+}
+
 TEST_F(SoundRenderingTest, VoicesAreTrimmedEquallyLoudAndCached) {
     const std::vector<SpokenLine> lines{{"Banana!", ""}, {"Banana!", "boy"}, {"Banana!", "narrator"}, {"?", "girl"}};
     const std::vector<Bytes> files = Voices.Synthesize(lines);

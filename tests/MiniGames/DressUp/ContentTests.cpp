@@ -25,6 +25,7 @@ TEST_F(ShippedWardrobeTest, HasThreeLevelsOfPiecesWithUniqueIdsPicturesAndWords)
                 EXPECT_TRUE(ids.insert(item.ID).second) << "two pieces are " << item.ID;
                 EXPECT_EQ(item.GetFriendlyId(), item.ID);
                 EXPECT_TRUE(Assets::HasSprite(item.InventoryItemSprite)) << item.ID;
+                EXPECT_EQ(item.CharacterType, CharacterTypes::Both) << item.ID << " is drawn for one figure only";
                 EXPECT_TRUE(content.Nodes.contains(item.ItemWordAndAudio.VoiceOverContentIdentifier)) << item.ID;
                 if (parentType) {
                     EXPECT_EQ(item.ClothingType, *parentType) << item.ID << " is not of its item's type";
@@ -47,6 +48,10 @@ TEST_F(ShippedWardrobeTest, HasThreeLevelsOfPiecesWithUniqueIdsPicturesAndWords)
     EXPECT_GT(pieces, 50);
     EXPECT_TRUE(content.Nodes.contains(database.DressUpVoiceOverAndWord.VoiceOverContentIdentifier));
     ASSERT_FALSE(database.VoiceOverAndTextOnSuccessfulDressUp.empty());
+    // The panels' own words, which the wardrobe names in its code.
+    for (const char* phrase : {"coming_soon", "not_enough_coins", "buy_yes", "buy_no"}) {
+        EXPECT_TRUE(content.Nodes.contains(phrase)) << phrase;
+    }
 
     // The tutorial's way: Bottoms third among the categories, free jeans, and their blue.
     ASSERT_GE(database.InventoryCategoryItemScriptableObjects.size(), 3u);

@@ -1,6 +1,7 @@
 #include "Drive/Play/GardenBot.h"
 
 #include "Drive/Driver.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Foundation/Missions/Mission.h"
@@ -17,6 +18,9 @@ using Garden::PickableObjectScript;
 using Garden::PickAnObjectGameScript;
 
 namespace {
+
+// Longer than the game takes to load after its tile, shorter than a visit to it.
+constexpr double TileLoadSeconds = 10;
 
 // The greeting and the demonstrations take about half a minute; an ask waits for the child.
 constexpr double AskLimit = 90;
@@ -40,12 +44,13 @@ bool GardenBot::HasStarted(Driver& driver) const {
 }
 
 bool GardenBot::AnswerOnTheWay(Driver& driver) {
-    // One tap: the tile stays on screen while the garden loads.
-    if (_hasTappedTile || !driver.CanTap(MenuTile)) {
+    // One tap a visit: the tile stays on screen while the game loads. A later visit to the menu, such as the
+    // monkey's after it has left, taps again.
+    if (!driver.CanTap(MenuTile) || Time::RealTime() < _tileTappedAt + TileLoadSeconds) {
         return false;
     }
     driver.Tap(MenuTile);
-    _hasTappedTile = true;
+    _tileTappedAt = Time::RealTime();
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "Drive/Play/GameBot.h"
 #include "Engine/Core/Math.h"
 
+#include <limits>
+
 namespace Brindle {
 
 namespace Garden {
@@ -35,7 +37,8 @@ public:
     static constexpr int MostAsks = 60;
 
 private:
-    bool _hasTappedTile = false;
+    /// When it last tapped the menu's tile, on the clock of the app.
+    double _tileTappedAt = std::numeric_limits<double>::lowest();
     bool _hasTriedMistakes = false;
 };
 

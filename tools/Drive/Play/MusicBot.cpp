@@ -1,6 +1,7 @@
 #include "Drive/Play/MusicBot.h"
 
 #include "Drive/Driver.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
 #include "MiniGames/Music/Play/MusicGameEvents.h"
 #include "MiniGames/Music/Ui/MusicUIScript.h"
@@ -13,6 +14,9 @@ using Music::AudioState;
 using Music::MusicUIScript;
 
 namespace {
+
+// Longer than the game takes to load after its tile, shorter than a visit to it.
+constexpr double TileLoadSeconds = 10;
 
 constexpr std::array<const char*, MusicUIScript::KeyCount> KeyNames{"NoteC", "NoteD", "NoteE", "NoteF",
                                                                     "NoteG", "NoteA", "NoteB", "NoteC2"};
@@ -27,12 +31,13 @@ bool MusicBot::HasStarted(Driver& driver) const {
 }
 
 bool MusicBot::AnswerOnTheWay(Driver& driver) {
-    // One tap: the tile stays on screen while the game loads.
-    if (_hasTappedTile || !driver.CanTap(MenuTile)) {
+    // One tap a visit: the tile stays on screen while the game loads. A later visit to the menu, such as the
+    // monkey's after it has left, taps again.
+    if (!driver.CanTap(MenuTile) || Time::RealTime() < _tileTappedAt + TileLoadSeconds) {
         return false;
     }
     driver.Tap(MenuTile);
-    _hasTappedTile = true;
+    _tileTappedAt = Time::RealTime();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Drive/Play/GameBot.h"
 
+#include <limits>
 #include <string>
 
 namespace Brindle {
@@ -27,7 +28,8 @@ public:
     std::string KeyFor(Driver& driver, bool right) const;
 
 private:
-    bool _hasTappedTile = false;
+    /// When it last tapped the menu's tile, on the clock of the app.
+    double _tileTappedAt = std::numeric_limits<double>::lowest();
 };
 
 } // namespace Brindle

@@ -178,6 +178,9 @@ void ReturnToGame(Driver& driver, const PlayableGame& playable, GameBot& bot) {
         }
         driver.PressKey(Key::Escape);
     }
+    if (playable.OpensAfterAnotherLaunch) {
+        LaunchAnotherGameFirst(driver, playable.Landmark);
+    }
     driver.TapWhenReady(playable.Landmark, MapLimit);
     PassTheLaunch(driver, bot);
 }

@@ -15,32 +15,23 @@ namespace {
 
 enum class Filter { Linear, Mipmapped };
 
-/// Every picture that the app's content draws pads with less.
-constexpr size_t MostPaddingBytes = 2 << 20;
+/// Further levels would mix the neighbours on an atlas.
+constexpr int LastMipmapLevel = 5;
 
 bool IsPowerOfTwo(int length) {
     return std::has_single_bit(static_cast<unsigned>(length));
 }
 
-/// The picture in the top left corner of a larger texture, its last column and row stretched over the rest, so that
-/// filtering at its edges finds only its own colours.
-std::vector<uint8_t> Padded(std::span<const uint8_t> pixels, int width, int height, int paddedWidth, int paddedHeight) {
-    const size_t row = static_cast<size_t>(width) * 4;
-    const size_t paddedRow = static_cast<size_t>(paddedWidth) * 4;
-    std::vector<uint8_t> padded(paddedRow * static_cast<size_t>(paddedHeight));
-    for (size_t y = 0; y < static_cast<size_t>(height); ++y) {
-        const std::span<const uint8_t> source = pixels.subspan(y * row, row);
-        uint8_t* target = padded.data() + y * paddedRow;
-        std::ranges::copy(source, target);
-        for (size_t x = row; x < paddedRow; x += 4) {
-            std::ranges::copy(source.last(4), target + x);
-        }
-    }
-    const uint8_t* lastRow = padded.data() + (static_cast<size_t>(height) - 1) * paddedRow;
-    for (size_t y = static_cast<size_t>(height); y < static_cast<size_t>(paddedHeight); ++y) {
-        std::copy_n(lastRow, paddedRow, padded.data() + y * paddedRow);
-    }
-    return padded;
+/// Large pictures, such as backgrounds and atlas pages, mostly pad with little; a picture that would grow by half or
+/// more, or by whole megabytes as a photo would, costs more memory than one more compile of the drawing code.
+bool IsWorthPadding(int width, int height, int storedWidth, int storedHeight) {
+    constexpr double MostGrowth = 1.5;
+    constexpr size_t MostPaddingBytes = 2 << 20;
+
+    const auto pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    const auto stored = static_cast<size_t>(storedWidth) * static_cast<size_t>(storedHeight);
+    return static_cast<double>(stored) <= MostGrowth * static_cast<double>(pixels) &&
+           (stored - pixels) * 4 <= MostPaddingBytes;
 }
 
 const void* BufferOffset(size_t bytes) {
@@ -98,8 +89,8 @@ public:
 
     /// The software rasteriser compiles its drawing code anew for every texture whose sides differ from the last in
     /// being powers of two or not, a compile that takes tens of milliseconds. So a clamped picture is stored in a
-    /// power-of-two texture, and the program maps the call's coordinates onto the part that holds it. Screen-sized
-    /// pictures such as photos would more than double, and keep their own size.
+    /// power-of-two texture where that costs little, and the program maps the call's coordinates onto the part that
+    /// holds it.
     TextureId CreateTexture(int width, int height, std::span<const uint8_t> pixels, TextureWrap wrap) override {
         GLuint texture = 0;
         _gl.GenTextures(1, &texture);
@@ -112,11 +103,11 @@ public:
         const auto storedHeight = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(height, 1))));
         if (wrap == TextureWrap::Clamp && !pixels.empty() && width > 0 && height > 0 &&
             !(IsPowerOfTwo(width) && IsPowerOfTwo(height)) &&
-            (static_cast<size_t>(storedWidth * storedHeight) - static_cast<size_t>(width * height)) * 4 <=
-                MostPaddingBytes) {
-            const std::vector<uint8_t> stored = Padded(pixels, width, height, storedWidth, storedHeight);
+            IsWorthPadding(width, height, storedWidth, storedHeight)) {
             _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, storedWidth, storedHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                           stored.data());
+                           nullptr);
+            _gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            StretchEdges(pixels, width, height, storedWidth, storedHeight);
             info.UvScale = {static_cast<float>(width) / static_cast<float>(storedWidth),
                             static_cast<float>(height) / static_cast<float>(storedHeight)};
         } else {
@@ -218,6 +209,38 @@ private:
         return _samplers[static_cast<size_t>(filter)][static_cast<size_t>(wrap)];
     }
 
+    /// Stretches the picture's last column and row over the padding beside them, as far as filtering and the
+    /// mipmaps reach, so that they find only the picture's own colours there.
+    void StretchEdges(std::span<const uint8_t> pixels, int width, int height, int storedWidth, int storedHeight) {
+        constexpr int Reach = 1 << LastMipmapLevel;
+
+        const int right = std::min(storedWidth - width, Reach);
+        const int below = std::min(storedHeight - height, Reach);
+        const auto row = static_cast<size_t>(width) * 4;
+        std::vector<uint8_t> strip;
+        if (right > 0) {
+            for (size_t y = 0; y < static_cast<size_t>(height); ++y) {
+                const std::span<const uint8_t> last = pixels.subspan(y * row + row - 4, 4);
+                for (int x = 0; x < right; ++x) {
+                    strip.insert(strip.end(), last.begin(), last.end());
+                }
+            }
+            _gl.TexSubImage2D(GL_TEXTURE_2D, 0, width, 0, right, height, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        }
+        if (below > 0) {
+            const int across = width + right;
+            strip.clear();
+            const std::span<const uint8_t> lastRow = pixels.subspan((static_cast<size_t>(height) - 1) * row, row);
+            for (int y = 0; y < below; ++y) {
+                strip.insert(strip.end(), lastRow.begin(), lastRow.end());
+                for (int x = width; x < across; ++x) {
+                    strip.insert(strip.end(), lastRow.end() - 4, lastRow.end());
+                }
+            }
+            _gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, height, across, below, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        }
+    }
+
     void CreateOffscreen() {
         _offscreenTexture = CreateTexture(_width, _height, {}, TextureWrap::Clamp);
         _gl.GenFramebuffers(1, &_offscreen);
@@ -265,8 +288,6 @@ private:
     /// Once a texture has mipmaps it is always sampled with them: sampling it without would be one more compile of
     /// the drawing code, and where a picture is drawn large its first level is what shows either way.
     const TextureInfo& Bind(GLuint unit, TextureId texture, Filter filter, TextureWrap wrap) {
-        // Further levels would mix the neighbours on an atlas.
-        constexpr GLint LastMipmapLevel = 5;
         static const TextureInfo Untextured;
 
         _gl.ActiveTexture(GL_TEXTURE0 + unit);

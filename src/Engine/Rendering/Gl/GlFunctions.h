@@ -45,6 +45,7 @@
     X(SHADERSOURCE, ShaderSource) \
     X(TEXIMAGE2D, TexImage2D) \
     X(TEXPARAMETERI, TexParameteri) \
+    X(TEXSUBIMAGE2D, TexSubImage2D) \
     X(UNIFORM1F, Uniform1f) \
     X(UNIFORM1I, Uniform1i) \
     X(UNIFORM2F, Uniform2f) \

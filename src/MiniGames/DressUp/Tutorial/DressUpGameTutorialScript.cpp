@@ -4,6 +4,7 @@
 #include "Engine/Async/Waits.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiKit.h"
 #include "Engine/Ui/UiTweens.h"
 #include "Foundation/Logging/CDebug.h"
@@ -73,6 +74,20 @@ void TutorialHighlightAreaScript::Awake() {
     _hole.SetLocalScale(0.0f);
 }
 
+Task<> TutorialHighlightAreaScript::WarmUp() {
+    constexpr float LargestScale = 2;
+    constexpr float FaintestAlpha = 1.0f / 255;
+    Image& ring = *_tutorialCircle.GetComponent<Image>();
+    const float alpha = ring.Tint().A;
+    ring.SetAlpha(FaintestAlpha);
+    _tutorialCircle.SetLocalScale(LargestScale);
+    co_await NextFrame();
+    ring.SetAlpha(alpha);
+    if (!_target) {
+        _tutorialCircle.SetLocalScale(0.0f);
+    }
+}
+
 void TutorialHighlightAreaScript::LateUpdate() {
     // Follows its control, also when the window changes size.
     if (UiRect* target = _target.Get()) {
@@ -106,6 +121,7 @@ void DressUpGameTutorialScript::StartTutorial() {
     _parts.CutOut.RecreateTexture();
     _parts.TutorialObjectsHolder.SetActive(true);
     _parts.TutorialCircle.SetActive(true);
+    _parts.HighlightArea.WarmUp();
     DressUpGameScript::CurrentGameState = GameState::Tutorial;
 }
 

@@ -33,6 +33,9 @@ public:
 
     void HighlightArea(UiRect& target, float seconds, float size, std::function<void()> onComplete);
     void HideHighlightImage(float seconds, std::function<void()> onComplete);
+    /// Draws the ring for one frame, all but transparent, at the largest size it takes, so that its picture is ready
+    /// in the fine size the ring needs before the ring first moves.
+    Task<> WarmUp();
 
 private:
     void Awake() override;
