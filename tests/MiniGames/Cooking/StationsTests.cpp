@@ -149,9 +149,10 @@ TEST_F(CookingStationsTest, EachBasketIsLabelledWithItsFruitsWordBelowThePieces)
     for (const auto& [fruit, word] :
          {std::pair{IngredientPtr(passionFruit), "passion fruit juice"}, std::pair{Melon(), "melon"}}) {
         InventoryItemScript& basket = *Shelves->FindBasket(fruit);
-        SceneObject& label = *basket.Object().Find("Label");
-        EXPECT_EQ(label.GetComponent<Label>()->Text(), word);
-        EXPECT_TRUE(label.IsActiveInHierarchy());
+        SceneObject* label = basket.Object().Find("Label");
+        ASSERT_NE(label, nullptr) << word;
+        EXPECT_EQ(label->GetComponent<Label>()->Text(), word);
+        EXPECT_TRUE(label->IsActiveInHierarchy());
         const Rect piece = UiRect::Of(*basket.Object().Find("Piece0")).ScreenBounds();
         EXPECT_LT(tagOf(basket).Intersection(piece).Height(), piece.Height() / 4) << word << ": the tag hides no fruit";
     }
