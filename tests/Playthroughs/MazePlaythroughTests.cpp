@@ -1,3 +1,4 @@
+#include "Data/Snapshots/SessionSnapshotsController.h"
 #include "Drive/Monkey.h"
 #include "Drive/Play/MazeBot.h"
 #include "Engine/Core/EventBus.h"
@@ -325,6 +326,26 @@ TEST_F(MazePlaythrough, ThePictureInASignTurnsWhileTheGameRuns) {
     App().TapWhenReady("PauseResume");
     App().Wait(1);
     EXPECT_NE(angle(), paused);
+}
+
+TEST_F(MazePlaythrough, ASessionSnapshotRestoresTheMapItWasTakenIn) {
+    auto& snapshots = App().Services().Resolve<SessionSnapshotsController>();
+    snapshots.SnapshotsRecordingEnabled = true;
+    OpenMap(3);
+    // A snapshot is saved when its session finishes.
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    App().Wait(1);
+    const auto names = snapshots.GetSavedSnapshotsNames();
+    ASSERT_EQ(names.size(), 1u);
+    const Json snapshot = Json::parse(snapshots.GetSavedSnapshotAsString(names[0]));
+    EXPECT_EQ(snapshot["MiniGameData"]["LastPlayedMapName"], "csv_lvl_3");
+
+    snapshots.LoadAndCacheSnapshotByName(names[0]);
+    App().OpenScene("maze_adaptivity");
+    App().TapWhenReady("Launch");
+    App().WaitUntil("a maze", [&] { return Bot.HasStarted(App()) && Processor().MapNumber() != 0; }, 60);
+    EXPECT_EQ(Processor().MapNumber(), 3) << "the snapshot's map, not the child's next one";
 }
 
 TEST_F(MazePlaythrough, TheSaveResetPlaysEveryMazeAgain) {
