@@ -109,8 +109,7 @@ TEST_F(ContentRepositoryTest, AFailingRefreshStoresNothingAndTheCacheStillAnswer
     LogLines.clear();
     const LanguageNodeList nodes = Await(Get<ILanguageNodeRepository>().GetLanguageNodes());
     EXPECT_GT(nodes.size(), 50u);
-    Step(5);
-    EXPECT_TRUE(HasLogged(LogLevel::Warning, "Could not refresh"));
+    EXPECT_TRUE(AdvanceUntil([&] { return HasLogged(LogLevel::Warning, "Could not refresh"); }, 5));
     EXPECT_EQ(StoredCache(NodesCache), storedNodes);
     TakeFailures();
 
@@ -120,8 +119,8 @@ TEST_F(ContentRepositoryTest, AFailingRefreshStoresNothingAndTheCacheStillAnswer
     EXPECT_GT(Await(Get<ILanguageNodeRepository>().GetLanguageNodes()).size(), 50u);
     EXPECT_EQ(Await(Get<IMiniGameLearningInfoRepository>().GetMiniGameLearningInfo("runner"))->MiniGameIdentifier,
               "runner");
+    EXPECT_TRUE(AdvanceUntil([&] { return HasLogged(LogLevel::Warning, "Could not refresh"); }, 5));
     Step(5);
-    EXPECT_TRUE(HasLogged(LogLevel::Warning, "Could not refresh"));
     EXPECT_EQ(StoredCache(NodesCache), storedNodes);
     EXPECT_EQ(StoredCache(GamesCache), storedGames);
     EXPECT_THROW(Await(Get<ILanguageNodeRepository>().GetLanguageNodeById(1)), std::exception)
