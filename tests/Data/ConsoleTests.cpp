@@ -8,10 +8,12 @@
 #include "Data/DataInstaller.h"
 #include "Data/Local/UserData.h"
 #include "Data/Snapshots/SessionSnapshotsController.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Input/Input.h"
 #include "Platform/Backend/Accounts.h"
+#include "Platform/Backend/BackendServices.h"
 #include "Platform/Backend/DocumentStore.h"
 #include "Platform/Device/RecordedSystem.h"
 #include "Platform/Device/ThermalSensor.h"
@@ -24,10 +26,43 @@ namespace {
 
 class Loader final : public IBlockingLoader {
 public:
-    void SetLock(const std::string& description) override { Locks.push_back(description); }
-    void ReleaseLock(const std::string&) override {}
+    void SetLock(const std::string& description) override {
+        Locks.push_back(description);
+        Held.push_back(description);
+    }
+    void ReleaseLock(const std::string& description) override { std::erase(Held, description); }
 
     std::vector<std::string> Locks;
+    std::vector<std::string> Held;
+};
+
+/// Fails as the embedded backend's storage does, with an error that is no backend error.
+class BrokenFunctions final : public IBackendFunctions, public Owner {
+public:
+    Task<std::optional<DocumentValue>> Call(std::string, DocumentMap) override {
+        throw std::runtime_error("disk I/O error");
+        co_return std::nullopt;
+    }
+};
+
+/// The layers above, as far as the console's account commands reach them.
+class AccountServices final : public ISignInController, public IRateAppCaller, public IReferrerIds, public Owner {
+public:
+    void Initialize() override {}
+    void SignOut() override { ++SignOuts; }
+    AuthenticationOptions CurrentAuthOption() const override { return AuthenticationOptions::Email; }
+
+    Task<> CallRateApp() override {
+        ++Reviews;
+        co_return;
+    }
+
+    std::string GetHashedReferrerId(const std::string& userId, const std::string& email) const override {
+        return "hash(" + userId + "," + email + ")";
+    }
+
+    int SignOuts = 0;
+    int Reviews = 0;
 };
 
 class ConsoleTest : public DataTest {
@@ -107,6 +142,54 @@ TEST_F(ConsoleTest, DeletingTheAccountMakesTheNextStartAFirstStart) {
     EXPECT_EQ(Get<UserData>().CityWrapper.DisplayName(), "");
     EXPECT_EQ(Get<UserData>().CityWrapper.ReferralLink(), "");
     EXPECT_EQ(Get<UserData>().CityWrapper.Password(), "");
+}
+
+TEST_F(ConsoleTest, AFailedDeletionReleasesTheLoaderAndIsLogged) {
+    ASSERT_TRUE(AdvanceUntil([&] { return UserDocumentExists(); }, 5));
+    BrokenFunctions functions;
+    Scene& scene = LoadScene([](Scene& scene) { InstallDebugConsole(scene); },
+                             [&](Container& services) {
+                                 services.BindInstance<IBlockingLoader>(_loader);
+                                 services.BindInstance<IBackendFunctions>(functions);
+                             });
+    Get<UserData>().CityWrapper.SetDisplayName("Ana");
+
+    Await(scene.Services().Resolve<DebugConsoleCommandsScript>().SignOutAndDelete());
+    EXPECT_EQ(_loader.Locks, std::vector<std::string>{"SignOutAndDelete"});
+    EXPECT_TRUE(_loader.Held.empty());
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "disk I/O error"));
+    EXPECT_TRUE(UserDocumentExists());
+    EXPECT_EQ(Get<UserData>().CityWrapper.DisplayName(), "Ana") << "nothing is wiped after a failed deletion";
+}
+
+TEST_F(ConsoleTest, ItsAccountCommandsReachTheLayersAbove) {
+    ASSERT_TRUE(AdvanceUntil([&] { return UserDocumentExists(); }, 5));
+    AccountServices above;
+    Scene& scene = LoadScene([](Scene& scene) { InstallDebugConsole(scene); },
+                             [&](Container& services) {
+                                 services.BindInstance<ISignInController>(above);
+                                 services.BindInstance<IRateAppCaller>(above);
+                                 services.BindInstance<IReferrerIds>(above);
+                             });
+    Knobset knobs(scene.Services().Resolve<DebugConsoleCommandsScript>());
+    Get<UserData>().CityWrapper.SetEmail("ana@example.org");
+    Get<UserData>().CityWrapper.SetDisplayName("Ana");
+
+    KnobOf<KnobAction>(knobs, "GetReferralId")();
+    EXPECT_TRUE(HasLogged("Referral ID: hash(" + UserId + ",ana@example.org)"));
+
+    KnobOf<KnobAction>(knobs, "CallReview")();
+    EXPECT_EQ(above.Reviews, 1);
+
+    Get<ABTestingController>().GetConfig<ABLogInScriptableObject>().Save();
+    ASSERT_FALSE(Application::IsQuitRequested());
+    KnobOf<KnobAction>(knobs, "SignOut")();
+    Step();
+    EXPECT_EQ(above.SignOuts, 1);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_FALSE(Get<RecordStore>().Exists("ab_login"));
+    EXPECT_TRUE(UserDocumentExists()) << "signing out deletes no account";
+    EXPECT_EQ(Get<UserData>().CityWrapper.DisplayName(), "Ana");
 }
 
 TEST_F(ConsoleTest, SnapshotCommandsTouchOnlyListedSnapshots) {

@@ -8,6 +8,8 @@
 #include "Learning/Storage/LearningDocuments.h"
 #include "Learning/Storage/Repositories.h"
 #include "Platform/Backend/DocumentStore.h"
+#include "Platform/Backend/Embedded/BackendControls.h"
+#include "Platform/Backend/Embedded/DocumentTable.h"
 #include "Platform/Device/NetworkSwitch.h"
 #include "Platform/Security/Crypto.h"
 #include "Platform/Storage/Preferences.h"
@@ -16,9 +18,27 @@ namespace Brindle {
 
 namespace {
 
+constexpr char NodesCache[] = "LanguageNodesCacheKey";
+constexpr char GamesCache[] = "MiniGameLearningInfoCacheKey";
+
 class ContentRepositoryTest : public DataTest {
 protected:
     void SetUp() override { StartData(); }
+
+    void AddCloudNode(const std::string& id, const std::string& word, const std::string& type = "Word") {
+        Get<DocumentTable>().Set(fmt::format("{}/{}", Collections::LanguageNodes, id),
+                                 {{"ContentIdentifier", word},
+                                  {"Priority", 3},
+                                  {"NodeType", type},
+                                  {"AppVersionRange", DocumentMap{{"Min", "1.0.0"}}},
+                                  {"Representations", "[]"}});
+    }
+
+    bool HasNode(const LanguageNodeList& nodes, std::string_view word) {
+        return std::ranges::any_of(nodes, [&](const LanguageNodePtr& node) { return node->ContentIdentifier == word; });
+    }
+
+    std::string StoredCache(const char* key) { return Get<Preferences>().GetString(key); }
 };
 
 } // namespace
@@ -41,6 +61,78 @@ TEST_F(ContentRepositoryTest, AFreshInstallWithoutANetworkPlaysFromTheSeededCach
     EXPECT_EQ(games, (std::vector<std::string>{"arphoto", "cooking", "dressup", "garden", "maze", "music", "runner"}));
     Step(5);
     EXPECT_TRUE(HasLogged(LogLevel::Warning, "Could not refresh"));
+}
+
+TEST_F(ContentRepositoryTest, ASlowBackendNeverHoldsUpTheCachedContent) {
+    AddCloudNode("90001", "zebra_new");
+    Get<BackendControls>()[BackendCall::Read].DelaySeconds = 3;
+    auto& nodesRepository = Get<ILanguageNodeRepository>();
+    auto& gamesRepository = Get<IMiniGameLearningInfoRepository>();
+
+    const Task<LanguageNodeList> nodes = nodesRepository.GetLanguageNodes();
+    const Task<MiniGameLearningInfoList> games = gamesRepository.GetMiniGameLearningInfos();
+    const Task<MiniGameLearningInfoPtr> maze = gamesRepository.GetMiniGameLearningInfo("maze");
+    Step(2);
+    ASSERT_TRUE(nodes.IsDone() && games.IsDone() && maze.IsDone());
+    EXPECT_FALSE(HasNode(nodes.Result(), "zebra_new"));
+    EXPECT_EQ(games.Result().size(), 7u);
+    EXPECT_EQ(maze.Result()->MiniGameIdentifier, "maze");
+
+    // The refreshes land later, and only then is the new node cached and stored.
+    Advance(1);
+    EXPECT_TRUE(StoredCache(NodesCache).empty() && StoredCache(GamesCache).empty());
+    Advance(3);
+    EXPECT_FALSE(StoredCache(NodesCache).empty() || StoredCache(GamesCache).empty());
+    const Task<LanguageNodeList> refreshed = nodesRepository.GetLanguageNodes();
+    Step();
+    ASSERT_TRUE(refreshed.IsDone());
+    EXPECT_TRUE(HasNode(refreshed.Result(), "zebra_new"));
+    StartData();
+    Get<NetworkSwitch>().GoOffline();
+    EXPECT_TRUE(HasNode(Await(Get<ILanguageNodeRepository>().GetLanguageNodes()), "zebra_new"))
+        << "the refreshed cache reaches the next start";
+    Step(5);
+    TakeFailures();
+}
+
+TEST_F(ContentRepositoryTest, AFailingRefreshStoresNothingAndTheCacheStillAnswers) {
+    // Settle what the first refreshes store, so that any later change shows.
+    Await(Get<ILanguageNodeRepository>().GetLanguageNodes());
+    Await(Get<IMiniGameLearningInfoRepository>().GetMiniGameLearningInfos());
+    ASSERT_TRUE(AdvanceUntil([&] { return !StoredCache(NodesCache).empty() && !StoredCache(GamesCache).empty(); }, 5));
+    const std::string storedNodes = StoredCache(NodesCache);
+    const std::string storedGames = StoredCache(GamesCache);
+
+    // One good new node, then one that cannot be read: the refresh fails part-way.
+    AddCloudNode("00000", "aardvark_new");
+    AddCloudNode("99999", "zz_broken", "word");
+    LogLines.clear();
+    const LanguageNodeList nodes = Await(Get<ILanguageNodeRepository>().GetLanguageNodes());
+    EXPECT_GT(nodes.size(), 50u);
+    EXPECT_TRUE(AdvanceUntil([&] { return HasLogged(LogLevel::Warning, "Could not refresh"); }, 5));
+    EXPECT_EQ(StoredCache(NodesCache), storedNodes);
+    TakeFailures();
+
+    // A backend that fails every read changes no stored cache either.
+    Get<BackendControls>()[BackendCall::Read].Outcome = CallOutcome::Fail;
+    LogLines.clear();
+    EXPECT_GT(Await(Get<ILanguageNodeRepository>().GetLanguageNodes()).size(), 50u);
+    EXPECT_EQ(Await(Get<IMiniGameLearningInfoRepository>().GetMiniGameLearningInfo("runner"))->MiniGameIdentifier,
+              "runner");
+    EXPECT_TRUE(AdvanceUntil([&] { return HasLogged(LogLevel::Warning, "Could not refresh"); }, 5));
+    Step(5);
+    EXPECT_EQ(StoredCache(NodesCache), storedNodes);
+    EXPECT_EQ(StoredCache(GamesCache), storedGames);
+    EXPECT_THROW(Await(Get<ILanguageNodeRepository>().GetLanguageNodeById(1)), std::exception)
+        << "a read that has no cache fails to its caller";
+    TakeFailures();
+
+    StartData();
+    Get<NetworkSwitch>().GoOffline();
+    EXPECT_FALSE(HasNode(Await(Get<ILanguageNodeRepository>().GetLanguageNodes()), "aardvark_new"))
+        << "the failed refresh stored none of its nodes";
+    Step(5);
+    TakeFailures();
 }
 
 TEST_F(ContentRepositoryTest, TheSeedsAndTheBackendHoldTheSameContent) {

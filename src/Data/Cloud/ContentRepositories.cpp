@@ -2,9 +2,21 @@
 
 #include "Data/Cloud/FirestoreService.h"
 #include "Data/Documents/ContentAdapters.h"
+#include "Engine/Async/Waits.h"
 #include "Learning/Core/IAppVersionService.h"
 
 namespace Brindle {
+
+namespace {
+
+// A whole collection converted and stored at once would stall a frame, so a refresh spreads the work over frames.
+constexpr std::size_t DocumentsPerFrame = 25;
+
+bool IsFrameDue(std::size_t index) {
+    return index > 0 && index % DocumentsPerFrame == 0;
+}
+
+} // namespace
 
 Task<LanguageNodePtr> LanguageNodeRepositoryFirestoreImpl::GetLanguageNodeById(int id) {
     co_return LanguageNodeFirestoreAdapter::Deserialize(
@@ -31,10 +43,14 @@ Task<LanguageNodeList> LanguageNodeRepositoryFirestoreImpl::GetLanguageNodes() {
 Task<LanguageNodeList> LanguageNodeRepositoryFirestoreImpl::Refresh() {
     const auto documents = co_await _firestoreService.GetAllDocumentsSnapshotsInCollection(Collections::LanguageNodes);
     LanguageNodeList nodes;
-    for (const DocumentSnapshot& document : documents) {
-        const LanguageNodePtr& node = nodes.emplace_back(LanguageNodeFirestoreAdapter::Deserialize(document));
+    for (std::size_t index = 0; index < documents.size(); ++index) {
+        if (IsFrameDue(index)) {
+            co_await NextFrame();
+        }
+        const LanguageNodePtr& node = nodes.emplace_back(LanguageNodeFirestoreAdapter::Deserialize(documents[index]));
         _cache.AddOrUpdate(node->ContentIdentifier, node);
     }
+    co_await NextFrame();
     _cache.Store();
     co_return nodes;
 }
@@ -62,8 +78,11 @@ Task<MiniGameLearningInfoList> MiniGameLearningInfoRepositoryFirestoreImpl::Refr
     const auto documents = co_await _firestoreService.GetAllDocumentsSnapshotsInCollection(Collections::MiniGames);
     const std::string appVersion = co_await _appVersionService.GetAppVersion();
     MiniGameLearningInfoList infos;
-    for (const DocumentSnapshot& document : documents) {
-        MiniGameLearningInfoPtr info = MiniGameLearningInfoModelFirestoreAdapter::Deserialize(document);
+    for (std::size_t index = 0; index < documents.size(); ++index) {
+        if (IsFrameDue(index)) {
+            co_await NextFrame();
+        }
+        MiniGameLearningInfoPtr info = MiniGameLearningInfoModelFirestoreAdapter::Deserialize(documents[index]);
         if (_appVersionService.IsVersionInRange(appVersion, info->MinVersion, info->MaxVersion)) {
             infos.push_back(std::move(info));
         }
@@ -71,6 +90,7 @@ Task<MiniGameLearningInfoList> MiniGameLearningInfoRepositoryFirestoreImpl::Refr
     for (const MiniGameLearningInfoPtr& info : infos) {
         _cache.AddOrUpdate(info->MiniGameIdentifier, info);
     }
+    co_await NextFrame();
     _cache.Store();
     co_return infos;
 }

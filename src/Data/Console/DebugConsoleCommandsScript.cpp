@@ -71,20 +71,29 @@ Task<> DebugConsoleCommandsScript::SignOutAndDelete() {
     if (loader) {
         loader->SetLock(DeletionLock);
     }
-    if (!co_await ConsoleBackendHelper("delete", user->UserId, HashedReferrerId(user->UserId))) {
-        CDebug::LogError("Something went wrong with user deletion went wrong");
+    const auto releaseLoader = [loader] {
         if (loader) {
             loader->ReleaseLock(DeletionLock);
         }
+    };
+    if (!co_await ConsoleBackendHelper("delete", user->UserId, HashedReferrerId(user->UserId))) {
+        CDebug::LogError("Something went wrong with user deletion went wrong");
+        releaseLoader();
         co_return;
     }
 
-    WipeDevice();
-    const auto* signIn = _services->TryResolve<ISignInController>();
-    if (signIn && signIn->CurrentAuthOption() == AuthenticationOptions::Google) {
-        Service<IGoogleSignIn>().SignOut();
+    // A locked loader covers the screen for good, so no failure may leave it held.
+    try {
+        WipeDevice();
+        const auto* signIn = _services->TryResolve<ISignInController>();
+        if (signIn && signIn->CurrentAuthOption() == AuthenticationOptions::Google) {
+            Service<IGoogleSignIn>().SignOut();
+        }
+        SignOut();
+    } catch (const std::exception& error) {
+        CDebug::LogError("Could not finish the user deletion: {}", error.what());
+        releaseLoader();
     }
-    SignOut();
 }
 
 void DebugConsoleCommandsScript::WipeDevice() {
@@ -103,10 +112,10 @@ void DebugConsoleCommandsScript::WipeDevice() {
 
 Task<bool> DebugConsoleCommandsScript::ConsoleBackendHelper(std::string helperTask, std::string userId,
                                                             std::string extra) {
-    const auto call = Service<IBackendFunctions>().Call("ConsoleHelper",
-                                                        {{"task", helperTask}, {"userId", userId}, {"extra", extra}});
-    co_await call.Settled();
     try {
+        const auto call = Service<IBackendFunctions>().Call(
+            "ConsoleHelper", {{"task", helperTask}, {"userId", userId}, {"extra", extra}});
+        co_await call.Settled();
         const std::optional<DocumentValue> result = call.Result();
         if (!result) {
             CDebug::LogError("The console helper returned nothing");
@@ -121,6 +130,9 @@ Task<bool> DebugConsoleCommandsScript::ConsoleBackendHelper(std::string helperTa
         CDebug::LogError("The call of the console helper failed");
     } catch (const TaskCancelled&) {
         CDebug::LogError("The call of the console helper was cancelled");
+    } catch (const std::exception& error) {
+        // The embedded backend fails with its storage's own errors too.
+        CDebug::LogError("The call of the console helper failed: {}", error.what());
     }
     co_return false;
 }

@@ -1,8 +1,6 @@
 #include "MiniGames/Runner/Ui/RunnerMenuItemDataProvider.h"
 
-#include "Engine/Assets/Assets.h"
 #include "Foundation/Logging/CDebug.h"
-#include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 #include "MiniGames/Runner/VoiceOvers/RunnerLearningDataGroups.h"
 
 namespace Brindle::Runner {
@@ -18,9 +16,9 @@ Task<MenuItems> RunnerMenuItemDataProvider::Provide() {
         co_return *rated;
     }
     MenuItems items;
-    for (const RaceThroughItemScriptableObject& item : RunnerItemsScriptableObject::Load().Items) {
+    for (const RaceThroughItemScriptableObject& item : _items.Items) {
         items.push_back(std::make_shared<MenuItemData>(ItemState::NotStarted, Sprite(), item.ContentIdentifier,
-                                                       GetPreviewSprite(item.ContentIdentifier), -1, 0));
+                                                       Sprite(), -1, 0, item.ItemPrefab));
     }
     co_return items;
 }
@@ -29,8 +27,9 @@ std::string RunnerMenuItemDataProvider::ItemGroupId() const {
     return RunnerLearningDataGroups::TargetItem;
 }
 
-Sprite RunnerMenuItemDataProvider::GetPreviewSprite(const std::string& id) const {
-    return Assets::HasSprite("words/" + id) ? Assets::GetSprite("words/" + id) : Sprite();
+ObjectTemplate RunnerMenuItemDataProvider::GetPreviewPrefab(const std::string& id) const {
+    const RaceThroughItemScriptableObject* item = _items.GetItemDataByContentIdentifier(id);
+    return item ? item->ItemPrefab : ObjectTemplate();
 }
 
 } // namespace Brindle::Runner
