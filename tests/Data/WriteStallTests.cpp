@@ -23,8 +23,9 @@ namespace Brindle {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
-// The sanitizers slow this work up to twenty times over; the frame budget is for the release build.
-constexpr double BudgetMilliseconds = 100;
+// The sanitizers slow this work up to forty times over, the encoding of the content caches most; the frame budget is
+// for the release build, and here it only catches a gross slip.
+constexpr double BudgetMilliseconds = 250;
 #else
 constexpr double BudgetMilliseconds = 5;
 #endif
