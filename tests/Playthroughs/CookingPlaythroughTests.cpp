@@ -154,6 +154,40 @@ TEST_F(CookingPlaythrough, APauseStopsTheRunAndARetryStartsANewOneFromTheEndScre
     EXPECT_TRUE(App().CanTap("PauseLeft"));
 }
 
+TEST_F(CookingPlaythrough, APauseAfterTheTimeIsUpBringsNoNewCustomerAndOneEnd) {
+    Run("onboard");
+    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+    OpenTheBar();
+    App().LookUntil("the time to run out", [&] { return Bot.Game(App()).Run().IsCompleted(); }, 120);
+    const size_t arrived = Count("cooking_customer_arrived");
+    App().Tap("PauseLeft");
+    App().TapWhenReady("PauseResume", 10);
+    App().LookUntil("the end screen", [&] { return Bot.IsAtTheEnd(App()); }, 60);
+    App().Wait(3);
+    EXPECT_EQ(Count("cooking_customer_arrived"), arrived);
+    EXPECT_EQ(Count("cooking_run_finished"), 1u);
+    EXPECT_EQ(App().CountEvents("coins_earned"), 1);
+}
+
+TEST_F(CookingPlaythrough, ACustomerStillBeingMadeIsCountedAndPausedWithTheRest) {
+    Run("onboard");
+    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+    App().TapWhenReady("MiniGamesWrapper/CookingGame/Button", 60);
+    App().LookUntil("the drink bar", [&] { return Bot.HasStarted(App()); }, 90);
+    Bot.PassTheMenu(App());
+    // Checked each frame: the customer is made while its order's words are looked up, which takes a few frames.
+    Handle<CustomerScript> made;
+    App().WaitUntil("a customer being made", [&] {
+        CustomerScript* customer = App().FindScript<CustomerScript>();
+        made = customer;
+        return customer && !customer->IsOrderDataSet();
+    });
+    EXPECT_EQ(Spawner().Customers(), std::vector{made.Get()});
+    App().Tap("PauseLeft");
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->IsPaused());
+}
+
 TEST_F(CookingPlaythrough, LeavingInTheTutorialPutsTheButtonsAwayAndTheNextVisitTeachesAgain) {
     Run("onboard");
     OpenTheBar();
@@ -192,6 +226,26 @@ TEST_F(CookingPlaythrough, ATutorialWithoutItsBasketGivesTheBarBackAndTeachesNex
     EXPECT_TRUE(waiting->HasTimeout()) << "the tutorial's customer loses patience like any other";
     EXPECT_EQ(Count("cooking_tutorial_finished"), 0u);
     EXPECT_TRUE(Bot.Game(App()).Tutorial().IsInTutorial());
+}
+
+TEST_F(CookingPlaythrough, AMenuPickEndsTheOldRunsWaitForItsLastCustomer) {
+    Run("onboard");
+    Run("play cooking");
+    OpenTheBar();
+    // Nobody is served; when the time is up a customer still waits, so the end of the run waits too.
+    App().LookUntil("the time to run out", [&] { return Bot.Game(App()).Run().IsCompleted(); }, 120);
+    ASSERT_FALSE(Spawner().Customers().empty());
+    const int coinsEvents = App().CountEvents("coins_earned");
+    App().Tap("PauseLeft");
+    App().TapWhenReady("PauseHome", 10);
+    App().TapWhenReady("Tiles/Content/ItemStateHolder", 30);
+    App().LookUntil("the new run", [&] { return Lines("analytics", "cooking_run_started").size() == 3; });
+    // Past the first new customer's patience, when the counter is empty for a moment.
+    App().Wait(40);
+    EXPECT_FALSE(Bot.IsAtTheEnd(App())) << "the old run's end stays behind with its session";
+    EXPECT_EQ(App().CountEvents("coins_earned"), coinsEvents);
+    EXPECT_TRUE(Bot.Game(App()).Run().IsRunning());
+    EXPECT_TRUE(App().CanTap("PauseLeft"));
 }
 
 TEST_F(CookingPlaythrough, LeavingARunForTheMenuLeavesOnePauseButtonClearOfTheBackButton) {

@@ -103,6 +103,23 @@ TEST_F(GameSession, TheHarnessPlaysAPastedSnapshotAndIsLeftByPauseOrTheBackButto
     EXPECT_FALSE(App().CanTap("BackButton"));
 }
 
+TEST_F(GameSession, TheHarnessStaysWithASnapshotItCannotReadUntilItIsCleared) {
+    App().OpenScene("sample_harness");
+    for (const char* typed : {"a cat", "{}"}) {
+        App().TapWhenReady("Clear");
+        App().TapWhenReady("Snapshot");
+        App().Type(typed);
+        const size_t errors = Lines("log", "error").size();
+        App().TapWhenReady("Launch");
+        App().Wait(1);
+        EXPECT_EQ(Lines("log", "error").size(), errors + 1) << typed;
+        EXPECT_TRUE(App().CanTap("Launch")) << typed;
+    }
+    App().TapWhenReady("Clear");
+    App().TapWhenReady("Launch");
+    EXPECT_THAT(Cards(), ElementsAre("Card_cat", "Card_dog", "Card_duck"));
+}
+
 TEST_F(GameSession, FinishedRunsRaiseTheStoredLevelsAndEnterTheHistory) {
     OpenWithTheRealCore();
     // Any code may send on the bus: what carries no impression is passed over.
@@ -124,6 +141,16 @@ TEST_F(GameSession, FinishedRunsRaiseTheStoredLevelsAndEnterTheHistory) {
     ASSERT_THAT(runs, SizeIs(2));
     EXPECT_THAT(DumpJson(runs.front()), ::testing::HasSubstr(R"("mistakes":0)"));
     EXPECT_TRUE(App().Sees("Language Node: " + cards[0].substr(5)));
+}
+
+TEST_F(GameSession, ASecondFinishWithoutARestartHandsNothingOver) {
+    OpenWithTheRealCore();
+    AnswerAll();
+    App().Wait(2);
+    ASSERT_THAT(Stored("RunHistory"), SizeIs(1));
+    EventBus::Emit(MiniGameLearningAdaptivityEvents::GameSessionFinished);
+    App().Wait(2);
+    EXPECT_THAT(Stored("RunHistory"), SizeIs(1));
 }
 
 TEST_F(GameSession, ImpressionsAreStoredAlsoWhenTheSceneIsLeftAtOnce) {

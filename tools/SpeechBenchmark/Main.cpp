@@ -112,13 +112,33 @@ public:
             const RecognizedRecording outcome =
                 _recognizer.Recognize(recording, OtherWords(""), RecordingRecognizer::Pace::RealTime);
             slowest = std::max(slowest, outcome.FinalResultDelay.count());
+            LiveFeedTimes.push_back(outcome.SlowestFeed.count());
         }
         return slowest;
     }
 
-    /// The other recordings are fed without pauses, so the final result waits for all of the scoring. In the app that
-    /// happens only when a recording is stopped in mid-word.
+    /// The child is still speaking when the game ends the recording: the sound stops in the middle of the word.
+    std::vector<double> MeasureLiveCutOffResults(const std::filesystem::path& folder) {
+        std::vector<double> delays;
+        for (std::size_t index = 0; index < _words.size(); index += 4) {
+            const std::vector<float> recording = InRoom(ReadSpeechFile(folder / (_words[index] + ".wav")));
+            UtteranceDetector detector;
+            detector.Append(recording);
+            if (const std::optional<Utterance> utterance = detector.Find()) {
+                const std::size_t middle = (utterance->FirstSample + utterance->EndSample) / 2;
+                const RecognizedRecording outcome = _recognizer.Recognize(
+                    std::span(recording).first(middle), OtherWords(""), RecordingRecognizer::Pace::RealTime);
+                delays.push_back(outcome.FinalResultDelay.count());
+                LiveFeedTimes.push_back(outcome.SlowestFeed.count());
+            }
+        }
+        return delays;
+    }
+
+    /// The other recordings are fed without pauses, faster than the scoring can follow, so the final result waits for
+    /// what it has left. In the app the sound comes as it is spoken.
     std::vector<double> FeedTimes;
+    std::vector<double> LiveFeedTimes;
     std::vector<double> FinalResultTimes;
     RecognizedRecording::Duration WorkTime{};
     RecognizedRecording::Duration SoundTime{};
@@ -169,7 +189,7 @@ struct Figure {
 
 double Percentile(std::vector<double> values, std::size_t percent) {
     std::ranges::sort(values);
-    return values[values.size() * percent / 100];
+    return values[std::min(values.size() * percent / 100, values.size() - 1)];
 }
 
 /// In ms. The first load in a process reads the files; later ones share it.
@@ -187,6 +207,7 @@ int Run(const std::filesystem::path& corpus, std::string_view half, const std::f
     const VoiceRates natural = benchmark.MeasureVoices(corpus / "natural");
     const VoiceRates raised = benchmark.MeasureVoices(corpus / "raised");
     const Rate noises = benchmark.MeasureNoises();
+    const std::vector<double> liveCutOffs = benchmark.MeasureLiveCutOffResults(corpus / "natural");
 
     const Figure figures[] = {
         {"expected words accepted, %", natural.Accepted.Percent(), Bound::AtLeast, 90},
@@ -199,14 +220,19 @@ int Run(const std::filesystem::path& corpus, std::string_view half, const std::f
         {"slowest feed of a recording, median, ms", Percentile(benchmark.FeedTimes, 50), Bound::AtMost, 10},
         {"slowest feed, 99th percentile, ms", Percentile(benchmark.FeedTimes, 99), Bound::AtMost, 10},
         {"final result, live, slowest, ms", benchmark.MeasureSlowestLiveResult(corpus / "natural"), Bound::AtMost, 50},
-        {"final result, cut off, median, ms", Percentile(benchmark.FinalResultTimes, 50), Bound::AtMost, 50},
-        {"final result, cut off, 99th percentile, ms", Percentile(benchmark.FinalResultTimes, 99), Bound::AtMost, 50},
+        {"slowest feed of a live recording, median, ms", Percentile(benchmark.LiveFeedTimes, 50), Bound::AtMost, 10},
+        {"slowest feed of a live recording, slowest, ms", Percentile(benchmark.LiveFeedTimes, 100), Bound::AtMost, 10},
+        {"final result, live, cut off in the word, median, ms", Percentile(liveCutOffs, 50), Bound::AtMost, 50},
+        {"final result, live, cut off in the word, slowest, ms", Percentile(liveCutOffs, 100), Bound::AtMost, 50},
+        {"final result, fed at once, median, ms", Percentile(benchmark.FinalResultTimes, 50), Bound::AtMost, 50},
+        {"final result, fed at once, 99th percentile, ms", Percentile(benchmark.FinalResultTimes, 99), Bound::AtMost,
+         50},
         {"recognition time, % of the sound's", 100 * benchmark.WorkTime / benchmark.SoundTime, Bound::AtMost, 10},
         {"model load, ms", modelLoad, Bound::AtMost, 1000},
     };
     fmt::print("{} half: {} words, {} trials a rate\n", half, words.size(), natural.Accepted.Trials);
     for (const Figure& figure : figures) {
-        fmt::print("{:<44}{:>6.1f}  {} {:<3} {}\n", figure.Name, figure.Value,
+        fmt::print("{:<52}{:>6.1f}  {} {:<3} {}\n", figure.Name, figure.Value,
                    figure.Kind == Bound::AtLeast ? ">=" : "<=", figure.Target, figure.IsMet() ? "met" : "MISSED");
     }
     return std::ranges::all_of(figures, &Figure::IsMet) ? 0 : 1;

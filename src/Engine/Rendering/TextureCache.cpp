@@ -1,5 +1,6 @@
 #include "Engine/Rendering/TextureCache.h"
 
+#include "Engine/Async/Threads.h"
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
@@ -10,6 +11,10 @@
 #include <thread>
 
 namespace Brindle {
+
+TextureCache::~TextureCache() {
+    *_self = nullptr;
+}
 
 void TextureCache::BeginFrame() {
     for (auto& [source, entry] : _entries) {
@@ -44,7 +49,8 @@ void TextureCache::UploadAhead(std::span<const Request> requests) {
         Entry unused;
         PictureTier finest = tier;
         TextureWrap strictest = wrap;
-        if (!source || !NeedsUpload(isNew ? unused : found->second, isNew, *source, finest, strictest)) {
+        if (!source || !NeedsUpload(isNew ? unused : found->second, isNew, *source, finest, strictest) ||
+            (!isNew && WantsOnlySharper(found->second, *source, finest, strictest))) {
             continue;
         }
         // Several batches may draw one picture; it is uploaded once, as fine as the finest asks.
@@ -98,10 +104,55 @@ TextureCache::Texture TextureCache::Get(const std::shared_ptr<const PictureSourc
     const auto [item, isNew] = _entries.try_emplace(source.get());
     Entry& entry = item->second;
     if (NeedsUpload(entry, isNew, *source, tier, wrap)) {
-        Upload(entry, source, tier, wrap, [&] { return source->Decode(tier); });
+        if (!isNew && WantsOnlySharper(entry, *source, tier, wrap)) {
+            SharpenLater(entry, source, tier);
+        } else {
+            Upload(entry, source, tier, wrap, [&] { return source->Decode(tier); });
+        }
     }
     entry.LastFrame = _frame;
     return entry.Uploaded;
+}
+
+bool TextureCache::WantsOnlySharper(const Entry& entry, const PictureSource& source, PictureTier tier,
+                                    TextureWrap wrap) {
+    return entry.Uploaded.Id != TextureId::None && entry.Revision == source.Revision() && wrap == entry.Wrap &&
+           tier < entry.Tier;
+}
+
+void TextureCache::SharpenLater(Entry& entry, const std::shared_ptr<const PictureSource>& source, PictureTier tier) {
+    if (entry.IsSharpening) {
+        return;
+    }
+    entry.IsSharpening = true;
+    auto decoded = std::make_shared<Picture>(0, 0);
+    Detail::QueueBackgroundWork(
+        [source, tier, decoded] { *decoded = source->Decode(tier); },
+        [self = _self, weakSource = std::weak_ptr(source), tier, decoded](const std::exception_ptr& failure) {
+            TextureCache* cache = *self;
+            if (const std::shared_ptr<const PictureSource> source = weakSource.lock(); cache && source) {
+                cache->FinishSharpening(source, tier, *decoded, failure);
+            }
+        });
+}
+
+void TextureCache::FinishSharpening(const std::shared_ptr<const PictureSource>& source, PictureTier tier,
+                                    Picture& decoded, const std::exception_ptr& failure) {
+    const auto found = _entries.find(source.get());
+    if (found == _entries.end()) {
+        return;
+    }
+    Entry& entry = found->second;
+    entry.IsSharpening = false;
+    // Changed pixels were uploaded at once, and finer ones may have come since.
+    if (entry.Revision == source->Revision() && tier < entry.Tier) {
+        Upload(entry, source, tier, entry.Wrap, [&] {
+            if (failure) {
+                std::rethrow_exception(failure);
+            }
+            return std::move(decoded);
+        });
+    }
 }
 
 bool TextureCache::NeedsUpload(Entry& entry, bool isNew, const PictureSource& source, PictureTier& tier,

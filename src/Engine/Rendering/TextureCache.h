@@ -3,6 +3,7 @@
 #include "Engine/Assets/PictureSource.h"
 #include "Engine/Rendering/IRenderBackend.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -30,13 +31,18 @@ public:
     };
 
     explicit TextureCache(IRenderBackend& backend) : _backend(backend) {}
+    ~TextureCache();
+
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
     /// Frees what is gone or over the budget. Textures from `Get` stay valid until the next call.
     void BeginFrame();
     /// Uploads now what the `Get` calls of this frame would, decoding a few pictures at a time side by side on
     /// several threads: a scene's first frame asks for dozens of them.
     void UploadAhead(std::span<const Request> requests);
-    /// A texture at least as fine as `tier`.
+    /// A texture at least as fine as `tier`. A picture that is already shown and only asked for sharper is decoded
+    /// on a worker, and stays as it was until then, so that no frame waits for it.
     Texture Get(const std::shared_ptr<const PictureSource>& source, PictureTier tier,
                 TextureWrap wrap = TextureWrap::Clamp);
 
@@ -52,12 +58,17 @@ private:
         int Revision = 0;
         size_t SizeInBytes = 0;
         uint64_t LastFrame = 0;
+        bool IsSharpening = false;
     };
 
     /// Where `Get` would upload, the entry and the tier and wrap to upload it with.
     bool NeedsUpload(Entry& entry, bool isNew, const PictureSource& source, PictureTier& tier, TextureWrap& wrap) const;
+    static bool WantsOnlySharper(const Entry& entry, const PictureSource& source, PictureTier tier, TextureWrap wrap);
     void Upload(Entry& entry, const std::shared_ptr<const PictureSource>& source, PictureTier tier, TextureWrap wrap,
                 const std::function<Picture()>& decode);
+    void SharpenLater(Entry& entry, const std::shared_ptr<const PictureSource>& source, PictureTier tier);
+    void FinishSharpening(const std::shared_ptr<const PictureSource>& source, PictureTier tier, Picture& decoded,
+                          const std::exception_ptr& failure);
     void Retire(Entry& entry);
     void KeepToBudget();
 
@@ -67,6 +78,8 @@ private:
     std::vector<TextureId> _retired;
     size_t _sizeInBytes = 0;
     uint64_t _frame = 0;
+    /// Null once the cache is gone, for the workers' pictures that arrive later.
+    std::shared_ptr<TextureCache*> _self = std::make_shared<TextureCache*>(this);
 };
 
 } // namespace Brindle

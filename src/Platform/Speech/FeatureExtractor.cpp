@@ -13,53 +13,23 @@
 namespace Brindle {
 namespace {
 
-constexpr float PeakLevel = 12000;
-// The model has never heard perfect silence.
-constexpr float NoiseLevel = 10;
+// The scale is fixed rather than set by the loudest sample, because each frame is described before the louder ones
+// after it are heard. Full scale lands inside 16 bits.
+constexpr float FullScale = 24000;
+// The model has never heard perfect silence. One step of 16 bits leaves a quiet voice far above it.
+constexpr float NoiseLevel = 1;
 
 // The mean of the speech that the model was trained on.
 constexpr Cepstrum TypicalMean = {41.00f, -5.29f, -0.12f, 5.09f,  2.48f,  -4.07f, -1.37f,
                                   -1.78f, -5.08f, -2.05f, -6.45f, -1.42f, 1.17f};
-constexpr float TypicalMeanFrames = 30;
-
-// Plays the sound slower, which lowers all of its frequencies alike.
-std::vector<int16> Stretch(std::span<const float> samples, float warp) {
-    float peak = 1e-4f;
-    for (const float sample : samples) {
-        peak = std::max(peak, std::abs(sample));
-    }
-
-    std::minstd_rand noise;
-    std::vector<int16> stretched;
-    for (double position = 1; position + 2 < static_cast<double>(samples.size()); position += 1.0 / warp) {
-        const auto index = static_cast<std::size_t>(position);
-        const auto t = static_cast<float>(position - static_cast<double>(index));
-        const float a = samples[index - 1], b = samples[index], c = samples[index + 1], d = samples[index + 2];
-        const float cubic = b + 0.5f * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)));
-        const float dither = static_cast<float>(noise() % 2001) / 1000 - 1;
-        stretched.push_back(static_cast<int16>(cubic * PeakLevel / peak + dither * NoiseLevel));
-    }
-    return stretched;
-}
-
 // Subtracting the mean removes the microphone's colour. The mean of one short word is also much of the word itself,
-// so it is drawn towards the typical one.
-void SubtractMean(std::vector<Cepstrum>& frames) {
-    for (std::size_t band = 0; band < TypicalMean.size(); ++band) {
-        const float typicalFrames = band == 0 ? 0 : TypicalMeanFrames;
-        float sum = TypicalMean[band] * typicalFrames;
-        for (const Cepstrum& frame : frames) {
-            sum += frame[band];
-        }
-        for (Cepstrum& frame : frames) {
-            frame[band] -= sum / (typicalFrames + static_cast<float>(frames.size()));
-        }
-    }
-}
+// so it is drawn towards the typical one. The loudness has no typical value.
+constexpr float TypicalMeanFrames = 30;
 
 } // namespace
 
-FeatureExtractor::FeatureExtractor(float warp) : _warp(warp) {
+FeatureExtractor::FeatureExtractor(float warp, int lookaheadFrames)
+    : _warp(warp), _lookaheadFrames(static_cast<std::size_t>(std::max(lookaheadFrames, 0))) {
     // Fewer frames a second undo the slowing down. The filter bank is the one the model was trained with.
     const std::string frameRate = std::to_string(std::lround(100 / warp));
     cmd_ln_t* settings =
@@ -72,22 +42,85 @@ FeatureExtractor::FeatureExtractor(float warp) : _warp(warp) {
     }
 }
 
-std::vector<Cepstrum> FeatureExtractor::Extract(std::span<const float> samples) {
-    const std::vector<int16> stretched = Stretch(samples, _warp);
-    std::vector<Cepstrum> frames(samples.size() * 110 / SpeechSampleRate + 1);
-    std::vector<mfcc_t*> rows;
-    for (Cepstrum& frame : frames) {
-        rows.push_back(frame.data());
+std::vector<Cepstrum> FeatureExtractor::Begin(std::span<const float> samples) {
+    _samples.clear();
+    _held.clear();
+    _position = 1;
+    _noise.seed();
+    for (std::size_t band = 0; band < TypicalMean.size(); ++band) {
+        _weights[band] = band == 0 ? 0 : TypicalMeanFrames;
+        _sums[band] = TypicalMean[band] * _weights[band];
     }
-
-    const int16* next = stretched.data();
-    std::size_t remaining = stretched.size();
-    auto count = static_cast<int32>(rows.size());
     fe_start_stream(_frontEnd.get());
     fe_start_utt(_frontEnd.get());
-    fe_process_frames(_frontEnd.get(), &next, &remaining, rows.data(), &count, nullptr);
-    frames.resize(count);
-    SubtractMean(frames);
+    return Continue(samples);
+}
+
+// Each frame loses the mean of the frames up to a few after it, so that the result does not depend on how the sound
+// was cut into pieces.
+std::vector<Cepstrum> FeatureExtractor::Continue(std::span<const float> samples) {
+    std::vector<Cepstrum> released;
+    for (const Cepstrum& frame : TakeFrames(samples)) {
+        for (std::size_t band = 0; band < frame.size(); ++band) {
+            _sums[band] += frame[band];
+            ++_weights[band];
+        }
+        _held.push_back(frame);
+        if (_held.size() > _lookaheadFrames) {
+            released.push_back(Release());
+        }
+    }
+    return released;
+}
+
+std::vector<Cepstrum> FeatureExtractor::Finish() {
+    std::vector<Cepstrum> released;
+    while (!_held.empty()) {
+        released.push_back(Release());
+    }
+    return released;
+}
+
+Cepstrum FeatureExtractor::Release() {
+    Cepstrum frame = _held.front();
+    _held.pop_front();
+    for (std::size_t band = 0; band < frame.size(); ++band) {
+        frame[band] -= static_cast<float>(_sums[band] / _weights[band]);
+    }
+    return frame;
+}
+
+// Plays the sound slower, which lowers all of its frequencies alike, and describes the frames that are complete.
+std::vector<Cepstrum> FeatureExtractor::TakeFrames(std::span<const float> samples) {
+    _samples.insert(_samples.end(), samples.begin(), samples.end());
+    std::vector<int16> stretched;
+    for (; _position + 2 < static_cast<double>(_samples.size()); _position += 1.0 / _warp) {
+        const auto index = static_cast<std::size_t>(_position);
+        const auto t = static_cast<float>(_position - static_cast<double>(index));
+        const float a = _samples[index - 1], b = _samples[index], c = _samples[index + 1], d = _samples[index + 2];
+        const float cubic = b + 0.5f * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)));
+        const float dither = static_cast<float>(_noise() % 2001) / 1000 - 1;
+        stretched.push_back(static_cast<int16>(std::clamp(cubic, -1.0f, 1.0f) * FullScale + dither * NoiseLevel));
+    }
+
+    std::vector<Cepstrum> frames;
+    const int16* next = stretched.data();
+    std::size_t remaining = stretched.size();
+    while (remaining > 0) {
+        constexpr int32 Batch = 16;
+        std::array<Cepstrum, Batch> batch{};
+        std::array<mfcc_t*, Batch> rows{};
+        for (int32 index = 0; index < Batch; ++index) {
+            rows[index] = batch[index].data();
+        }
+        int32 count = Batch;
+        const std::size_t before = remaining;
+        fe_process_frames(_frontEnd.get(), &next, &remaining, rows.data(), &count, nullptr);
+        frames.insert(frames.end(), batch.begin(), batch.begin() + count);
+        if (count == 0 && remaining == before) {
+            break;
+        }
+    }
     return frames;
 }
 

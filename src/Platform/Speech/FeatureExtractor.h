@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -14,16 +16,31 @@ using Cepstrum = std::array<float, 13>;
 
 /// Describes speech as if a larger speaker had said it. The acoustic model knows only adults, and a child's shorter
 /// throat raises every resonance by much the same factor: the warp.
+/// The sound arrives while it is spoken, so each frame is described as soon as its samples are there.
 class FeatureExtractor {
 public:
-    explicit FeatureExtractor(float warp);
+    FeatureExtractor(float warp, int lookaheadFrames);
 
-    /// The result does not depend on the loudness, and little on the microphone.
-    std::vector<Cepstrum> Extract(std::span<const float> samples);
+    /// Starts a new stretch of sound. The frames come a few behind the sound: each loses the mean of those before it
+    /// and of the few after it. The result depends little on the loudness or the microphone.
+    std::vector<Cepstrum> Begin(std::span<const float> samples);
+    std::vector<Cepstrum> Continue(std::span<const float> samples);
+    /// The frames still held back, once the sound has ended.
+    std::vector<Cepstrum> Finish();
 
 private:
+    std::vector<Cepstrum> TakeFrames(std::span<const float> samples);
+    Cepstrum Release();
+
     float _warp;
+    std::size_t _lookaheadFrames;
     std::shared_ptr<fe_s> _frontEnd;
+    std::vector<float> _samples;
+    double _position = 1;
+    std::minstd_rand _noise;
+    std::array<double, 13> _sums{};
+    std::array<double, 13> _weights{};
+    std::deque<Cepstrum> _held;
 };
 
 } // namespace Brindle

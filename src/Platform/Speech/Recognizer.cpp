@@ -19,10 +19,14 @@ constexpr std::size_t Samples(double seconds) {
 }
 
 constexpr std::size_t EndingSilence = Samples(0.5);
-// Kept on both sides of the speech. Scoring starts as soon as it is there, and is done when the silence has lasted.
+// Kept on both sides of the speech.
 constexpr std::size_t Margin = Samples(0.12);
 // Only the last word of an utterance can be an expected one, so the start of a long one need not be scored.
 constexpr std::size_t LongestScored = Samples(1.8);
+// The scoring follows the speech as it comes, and starts again only when the speech turns out to begin this much
+// earlier than was thought, or the stretch scored grows this much too long.
+constexpr std::size_t StartSlack = Samples(0.1);
+constexpr std::size_t LengthSlack = Samples(0.5);
 
 struct HeardWord {
     std::string_view Word;
@@ -61,7 +65,7 @@ double Confidence(const Reading& chosen, const Readings& readings, const SpeechT
     return 1 / total;
 }
 
-std::vector<HeardWord> Interpret(const Utterance& utterance, const Readings& readings,
+std::vector<HeardWord> Interpret(const Utterance& utterance, std::size_t scoredStart, const Readings& readings,
                                  std::span<const std::string> words, const SpeechTuning& tuning) {
     const HeardWord unknown{UnknownWord, Seconds(utterance.FirstSample), Seconds(utterance.EndSample)};
     if (readings.Lead() < -tuning.DecoyHandicap) {
@@ -70,7 +74,7 @@ std::vector<HeardWord> Interpret(const Utterance& utterance, const Readings& rea
 
     const auto best = std::ranges::max_element(readings.Expected, {}, ScoreOf);
     const Reading& reading = **best;
-    const double offset = Seconds(ScoredStart(utterance));
+    const double offset = Seconds(scoredStart);
     const HeardWord word{words[best - readings.Expected.begin()], offset + reading.FirstFrame / 100.0,
                          offset + reading.EndFrame / 100.0, Confidence(reading, readings, tuning)};
     if (reading.HasLeadIn) {
@@ -113,32 +117,37 @@ Recognizer::Recognizer(std::shared_ptr<SpeechModel> model, std::string_view gram
 bool Recognizer::Accept(std::span<const float> samples) {
     _detector.Append(samples);
     const std::optional<Utterance> utterance = _detector.Find();
-    const std::size_t silence = utterance ? _detector.Samples().size() - utterance->EndSample : 0;
-    if (silence >= Margin) {
-        EnsureScoring(*utterance);
+    if (!utterance) {
+        return false;
     }
-    return silence >= EndingSilence;
+    KeepScoring(*utterance);
+    return _detector.Samples().size() - utterance->EndSample >= EndingSilence;
 }
 
 std::string Recognizer::TakeFinalResult() {
     std::vector<HeardWord> heard;
     if (const std::optional<Utterance> utterance = _detector.Find()) {
-        EnsureScoring(*utterance);
-        heard = Interpret(*utterance, _model->TakeReadings(), _words, _model->Tuning());
+        KeepScoring(*utterance);
+        heard = Interpret(*utterance, _scored->Start, _model->TakeReadings(utterance->Pitch), _words, _model->Tuning());
     }
     _detector = {};
+    _scored.reset();
     return ToResultText(heard);
 }
 
-void Recognizer::EnsureScoring(const Utterance& utterance) {
-    if (_scored == utterance && _ticket == _model->CurrentTicket()) {
-        return;
-    }
+// Scores the speech while it is spoken, so that little is left to do when the result is asked for.
+void Recognizer::KeepScoring(const Utterance& utterance) {
     const std::span<const float> samples = _detector.Samples();
     const std::size_t start = ScoredStart(utterance);
     const std::size_t end = std::min(samples.size(), utterance.EndSample + Margin);
-    _ticket = _model->StartScoring(samples.subspan(start, end - start), utterance.Pitch, _sounds);
-    _scored = utterance;
+    const bool isStale = !_scored || _scored->Ticket != _model->CurrentTicket() ||
+                         start + StartSlack < _scored->Start || start > _scored->Start + LengthSlack;
+    if (isStale) {
+        _scored = Scored{start, end, _model->BeginScoring(samples.subspan(start, end - start), _sounds)};
+    } else if (end > _scored->End) {
+        _model->ContinueScoring(samples.subspan(_scored->End, end - _scored->End));
+        _scored->End = end;
+    }
 }
 
 } // namespace Brindle

@@ -26,14 +26,20 @@ public:
     std::string TakeFinalResult();
 
 private:
-    void EnsureScoring(const Utterance& utterance);
+    /// The part of the recording that the model is scoring.
+    struct Scored {
+        std::size_t Start = 0;
+        std::size_t End = 0;
+        int Ticket = 0;
+    };
+
+    void KeepScoring(const Utterance& utterance);
 
     std::shared_ptr<SpeechModel> _model;
     std::vector<std::string> _words;
     ExpectedSounds _sounds;
     UtteranceDetector _detector;
-    std::optional<Utterance> _scored;
-    int _ticket = 0;
+    std::optional<Scored> _scored;
 };
 
 } // namespace Brindle

@@ -14,71 +14,116 @@ bool SoundsLike(const Pronunciation& decoy, const ExpectedSounds& expected, int 
     });
 }
 
+// A failure in a lane reaches whoever takes the readings.
+template <class Lane, class Body>
+void Guarded(Lane& lane, Body body) {
+    try {
+        body();
+    } catch (...) {
+        lane.Failure = std::current_exception();
+    }
+}
+
+// Sound may come faster than it is spoken: from a file, or after a stall. Waiting this long for the scoring to catch
+// up keeps a feed well inside its share of the time, and leaves only the newest sound to score at the end.
+constexpr auto LongestFeedWait = std::chrono::milliseconds(3);
+
 } // namespace
 
 SpeechModel::SpeechModel(const std::filesystem::path& folder)
     : _dictionary(folder), _tuning(SpeechTuning::Read(folder / SpeechModelLayout::TuningFile)) {
     for (const SpeakerWarp& speaker : _tuning.Warps) {
-        _lanes.push_back({speaker.LowestPitch, FeatureExtractor(speaker.Warp), WordSearch(folder, _tuning)});
+        _lanes.push_back(std::unique_ptr<Lane>(new Lane{speaker.LowestPitch,
+                                                        FeatureExtractor(speaker.Warp, _tuning.LookaheadFrames),
+                                                        WordSearch(folder, _tuning),
+                                                        {},
+                                                        {},
+                                                        {}}));
     }
 }
 
 SpeechModel::~SpeechModel() {
-    CancelScoring();
-    for (Lane& lane : _lanes) {
-        if (lane.Prepared.valid()) {
-            lane.Prepared.wait();
-        }
+    _currentTicket = -1;
+    for (const std::unique_ptr<Lane>& lane : _lanes) {
+        lane->Worker.Post([lane = lane.get()] { lane->Search.EndUtterance(); });
     }
+    // Each lane's worker finishes its tasks before the lane's search goes.
+    _lanes.clear();
 }
 
 void SpeechModel::Prepare(const ExpectedSounds& expected) {
-    CancelScoring();
-    ++_ticket;
+    _currentTicket = ++_ticket;
     SetExpected(expected);
-    for (Lane& lane : _lanes) {
-        lane.Prepared = std::async(std::launch::async, [&lane, earlier = lane.Prepared, grammar = _grammar] {
-                            if (earlier.valid()) {
-                                earlier.wait();
-                            }
-                            EnsureGrammar(lane, grammar);
-                        }).share();
+    for (const std::unique_ptr<Lane>& lane : _lanes) {
+        lane->Worker.Post(
+            [lane = lane.get(), grammar = _grammar] { Guarded(*lane, [&] { EnsureGrammar(*lane, grammar); }); });
     }
 }
 
-int SpeechModel::StartScoring(std::span<const float> samples, float pitch, const ExpectedSounds& expected) {
-    CancelScoring();
+int SpeechModel::BeginScoring(std::span<const float> samples, const ExpectedSounds& expected) {
+    const int ticket = _currentTicket = ++_ticket;
     SetExpected(expected);
-    _samples.assign(samples.begin(), samples.end());
-    for (Lane& lane : _lanes) {
-        if (pitch >= lane.LowestPitch) {
-            _scoring.push_back(
-                std::async(std::launch::async, [this, &lane, prepared = lane.Prepared, grammar = _grammar] {
-                    if (prepared.valid()) {
-                        prepared.wait();
-                    }
-                    return Score(lane, grammar);
-                }));
+    for (const std::unique_ptr<Lane>& lane : _lanes) {
+        lane->Worker.Post([this, lane = lane.get(), grammar = _grammar, ticket,
+                           samples = std::vector<float>(samples.begin(), samples.end())] {
+            if (IsCurrent(ticket)) {
+                Guarded(*lane, [&] {
+                    EnsureGrammar(*lane, grammar);
+                    lane->Result.reset();
+                    lane->Search.Begin();
+                    Process(*lane, lane->Features.Begin(samples), ticket);
+                });
+            }
+        });
+    }
+    return ticket;
+}
+
+void SpeechModel::ContinueScoring(std::span<const float> samples) {
+    const SerialWorker::Clock::time_point deadline = SerialWorker::Clock::now() + LongestFeedWait;
+    const int ticket = _ticket;
+    for (const std::unique_ptr<Lane>& lane : _lanes) {
+        lane->Worker.WaitUntilIdle(deadline);
+        lane->Worker.Post(
+            [this, lane = lane.get(), ticket, samples = std::vector<float>(samples.begin(), samples.end())] {
+                if (IsCurrent(ticket)) {
+                    Guarded(*lane, [&] { Process(*lane, lane->Features.Continue(samples), ticket); });
+                }
+            });
+    }
+}
+
+Readings SpeechModel::TakeReadings(float pitch) {
+    const int ticket = _ticket;
+    std::vector<Lane*> suited;
+    for (const std::unique_ptr<Lane>& lane : _lanes) {
+        if (pitch < lane->LowestPitch) {
+            lane->Worker.Post([lane = lane.get()] { lane->Search.EndUtterance(); });
+        } else {
+            suited.push_back(lane.get());
+            lane->Worker.Post([this, lane = lane.get(), ticket] {
+                if (IsCurrent(ticket)) {
+                    Guarded(*lane, [&] {
+                        Process(*lane, lane->Features.Finish(), ticket);
+                        lane->Result = lane->Search.Finish();
+                    });
+                }
+            });
         }
     }
-    return ++_ticket;
-}
-
-Readings SpeechModel::TakeReadings() {
-    ++_ticket;
     Readings best;
-    for (std::future<Readings>& lane : std::exchange(_scoring, {})) {
-        if (Readings readings = lane.get(); readings.Lead() > best.Lead()) {
-            best = std::move(readings);
+    for (Lane* lane : suited) {
+        lane->Worker.WaitUntilIdle();
+        if (lane->Failure) {
+            std::rethrow_exception(std::exchange(lane->Failure, nullptr));
+        }
+        if (lane->Result && lane->Result->Lead() > best.Lead()) {
+            best = *std::exchange(lane->Result, std::nullopt);
         }
     }
+    // The other lanes drop what they have left.
+    _currentTicket = ++_ticket;
     return best;
-}
-
-void SpeechModel::CancelScoring() {
-    _isCancelled = true;
-    _scoring.clear();
-    _isCancelled = false;
 }
 
 void SpeechModel::SetExpected(const ExpectedSounds& expected) {
@@ -102,16 +147,13 @@ void SpeechModel::EnsureGrammar(Lane& lane, const std::shared_ptr<const Grammar>
     }
 }
 
-Readings SpeechModel::Score(Lane& lane, const std::shared_ptr<const Grammar>& grammar) const {
-    EnsureGrammar(lane, grammar);
-    lane.Search.Begin();
-    for (Cepstrum& frame : lane.Features.Extract(_samples)) {
-        if (_isCancelled) {
-            break;
+void SpeechModel::Process(Lane& lane, const std::vector<Cepstrum>& frames, int ticket) const {
+    for (Cepstrum frame : frames) {
+        if (!IsCurrent(ticket)) {
+            return;
         }
         lane.Search.Process(frame);
     }
-    return lane.Search.Finish();
 }
 
 } // namespace Brindle

@@ -2,20 +2,22 @@
 
 #include "Platform/Speech/FeatureExtractor.h"
 #include "Platform/Speech/PronunciationDictionary.h"
+#include "Platform/Speech/SerialWorker.h"
 #include "Platform/Speech/SpeechTuning.h"
 #include "Platform/Speech/WordSearch.h"
 
 #include <atomic>
+#include <exception>
 #include <filesystem>
-#include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace Brindle {
 
-/// The loaded dictionary and acoustic model. It scores one utterance at a time, at several warps at once, each on a
-/// thread of its own. Call it from one thread only.
+/// The loaded dictionary and acoustic model. It scores one utterance at a time, while it is spoken, at several warps
+/// at once, each on a thread of its own. Call it from one thread only.
 class SpeechModel {
 public:
     /// Throws when the folder holds no model.
@@ -28,12 +30,16 @@ public:
     /// Builds the searches for these words in the background, while the speech is still being recorded, so that
     /// scoring can begin at once. Any earlier scoring is cancelled.
     void Prepare(const ExpectedSounds& expected);
-    /// Starts to score an utterance against the pronunciations of each expected word, in place of any earlier one.
-    /// Gives a ticket, by which the caller can tell later whether the work is still its own.
-    int StartScoring(std::span<const float> samples, float pitch, const ExpectedSounds& expected);
+    /// Starts to score an utterance against the pronunciations of each expected word, in place of any earlier one,
+    /// from its first samples. Gives a ticket, by which the caller can tell later whether the work is still its own.
+    int BeginScoring(std::span<const float> samples, const ExpectedSounds& expected);
+    /// Scores the utterance's next samples. Waits a few milliseconds at most for the earlier ones, so that the work
+    /// keeps up with sound that comes faster than it is spoken, and the final readings are never far away.
+    void ContinueScoring(std::span<const float> samples);
     int CurrentTicket() const { return _ticket; }
-    /// Waits for the scoring, and gives the readings at the warp where an expected word does best.
-    Readings TakeReadings();
+    /// Waits for the scoring, and gives the readings at the warp where an expected word does best, of the warps that
+    /// suit a voice of this pitch.
+    Readings TakeReadings(float pitch);
 
 private:
     struct Grammar {
@@ -41,29 +47,29 @@ private:
         std::vector<Pronunciation> Decoys;
     };
 
+    /// Touched only by its worker's tasks, and read once the worker is idle.
     struct Lane {
         float LowestPitch = 0;
         FeatureExtractor Features;
         WordSearch Search;
-        /// Touched only by the lane's own tasks, which run one after another.
         std::shared_ptr<const Grammar> SearchGrammar;
-        /// The lane's latest preparation, which its next task waits for.
-        std::shared_future<void> Prepared;
+        std::optional<Readings> Result;
+        std::exception_ptr Failure;
+        SerialWorker Worker;
     };
 
-    void CancelScoring();
     void SetExpected(const ExpectedSounds& expected);
     static void EnsureGrammar(Lane& lane, const std::shared_ptr<const Grammar>& grammar);
-    Readings Score(Lane& lane, const std::shared_ptr<const Grammar>& grammar) const;
+    void Process(Lane& lane, const std::vector<Cepstrum>& frames, int ticket) const;
+    bool IsCurrent(int ticket) const { return _currentTicket == ticket; }
 
     PronunciationDictionary _dictionary;
     SpeechTuning _tuning;
-    std::vector<Lane> _lanes;
     std::shared_ptr<const Grammar> _grammar;
-    std::vector<float> _samples;
     int _ticket = 0;
-    std::atomic<bool> _isCancelled = false;
-    std::vector<std::future<Readings>> _scoring;
+    /// The ticket of the utterance that the lanes work on; work for any other is dropped.
+    std::atomic<int> _currentTicket = 0;
+    std::vector<std::unique_ptr<Lane>> _lanes;
 };
 
 } // namespace Brindle

@@ -35,6 +35,9 @@ struct SpeechTuning {
     /// Without a price on every further word, a string of short decoys would fit anything.
     int FurtherWordScore = 0;
     float LanguageWeight = 1;
+    /// How many frames, of a hundredth of a second, the scoring lags behind the sound, so that the mean that each
+    /// frame loses knows a little of what follows. Each of them is left to score when the result is asked for.
+    int LookaheadFrames = 0;
     /// How far below the best path, as a likelihood ratio, a path may fall and still be followed: into and within a
     /// phone, and out of a word. Narrower beams follow fewer paths, which is most of the time a result takes.
     double Beam = 1e-30;
@@ -49,6 +52,7 @@ struct SpeechTuning {
                           Field{"ConfidenceScale", &SpeechTuning::ConfidenceScale},
                           Field{"FurtherWordScore", &SpeechTuning::FurtherWordScore},
                           Field{"LanguageWeight", &SpeechTuning::LanguageWeight},
+                          Field{"LookaheadFrames", &SpeechTuning::LookaheadFrames},
                           Field{"Beam", &SpeechTuning::Beam},
                           Field{"PhoneBeam", &SpeechTuning::PhoneBeam},
                           Field{"WordBeam", &SpeechTuning::WordBeam}};

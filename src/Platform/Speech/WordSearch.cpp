@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace Brindle {
 namespace {
@@ -64,6 +65,8 @@ WordSearch::WordSearch(const std::filesystem::path& modelFolder, const SpeechTun
 }
 
 void WordSearch::Use(const ExpectedSounds& expected, std::span<const Pronunciation> decoys) {
+    // An utterance that nobody finished, because a newer one came, must end before the search changes.
+    EndUtterance();
     const int stateCount = FirstExpectedState + static_cast<int>(expected.size());
     _grammar.reset(fsg_model_init(SearchName, ps_get_logmath(_decoder.get()), _languageWeight, stateCount),
                    fsg_model_free);
@@ -86,9 +89,17 @@ void WordSearch::Use(const ExpectedSounds& expected, std::span<const Pronunciati
 }
 
 void WordSearch::Begin() {
+    EndUtterance();
     _grammar->final_state = DecoyState;
     ps_start_stream(_decoder.get());
     ps_start_utt(_decoder.get());
+    _isInUtterance = true;
+}
+
+void WordSearch::EndUtterance() {
+    if (std::exchange(_isInUtterance, false)) {
+        ps_end_utt(_decoder.get());
+    }
 }
 
 void WordSearch::Process(Cepstrum& frame) {
@@ -97,7 +108,7 @@ void WordSearch::Process(Cepstrum& frame) {
 }
 
 Readings WordSearch::Finish() {
-    ps_end_utt(_decoder.get());
+    EndUtterance();
     Readings readings{.Decoy = ReadingEndingIn(DecoyState)};
     for (int state = FirstExpectedState; state < _grammar->n_state; ++state) {
         readings.Expected.push_back(ReadingEndingIn(state));

@@ -54,6 +54,8 @@ public:
     void Begin();
     void Process(Cepstrum& frame);
     Readings Finish();
+    /// Ends an utterance that nobody will read, so that the library lets go of its paths.
+    void EndUtterance();
 
 private:
     void AddWord(const Pronunciation& pronunciation, int endState);
@@ -63,6 +65,7 @@ private:
     std::shared_ptr<fsg_model_s> _grammar;
     int _furtherWordScore = 0;
     float _languageWeight = 1;
+    bool _isInUtterance = false;
 };
 
 } // namespace Brindle

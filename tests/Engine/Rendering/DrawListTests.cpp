@@ -173,6 +173,8 @@ TEST_F(DrawListTest, APictureIsDecodedWhenFirstDrawnAgainWhenEnlargedAndFreedWit
     for (const float scale : {1.0f, 1.0f, 4.0f, 1.0f}) {
         square.Object().SetLocalScale(scale);
         ScreenPixel();
+        // A sharper picture is decoded on a worker and shown from a later frame.
+        Step();
     }
     EXPECT_THAT(source->Decoded, testing::ElementsAre(PictureTier::Quarter, PictureTier::Full));
     EXPECT_EQ(Global<Renderer>().TextureSizeInBytes(), 8 * 8 * 4);

@@ -1,4 +1,5 @@
 #include "Engine/Core/Json.h"
+#include "MiniGameFramework/Speech/IMicrophoneRecorder.h"
 #include "MiniGameFramework/Speech/OnDevice/OnDeviceRecognitionUtils.h"
 #include "MiniGameFramework/Speech/SpeechTest.h"
 #include "Platform/Development/SpokenWords.h"
@@ -210,6 +211,31 @@ TEST_F(ScriptedBridgeTest, AFailureWhileListeningIsReportedOnceAndEndsTheListeni
     Bridge().StartRecording({"cat"});
     Advance(1);
     EXPECT_THAT(Answers, SizeIs(1));
+}
+
+// The single-game harness records through the app's recorder with a bridge of its own.
+TEST_F(ScriptedBridgeTest, AnotherBridgesRecordingIsNotHeard) {
+    auto& recorder = Get<IMicrophoneRecorder>();
+    for (int recording = 0; recording < 2; ++recording) {
+        Script.Chunks.clear();
+        recorder.StartRecording();
+        Advance(1);
+        recorder.StopRecording();
+        EXPECT_THAT(Script.Chunks, IsEmpty());
+        // Its own recording, once over, leaves it deaf again.
+        Record(Script.Result);
+    }
+    EXPECT_THAT(Answers, SizeIs(2));
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
+TEST_F(SpeechTest, ABridgeThatWasNeverInitializedIgnoresOtherRecordings) {
+    StartSpeech();
+    auto& recorder = Get<IMicrophoneRecorder>();
+    recorder.SetupMicrophone(16000);
+    recorder.StartRecording();
+    Advance(1);
+    EXPECT_TRUE(recorder.StopRecording().Samples().size() > 0);
 }
 
 TEST_F(ScriptedBridgeTest, AsksForTheMicrophone) {

@@ -131,6 +131,40 @@ TEST_F(CookingStationsTest, ShelvesPutLargeBasketsOnTopAndGiveFruitFromAnEmptyBa
     EXPECT_EQ(apple.VisibleImageCount(), 0);
 }
 
+TEST_F(CookingStationsTest, EachBasketIsLabelledWithItsFruitsWordBelowThePieces) {
+    // An identifier of several words, as the content may give, is shown with blanks between them.
+    auto passionFruit = std::make_shared<OrderIngredientDataScriptableObject>(*Apple());
+    passionFruit->ContentIdentifier = "passion_fruit_juice";
+    Content.Ingredients.push_back(passionFruit);
+    CookingGameSessionOrderIngredients pool;
+    for (const IngredientPtr& fruit : {IngredientPtr(passionFruit), Content.FindIngredient("pear"), Melon()}) {
+        pool.AddDistinctIngredient(fruit);
+    }
+    Shelves->SetData(pool, Content);
+    Step();
+
+    auto tagOf = [](const InventoryItemScript& basket) {
+        return UiRect::Of(*basket.Object().Find("Tag")).ScreenBounds();
+    };
+    for (const auto& [fruit, word] :
+         {std::pair{IngredientPtr(passionFruit), "passion fruit juice"}, std::pair{Melon(), "melon"}}) {
+        InventoryItemScript& basket = *Shelves->FindBasket(fruit);
+        SceneObject* label = basket.Object().Find("Label");
+        ASSERT_NE(label, nullptr) << word;
+        EXPECT_EQ(label->GetComponent<Label>()->Text(), word);
+        EXPECT_TRUE(label->IsActiveInHierarchy());
+        const Rect piece = UiRect::Of(*basket.Object().Find("Piece0")).ScreenBounds();
+        EXPECT_LT(tagOf(basket).Intersection(piece).Height(), piece.Height() / 4) << word << ": the tag hides no fruit";
+    }
+    const Rect left = tagOf(*Shelves->FindBasket(passionFruit));
+    const Rect right = tagOf(*Shelves->FindBasket(Content.FindIngredient("pear")));
+    EXPECT_TRUE(left.Intersection(right).IsEmpty()) << "neighbouring tags on one row stay apart";
+
+    InventoryItemScript& melon = *Shelves->FindBasket(Melon());
+    melon.SetText("big melon");
+    EXPECT_EQ(melon.Object().Find("Label")->GetComponent<Label>()->Text(), "big melon");
+}
+
 TEST_F(CookingStationsTest, TheGamesShelvesHoldTheFullestSessionsThatSelectionAndAMenuPickCanGive) {
     // Four from the learning core, two of them may be large, and a picked fruit that may be large as well.
     const std::vector<std::vector<const char*>> sessions{

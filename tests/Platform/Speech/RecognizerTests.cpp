@@ -128,6 +128,33 @@ TEST_F(RecognizerTest, RecognizersThatShareTheModelKeepTheirOwnGrammars) {
     EXPECT_THAT(hear(animals.get(), "banana"), testing::AnyOf("", "[unk]"));
 }
 
+// The scoring follows the sound as it arrives, so what it hears must not depend on the size of the pieces.
+TEST_F(RecognizerTest, HearsTheSameWhateverPiecesTheSoundComesIn) {
+    using namespace OnDeviceNativePluginMethods;
+    const std::shared_ptr<ModelHandle> model(tarvex_speech_model_new(DevelopmentSpeechModel().c_str(), 1),
+                                             tarvex_speech_model_free);
+    const Bytes bytes = ToInt16Bytes(InRoom(SpeakAloud("it is a banana").Samples));
+    std::vector<Json> results;
+    for (const std::size_t piece : {bytes.size(), std::size_t{3200}, std::size_t{226}}) {
+        const std::shared_ptr<RecognizerHandle> recognizer(
+            tarvex_speech_recognizer_new_gram(model.get(), Rate, R"(["cat","banana","[unk]"])", 1),
+            tarvex_speech_recognizer_free);
+        for (std::size_t fed = 0; fed < bytes.size(); fed += piece) {
+            const int length = static_cast<int>(std::min(piece, bytes.size() - fed));
+            if (tarvex_speech_recognizer_accept_waveform(recognizer.get(), bytes.data() + fed, length, 1)) {
+                break;
+            }
+        }
+        const std::shared_ptr<char> text(tarvex_speech_recognizer_final_result(recognizer.get()), std::free);
+        results.push_back(ParseJson(text.get()));
+    }
+    for (const Json& result : results) {
+        EXPECT_EQ(result["text"], "[unk] banana");
+        EXPECT_NEAR(result["result"][1]["conf"].get<double>(), results[0]["result"][1]["conf"].get<double>(), 0.02);
+        EXPECT_NEAR(result["result"][1]["end"].get<double>(), results[0]["result"][1]["end"].get<double>(), 0.02);
+    }
+}
+
 TEST_F(RecognizerTest, RefusesAnIncompleteModel) {
     const TemporaryFolder folder;
     EXPECT_THROW(RecordingRecognizer{folder.Path()}, std::runtime_error);

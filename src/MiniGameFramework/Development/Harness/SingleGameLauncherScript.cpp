@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Ui/UiKit.h"
 #include "Foundation/Navigation/ScenesNavigationDefaultImpl.h"
+#include "MiniGameFramework/Development/Harness/SingleGameLearningAdaptivityScript.h"
 #include "MiniGameFramework/Development/Harness/SingleGameScreens.h"
 #include "MiniGameFramework/Development/Harness/SingleGameServices.h"
 #include "MiniGameFramework/Development/Harness/SingleGameUserAppDataProvider.h"
@@ -14,6 +15,8 @@
 #include "MiniGameFramework/Speech/IMicrophoneRecorder.h"
 #include "MiniGameFramework/Speech/SpeechRecognitionConfig.h"
 #include "Platform/Device/SystemServices.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -101,6 +104,15 @@ void SingleGameLauncherScript::OnClearSnapshotButtonClick() {
 }
 
 void SingleGameLauncherScript::OnLaunchButtonClick() {
+    // A typed snapshot that cannot be read would fail the game's first session, with the game already on screen.
+    if (const std::string& snapshot = _input->Text(); !snapshot.empty()) {
+        try {
+            SingleGameLearningAdaptivityScript::ParseSnapshot(snapshot);
+        } catch (const std::exception& failure) {
+            Log::Error(fmt::format("The session snapshot cannot be read: {}", failure.what()));
+            return;
+        }
+    }
     _canvas->SetActive(false);
     const auto navigation = std::make_shared<ScenesNavigationDefaultImpl>(*_sceneLoader);
     navigation->PutSceneToStack(GetScene().Name());

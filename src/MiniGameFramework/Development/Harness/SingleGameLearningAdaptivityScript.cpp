@@ -86,7 +86,7 @@ Task<> SingleGameLearningAdaptivityScript::RestartAdaptivitySession(std::vector<
     if (_currentLearningInfo && !_sources.Progression.empty()) {
         ImitateProgression(*_currentLearningInfo, ParseJson(_sources.Progression));
     } else if (!_sources.Snapshot.empty()) {
-        _currentLearningInfo = ParseSnapshot();
+        _currentLearningInfo = ParseSnapshot(_sources.Snapshot);
     } else if (!_sources.Simplified.empty()) {
         _currentLearningInfo = ParseSimplified();
     }
@@ -113,8 +113,9 @@ SingleGameLearningAdaptivityScript::GetLanguageNodeByContentIdentifier(std::stri
     co_return asset->ToEntity();
 }
 
-SingleGameLearningAdaptivityScript::InputPtr SingleGameLearningAdaptivityScript::ParseSnapshot() const {
-    const Json snapshot = ParseJson(_sources.Snapshot);
+SingleGameLearningAdaptivityScript::InputPtr
+SingleGameLearningAdaptivityScript::ParseSnapshot(const std::string& text) {
+    const Json snapshot = ParseJson(text);
     auto input = std::make_shared<MiniGameInputLearningInfo>();
     for (const Json& source : snapshot.at(InputLearningInfoKey).at(InputLearningDataGroupsKey)) {
         auto group = std::make_shared<MiniGameInputLearningDataGroup>();

@@ -59,10 +59,11 @@ public:
 
     void SendEvent(const std::string&, const std::string&, const std::any&) override {}
 
-private:
     using InputPtr = std::shared_ptr<MiniGameInputLearningInfo>;
+    /// The session of a snapshot. Throws the JSON reader's error when the text is none.
+    static InputPtr ParseSnapshot(const std::string& text);
 
-    InputPtr ParseSnapshot() const;
+private:
     InputPtr ParseSimplified() const;
     void ImitateProgression(MiniGameInputLearningInfo& sessionData, const Json& progressionSourceToken) const;
     void ReplaceOldestNodes(MiniGameInputLearningDataGroup& group, std::vector<std::string> candidates,

@@ -35,7 +35,6 @@ void SpeechRecognitionOnDeviceBridgeScript::Construct(
     if (AccumulatedSamplesLength() <= 0 || AccumulatedSamplesLength() % 2 != 0) {
         throw std::invalid_argument("AccumulatedSamplesLength must be even and above 0");
     }
-    recorder.OnDataChunkReceived.Add(this, &SpeechRecognitionOnDeviceBridgeScript::OnDataChunkReceived);
 }
 
 void SpeechRecognitionOnDeviceBridgeScript::Initialize(Lifetime owner, std::string_view locale,
@@ -82,6 +81,10 @@ void SpeechRecognitionOnDeviceBridgeScript::StartRecording(std::vector<std::stri
         _buffer.clear();
         _hasFailed = false;
         _worker->InitializeRecognizer(OnDeviceRecognitionUtils::StringifyWords(_wordsList), RecordingSampleRate());
+        // The recorder is the app's, and other bridges record through it too: only this bridge's own audio is ours.
+        _recording.Reset();
+        _recorder->OnDataChunkReceived.Add(_recording, this,
+                                           &SpeechRecognitionOnDeviceBridgeScript::OnDataChunkReceived);
     }
     _recorder->StartRecording();
     // The pre-roll may have held a whole answer, on which the game ended the recording.
@@ -224,6 +227,7 @@ Task<> SpeechRecognitionOnDeviceBridgeScript::HandOver(AudioClip clip, std::stri
 }
 
 void SpeechRecognitionOnDeviceBridgeScript::EndRecognition() {
+    _recording.Reset();
     _buffer.clear();
     _hasFailed = false;
     if (_worker) {

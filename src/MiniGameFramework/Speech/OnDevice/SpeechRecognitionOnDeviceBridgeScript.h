@@ -73,6 +73,8 @@ private:
     std::function<void()> _cleanupUploadPause;
     bool _hasFailed = false;
     Scope _loading{this};
+    /// Listens to the recorder between this bridge's own start and stop.
+    Scope _recording{this};
 };
 
 } // namespace Brindle

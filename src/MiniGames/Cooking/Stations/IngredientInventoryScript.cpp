@@ -20,14 +20,36 @@ constexpr float BasketScale = 0.76f;
 constexpr Vec2 SmallBasketSize{270 * BasketScale, 230 * BasketScale};
 constexpr Vec2 LargeBasketSize{540 * BasketScale, 230 * BasketScale};
 constexpr float RowHeight = 240 * BasketScale;
+// The tag hangs on the basket's front, below the fruit, so the word never hides a piece. It is wider than a small
+// basket so that a long word stays large; the row's spacing keeps neighbouring tags apart.
+constexpr float TagHeight = 72 * BasketScale;
+constexpr float TagLift = -6 * BasketScale;
+constexpr float TagOverhang = 24 * BasketScale;
+constexpr float TagTextSize = 68 * BasketScale;
+constexpr float TagTextInset = 12 * BasketScale;
+constexpr float BasketSpacing = 70 * BasketScale;
+
+std::string BasketLabelText(const std::string& contentIdentifier) {
+    return ReplaceAll(contentIdentifier, "_", " ");
+}
 
 } // namespace
 
 InventoryItemScript::InventoryItemScript(IngredientPtr ingredient, Button& button, std::vector<Image*> pictures,
-                                         Image& tutorialHole)
-    : _ingredient(std::move(ingredient)), _button(button), _pictures(std::move(pictures)), _tutorialHole(tutorialHole) {
+                                         Label& label, Image& tutorialHole)
+    : _ingredient(std::move(ingredient)), _button(button), _pictures(std::move(pictures)), _label(label),
+      _tutorialHole(tutorialHole) {
     _button.OnClick.Add(this, [this] { OnClick.Invoke(); });
+    SetText(BasketLabelText(_ingredient->ContentIdentifier));
     ResetVisibleItemCount();
+}
+
+const std::string& InventoryItemScript::Text() const {
+    return _label.Text();
+}
+
+void InventoryItemScript::SetText(std::string_view text) {
+    _label.SetText(text);
 }
 
 void InventoryItemScript::SetVisibleImageCount(int count) {
@@ -106,8 +128,14 @@ InventoryItemScript& IngredientInventoryScript::CreateBasket(const IngredientPtr
     }
     Ui::AddImage(button, "Basket", Place::Bottom({0, 0}, {size.x, size.x * 140 / 320 / (isLarge ? 2 : 1)}),
                  isLarge ? "cooking/bar/basket_large" : "cooking/bar/basket_small");
+    auto& tag = Ui::AddPlate(button, "Tag", Place::Bottom({0, TagLift}, {size.x + 2 * TagOverhang, TagHeight}),
+                             Palette::Paper, TagHeight / 2);
+    auto& label =
+        Ui::AddLabel(tag, "Label", Place::Fill({TagTextInset, 0, TagTextInset, 0}), {}, TagTextSize, Palette::Ink);
+    label.Bold();
     auto& hole = Ui::AddImage(button, "TutorialHole", Place::Fill(-10), "ui/mask_box", Color(1, 1, 1, 0));
-    auto& basket = button.Object().AddComponent<InventoryItemScript>(ingredient, button, std::move(pictures), hole);
+    auto& basket =
+        button.Object().AddComponent<InventoryItemScript>(ingredient, button, std::move(pictures), label, hole);
     basket.OnClick.Add(this, [this, &basket] { OnIngredientTapped.Invoke(basket.IngredientData()); });
     _generatedItems.push_back(&basket);
     return basket;
@@ -210,7 +238,7 @@ IngredientInventoryScript& AddIngredientInventory(UiRect& parent, const Place& p
     Ui::AddImage(group, "Frame", Place::Fill(), "cooking/bar/shelves");
     auto& column = Ui::AddColumn(group, "Rows", Place::Fill({20, 30, 20, 40}), 10);
     for (int index = 0; index < rowCount; ++index) {
-        auto& row = Ui::AddRow(column, fmt::format("Row{}", index), Place::Sized({560, RowHeight}), 10);
+        auto& row = Ui::AddRow(column, fmt::format("Row{}", index), Place::Sized({560, RowHeight}), BasketSpacing);
         row.Object().AddComponent<IngredientsRowControllerScript>();
     }
     return group.Object().AddComponent<IngredientInventoryScript>(group, column.Object());

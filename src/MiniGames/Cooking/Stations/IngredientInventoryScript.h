@@ -5,6 +5,8 @@
 #include "MiniGames/Cooking/Orders/OrderContent.h"
 #include "MiniGames/Cooking/Stations/Interactivity.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Brindle {
@@ -33,11 +35,15 @@ private:
 /// One basket on the shelves. Its pieces only show how many are left: an empty basket still gives fruit.
 class InventoryItemScript final : public Component {
 public:
-    InventoryItemScript(IngredientPtr ingredient, Button& button, std::vector<Image*> pictures, Image& tutorialHole);
+    /// The label starts as the ingredient's identifier, with blanks for underscores.
+    InventoryItemScript(IngredientPtr ingredient, Button& button, std::vector<Image*> pictures, Label& label,
+                        Image& tutorialHole);
 
     const IngredientPtr& IngredientData() const { return _ingredient; }
     Button& Clickable() const { return _button; }
     Image& TutorialHole() const { return _tutorialHole; }
+    const std::string& Text() const;
+    void SetText(std::string_view text);
 
     int VisibleImageCount() const { return _visibleImageCount; }
     void SetVisibleImageCount(int count);
@@ -52,6 +58,7 @@ private:
     IngredientPtr _ingredient;
     Button& _button;
     std::vector<Image*> _pictures;
+    Label& _label;
     Image& _tutorialHole;
     int _visibleImageCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "MiniGames/DressUp/Scene/DressUpScene.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Input/PointerHandler.h"
@@ -8,6 +9,7 @@
 #include "Engine/Ui/Masks.h"
 #include "Engine/Ui/UiKit.h"
 #include "Foundation/Games/MiniGameId.h"
+#include "Foundation/UI/Animations/AnimationScripts.h"
 #include "Learning/Entities/SpritesContainer.h"
 #include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/Characters/CharacterFigure.h"
@@ -42,9 +44,18 @@ std::vector<AudioClip> Clips(std::initializer_list<const char*> paths) {
 }
 
 /// Emits a bus event when tapped, for the analytics of taps that do nothing else.
-void EmitOnTap(SceneObject& area, const char* event) {
+/// A place whose taps only the analytics count still answers the child: what it shows squashes and pops. The place
+/// itself keeps its scale, or the squash would move it under the finger.
+void AnswerTap(SceneObject& area, SceneObject& touched, const char* event, const char* sound) {
+    auto& squash = area.AddComponent<SquashAnimationScript>();
+    squash.Target = touched;
+    squash.Duration = 0.35f;
     auto& touch = area.AddComponent<PointerArea>();
-    touch.OnClick.Add(area, [event](const PointerEvent&) { EventBus::Emit(event); });
+    touch.OnClick.Add(area, [event, sound, &squash](const PointerEvent&) {
+        squash.Play();
+        PlaySound(sound);
+        EventBus::Emit(event);
+    });
 }
 
 void AddRoom(Canvas& canvas) {
@@ -68,7 +79,8 @@ CharacterScript& AddCharacter(UiRect& area) {
     const Place place = Place::Center(CharacterFigure::Size * 0.95f);
     const CharacterFigure girl = AddCharacterFigure(stage.Object(), CharacterTypes::Female, place);
     const CharacterFigure boy = AddCharacterFigure(stage.Object(), CharacterTypes::Male, place);
-    EmitOnTap(Ui::AddBox(stage, "PolluTap", Place::Center({600, 1100})).Object(), "dressup_pollu_tapped");
+    AnswerTap(Ui::AddBox(stage, "PolluTap", Place::Center({600, 1100})).Object(), stage.Object(),
+              "dressup_pollu_tapped", "ui/pop2");
     return stage.Object().AddComponent<CharacterScript>(girl.Clothes, boy.Clothes);
 }
 
@@ -136,7 +148,7 @@ DialogueParts AddDialogue(UiRect& area) {
     auto& hintPanel = Ui::AddPanel(area, "HintPanel", Place::TopLeft({330, 60}, {1000, 420}));
     auto& hintImageBox = Ui::AddCard(hintPanel, "HintImageCard", Place::Left({60, 0}, {300, 300}));
     auto& hintImage = Ui::AddImage(hintImageBox, "HintImage", Place::Fill({20, 20, 20, 20}));
-    EmitOnTap(hintImageBox.Object(), "dressup_hint_image_tapped");
+    AnswerTap(hintImageBox.Object(), hintImage.Object(), "dressup_hint_image_tapped", "dressup/click1");
     auto& highlight = Ui::AddPlate(hintPanel, "HintHighlight", Place::Right({50, 0}, {540, 180}), Palette::Sun, 90);
     auto& hintText = Ui::AddTitle(hintPanel, "HintText", Place::Right({60, 0}, {520, 200}));
     auto& hintItem =
@@ -203,10 +215,10 @@ struct CoinCounter {
 
 CoinCounter AddCoinCounter(UiRect& area) {
     auto& plate = Ui::AddPlate(area, "Coins", Place::TopRight({60, 60}, {420, 150}), Palette::Night, 75);
-    Ui::AddImage(plate, "Coin", Place::Left({14, 0}, {122, 122}), "ui/coin");
+    auto& coin = Ui::AddImage(plate, "Coin", Place::Left({14, 0}, {122, 122}), "ui/coin");
     auto& coins = Ui::AddLabel(plate, "CoinsText", Place::Fill({150, 0, 30, 0}), "0", 84, Palette::Sun);
     coins.Bold();
-    EmitOnTap(plate.Object(), "dressup_coins_tapped");
+    AnswerTap(plate.Object(), coin.Object(), "dressup_coins_tapped", "dressup/click2");
     auto& spent = Ui::AddLabel(area, "SpentCoins", Place::TopRight({80, 220}, {300, 110}), {}, 84, Palette::Coral);
     spent.Bold().Outline(Palette::Paper, 0.1f);
     spent.Object().SetActive(false);
