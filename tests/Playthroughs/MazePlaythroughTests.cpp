@@ -1,3 +1,4 @@
+#include "Data/Snapshots/SessionSnapshotsController.h"
 #include "Drive/Monkey.h"
 #include "Drive/Play/MazeBot.h"
 #include "Engine/Core/EventBus.h"
@@ -11,13 +12,16 @@
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
 #include "MiniGames/Maze/Scene/MazeInputData.h"
 #include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
+#include "MiniGames/Maze/View/MazeCardRotationScript.h"
 #include "MiniGames/Maze/View/MazeDirectionalArrows.h"
+#include "MiniGames/Maze/View/MazeGridView.h"
 #include "MiniGames/Maze/View/MazeSprites.h"
 #include "Platform/Development/SpokenWords.h"
 #include "Platform/Headless/VirtualMicrophone.h"
 #include "Playthroughs/Playthrough.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Brindle {
 namespace {
@@ -55,6 +59,15 @@ protected:
         return tutorial;
     }
     bool AtTheEnd() { return Bot.IsAtTheEnd(App()); }
+
+    void OpenMap(int mapNumber) {
+        App().OpenScene("maze_level_picker");
+        App().TapWhenReady("Level_" + std::to_string(mapNumber));
+        App().TapWhenReady("Launch");
+        App().TapWhenReady("Grant");
+        App().WaitUntil("the map", [&] { return InTheMaze(mapNumber) && App().CanTap("TalkButton"); }, 60);
+    }
+
     void AwaitAnswerOrEnd() { Bot.AwaitAnswerOrEnd(App()); }
     int PlayBySpeaking() { return Bot.PlayBySpeaking(App()); }
 
@@ -218,6 +231,29 @@ TEST_F(MazePlaythrough, TheQAEndStopsTheTurnInFlight) {
     EXPECT_EQ(Lines("analytics", "maze_run_finished").size(), 2);
 }
 
+TEST_F(MazePlaythrough, ANewMapStopsAWalkUnderWay) {
+    // The second tutorial has a turn loop of its own, which nothing drops again once the new map's is set up.
+    OpenMap(2);
+    GameplayProcessorScript& tutorial = Processor();
+    ASSERT_TRUE(Bot.AnswerBySpeaking(App()));
+    App().WaitUntil("the walk", [&] { return !Walker().IsIdle(); }, 30);
+    // What a new set-up does first; it then waits for the learning core, which here answers at once.
+    tutorial.EndRunFlows();
+    App().Wait(5);
+    EXPECT_TRUE(Walker().IsIdle()) << "the walk went on after its flows were dropped";
+    EXPECT_FALSE(tutorial.IsAwaitingAnswer()) << "the dropped walk's end asked its map's question";
+
+    EventBus::Emit("qa_maze_set_level", 5);
+    App().WaitUntil("map 5's first question", [&] { return InTheMaze(5) && App().CanTap("TalkButton"); }, 60);
+    ASSERT_NE(&Processor(), &tutorial);
+    App().Wait(3);
+    EXPECT_FALSE(tutorial.IsAwaitingAnswer());
+    const Maze::TileLocation cell = Maze::MazeGridHolderScript::ToTilemapCoordinates(Walker().Position);
+    const Vec3 tile = Maze::MazeGridHolderScript::GetWorldPositionForTile(cell.X, cell.Y);
+    EXPECT_LT(glm::distance(Walker().Object().Position(), tile), 0.01f) << "the walker is not on its tile";
+    EXPECT_TRUE(Processor().IsAwaitingAnswer());
+}
+
 TEST_F(MazePlaythrough, TheLevelPickersChoiceIsForOneMazeOnly) {
     App().OpenScene("maze_level_picker");
     App().TapWhenReady("Level_5");
@@ -255,6 +291,61 @@ TEST_F(MazePlaythrough, ReplayingAOneWayQuestionShowsTheCardAndPutsItBackOnTheSi
     App().WaitUntil("the card out again", [&] { return !hasPicture(); }, 5);
     App().WaitUntil("the card back on its sign", hasPicture, 20);
     EXPECT_TRUE(App().CanTap("TalkButton"));
+}
+
+TEST_F(MazePlaythrough, ThePictureInASignTurnsWhileTheGameRuns) {
+    OpenMap(3);
+    const auto turningSign = [&]() -> const Maze::MazeWordArrowScript* {
+        for (const Tappable& control : ListTappables()) {
+            const auto* sign = control.Object ? control.Object->GetComponent<Maze::MazeWordArrowScript>() : nullptr;
+            if (sign && sign->IsDisplayed() && sign->HasPicture()) {
+                return sign;
+            }
+        }
+        return nullptr;
+    };
+    App().WaitUntil("a picture on its sign", [&] { return turningSign() != nullptr; }, 10);
+    const auto angle = [&] { return turningSign()->PictureRotation().Angle(); };
+    float turned = 0;
+    for (int look = 0; look < 20; ++look) {
+        const float before = angle();
+        App().Wait(0.25);
+        // The turn wraps round at its widest, so only steps that did not wrap count.
+        if (angle() > before) {
+            turned += angle() - before;
+        }
+        EXPECT_LE(std::abs(angle()), Maze::MazeCardRotationScript::WidestTurn) << "the picture turned unreadable";
+    }
+    EXPECT_NEAR(turned, 5 * Maze::MazeCardRotationScript::DefaultRotationSpeed, 25);
+
+    App().Tap("PauseLeft");
+    App().Wait(0.5);
+    const float paused = angle();
+    App().Wait(2);
+    EXPECT_EQ(angle(), paused) << "the picture turned while paused";
+    App().TapWhenReady("PauseResume");
+    App().Wait(1);
+    EXPECT_NE(angle(), paused);
+}
+
+TEST_F(MazePlaythrough, ASessionSnapshotRestoresTheMapItWasTakenIn) {
+    auto& snapshots = App().Services().Resolve<SessionSnapshotsController>();
+    snapshots.SnapshotsRecordingEnabled = true;
+    OpenMap(3);
+    // A snapshot is saved when its session finishes.
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    App().Wait(1);
+    const auto names = snapshots.GetSavedSnapshotsNames();
+    ASSERT_EQ(names.size(), 1u);
+    const Json snapshot = Json::parse(snapshots.GetSavedSnapshotAsString(names[0]));
+    EXPECT_EQ(snapshot["MiniGameData"]["LastPlayedMapName"], "csv_lvl_3");
+
+    snapshots.LoadAndCacheSnapshotByName(names[0]);
+    App().OpenScene("maze_adaptivity");
+    App().TapWhenReady("Launch");
+    App().WaitUntil("a maze", [&] { return Bot.HasStarted(App()) && Processor().MapNumber() != 0; }, 60);
+    EXPECT_EQ(Processor().MapNumber(), 3) << "the snapshot's map, not the child's next one";
 }
 
 TEST_F(MazePlaythrough, TheSaveResetPlaysEveryMazeAgain) {

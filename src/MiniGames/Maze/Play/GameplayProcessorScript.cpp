@@ -84,6 +84,8 @@ void GameplayProcessorScript::SetupGame(const MazeMapModel& mazeMap, MazeInputDa
 void GameplayProcessorScript::EndRunFlows() {
     // The bridge outlives the scene; a recording left running would deafen every later maze.
     if (_c) {
+        // A walk that ended later would ask its question over whatever run comes next.
+        _c->Player.StopMovement();
         _c->SpeechBridge.InterruptCurrentRecording();
         _c->Controls.HideSpeechInputIndicator();
         _c->Controls.SetInputBlocked(false);
@@ -704,7 +706,6 @@ void GameplayProcessorScript::EndRun() {
     _hasEnded = true;
     // Whatever the turn was doing (a walk, a recording, the tutorial's demonstration) must not go on behind the end.
     EndRunFlows();
-    _c->Player.StopMovement();
     SetInputEnabled(false);
     _c->Arrows.HideDirections();
     EndGame(_ending);

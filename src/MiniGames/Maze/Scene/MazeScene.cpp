@@ -20,6 +20,7 @@
 #include "MiniGames/Maze/Scene/MazeGameScript.h"
 #include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
 #include "MiniGames/Maze/Ui/MazePrompts.h"
+#include "MiniGames/Maze/View/MazeCardRotationScript.h"
 #include "MiniGames/Maze/View/MazeDirectionalArrows.h"
 #include "MiniGames/Maze/View/MazeGridView.h"
 #include "MiniGames/Maze/View/MazeSprites.h"
@@ -111,9 +112,12 @@ MazeDirectionalArrowsControllerScript& AddArrows(SceneObject& parent) {
             body.CreateChild("Picture").SetLocalPosition(Vec3(pointsLeft ? 0.44f : -0.44f, 0.04f, 0));
         picture.SetLocalEulerAngles({0, 0, -(pointsLeft ? -tilt + 360 : tilt)});
         picture.SetLocalScale(0.3f);
-        auto& pictureRenderer = picture.AddComponent<SpriteRenderer>(Sprite(), 1);
+        // The picture turns in an upright frame of its own, so that its up axis is the screen's.
+        SceneObject& turn = picture.CreateChild("Turn");
+        auto& pictureRenderer = turn.AddComponent<SpriteRenderer>(Sprite(), 1);
         pictureRenderer.SortingLayer = SignsLayer;
-        auto& arrow = sign.AddComponent<MazeWordArrowScript>(pictureRenderer, body, Vec3(SignScale));
+        auto& rotation = turn.AddComponent<MazeCardRotationScript>();
+        auto& arrow = sign.AddComponent<MazeWordArrowScript>(pictureRenderer, rotation, body, Vec3(SignScale));
         sign.AddComponent<SphereCollider>(0.45f);
         sign.AddComponent<PointerArea>().OnClick.Add(arrow, [&arrow](const PointerEvent&) { arrow.OnTapped(); });
         sign.SetActive(false);

@@ -11,6 +11,7 @@
 #include "Foundation/Utils/ListUtils.h"
 #include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
 #include "MiniGames/Maze/Audio/AudioEngineScript.h"
+#include "MiniGames/Maze/View/MazeCardRotationScript.h"
 #include "MiniGames/Maze/View/MazeGridView.h"
 #include "Services/Analytics/Analytics.h"
 #include "Services/Analytics/MazeAnalyticsEvents.h"
@@ -74,6 +75,7 @@ void MazeWordArrowScript::Reset() {
 
 void MazeWordArrowScript::SetPicture(const BasicItemScriptableObject* word) {
     _picture.SetSprite(word && Assets::HasSprite(PictureOf(*word)) ? Assets::GetSprite(PictureOf(*word)) : Sprite());
+    _pictureRotation.Restart();
 }
 
 bool MazeWordArrowScript::HasPicture() const {
@@ -207,11 +209,17 @@ void MazeDirectionalArrowsControllerScript::Pause() {
     for (const Sequence& sequence : _activeTweenSequences) {
         sequence.Pause();
     }
+    for (const auto& [direction, arrow] : _directionalArrows) {
+        arrow->PictureRotation().SetRotating(false);
+    }
 }
 
 void MazeDirectionalArrowsControllerScript::Resume() {
     for (const Sequence& sequence : _activeTweenSequences) {
         sequence.Play();
+    }
+    for (const auto& [direction, arrow] : _directionalArrows) {
+        arrow->PictureRotation().SetRotating(true);
     }
 }
 

@@ -23,6 +23,7 @@ namespace Brindle::Maze {
 
 class AudioEngineScript;
 class MazeCameraScript;
+class MazeCardRotationScript;
 struct AudioDatabaseScriptableObject;
 
 /// The words of a waypoint by open direction; a `std::map` keeps them in the order North, South, West, East.
@@ -31,8 +32,9 @@ using DirectionWords = std::map<MazeTileDirection, const BasicItemScriptableObje
 /// A sign beside the walker for one direction, which holds the picture of the word offered that way.
 class MazeWordArrowScript final : public Component {
 public:
-    MazeWordArrowScript(SpriteRenderer& picture, SceneObject& body, Vec3 normalScale)
-        : _picture(picture), _body(body), _normalScale(normalScale) {}
+    MazeWordArrowScript(SpriteRenderer& picture, MazeCardRotationScript& pictureRotation, SceneObject& body,
+                        Vec3 normalScale)
+        : _picture(picture), _pictureRotation(pictureRotation), _body(body), _normalScale(normalScale) {}
     void Construct(MazeCameraScript& mazeCamera, Analytics& analytics);
 
     bool IsDisplayed() const { return _isDisplayed; }
@@ -43,6 +45,7 @@ public:
     void SetPicture(const BasicItemScriptableObject* word);
     void DestroyDisplayContainerChild() { SetPicture(nullptr); }
     bool HasPicture() const;
+    MazeCardRotationScript& PictureRotation() const { return _pictureRotation; }
     /// Draws the sign above the tutorial's dark layer.
     void DisplayOnTopOfAll();
     void StopDisplayOnTopOfAll();
@@ -52,6 +55,7 @@ private:
     Vec3 ShownScale() const;
 
     SpriteRenderer& _picture;
+    MazeCardRotationScript& _pictureRotation;
     SceneObject& _body;
     MazeCameraScript* _mazeCamera = nullptr;
     Analytics* _analytics = nullptr;
