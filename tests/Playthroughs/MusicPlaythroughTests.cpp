@@ -1,8 +1,12 @@
 #include "Drive/Onboard.h"
 #include "Drive/Play/MusicBot.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/Key.h"
 #include "Foundation/Navigation/IScenesNavigation.h"
+#include "MiniGames/Music/Midi/MidiFilePlayer.h"
+#include "MiniGames/Music/Midi/MidiManagerScript.h"
+#include "MiniGames/Music/Play/LyricsManagerScript.h"
 #include "MiniGames/Music/Ui/MusicUIScript.h"
 #include "Playthroughs/Playthrough.h"
 
@@ -46,6 +50,11 @@ TEST_F(MusicPlaythrough, ARestartMidSongStartsAgainAndEscapeMidSongLeadsHome) {
     app.Tap("StartButton");
     app.Wait(4);
     EXPECT_EQ(app.FindScript<Music::MusicUIScript>()->GetAudioState(), Music::AudioState::AudioPlaying);
+    // What is heard is the recording of the whole song; the MIDI file runs along almost muted.
+    const AudioSource* track = app.FindScript<Music::LyricsManagerScript>()->Object().GetComponent<AudioSource>();
+    EXPECT_EQ(track->Clip().Name(), "song");
+    EXPECT_TRUE(track->IsPlaying());
+    EXPECT_FLOAT_EQ(app.FindScript<Music::MidiFilePlayer>()->Volume(), Music::MidiManagerScript::PlayerVolume);
     app.PressKey(Key::Escape);
     app.TapWhenReady("Home", 60);
     app.LookUntil("the menu", [&] { return app.CanTap(MusicBot::MenuTile); }, 60);

@@ -56,32 +56,69 @@ TEST_F(SoundRenderingTest, AStreamedClipSeeksAndLoopsLikeADecodedOne) {
     EXPECT_THAT(mixAcrossTheSeam(AudioClip::FromVorbis("damaged", damaged)), ::testing::Each(0));
 }
 
-TEST_F(SoundRenderingTest, EachSpokenWordOfASongStartsOnItsTimeInTheWordsAlone) {
-    const Score score = ParseScores("midi\npart tune flute\ntune: @1 /0.5s c5 d5 e5\nsay \"Old\" at 1\n"
-                                    "say \"moo\" at 2.5\nsay \"cow\" at 4",
-                                    "song")
-                            .front();
-    const Pcm voice = RenderScoreVoice(score, Voices).Sound;
-    const auto window = static_cast<std::size_t>(voice.Frequency / 200) * voice.Channels;
+TEST_F(SoundRenderingTest, EachSpokenWordOfASongStartsOnItsTimeAndKeepsItAboveTheMusicInTheWhole) {
+    const Score score =
+        ParseScores("midi\npart tune flute\npart pad strings volume 60\ntune: @1 /0.5s c5 d5 e5 c5 d5 e5 c5\n"
+                    "pad: @0.5 /2s c4+e4+g4 f4+a4+c5\nsay \"Old\" at 1\nsay \"moo\" at 2.5\nsay \"cow\" at 4",
+                    "song")
+            .front();
+    const ScoreLayers layers = RenderScoreLayers(score, Voices);
+    const Pcm& words = layers.Words;
+    const std::span<const float> wordSamples = words.Samples;
+    const auto window = static_cast<std::size_t>(words.Frequency / 200) * words.Channels;
+    const auto at = [&](double seconds) {
+        return static_cast<std::size_t>(std::lround(seconds * words.Frequency)) * words.Channels;
+    };
     double loudest = -200;
-    for (std::size_t start = 0; start + window < voice.Samples.size(); start += window) {
-        loudest = std::max(loudest, Decibels(std::span(voice.Samples).subspan(start, window)));
+    for (std::size_t start = 0; start + window < wordSamples.size(); start += window) {
+        loudest = std::max(loudest, Decibels(wordSamples.subspan(start, window)));
     }
     const auto loudFrom = [&](double seconds) {
         // The first 5 ms within 40 dB of the loudest, where an ear would first hear the word.
-        for (auto start = static_cast<std::size_t>(seconds * voice.Frequency) * voice.Channels;
-             start + window < voice.Samples.size(); start += window) {
-            if (Decibels(std::span(voice.Samples).subspan(start, window)) > loudest - 40) {
-                return static_cast<double>(start) / voice.Channels / voice.Frequency;
+        for (std::size_t start = at(seconds); start + window < wordSamples.size(); start += window) {
+            if (Decibels(wordSamples.subspan(start, window)) > loudest - 40) {
+                return static_cast<double>(start) / words.Channels / words.Frequency;
             }
         }
         return -1.0;
+    };
+    const Pcm whole = RenderScore(score, Voices);
+    ASSERT_EQ(whole.Frequency, words.Frequency);
+    ASSERT_EQ(whole.Channels, words.Channels);
+    // Where the whole lines up best with the words alone, searched 100 ms either way.
+    const auto shiftInTheWhole = [&](double start) {
+        const std::size_t from = at(start);
+        const std::size_t length = std::min(at(0.5), wordSamples.size() - from);
+        const auto step = static_cast<std::ptrdiff_t>(words.Frequency / 1000 * words.Channels);
+        std::ptrdiff_t best = 0;
+        double bestMatch = -1;
+        for (std::ptrdiff_t lag = -100 * step; lag <= 100 * step; lag += step) {
+            double match = 0;
+            for (std::size_t index = 0; index < length; ++index) {
+                const auto position = static_cast<std::ptrdiff_t>(from + index) + lag;
+                if (position >= 0 && position < std::ssize(whole.Samples)) {
+                    match += wordSamples[from + index] * whole.Samples[static_cast<std::size_t>(position)];
+                }
+            }
+            if (match > bestMatch) {
+                std::tie(bestMatch, best) = std::tuple(match, lag);
+            }
+        }
+        return static_cast<double>(best) / words.Channels / words.Frequency;
     };
     for (const ScoreSpeech& word : score.Speeches) {
         // From a moment before, so that a word that came early would show.
         const double heard = loudFrom(word.Start - 0.2);
         EXPECT_GE(heard, word.Start - 0.01) << word.Line.Text;
         EXPECT_LE(heard, word.Start + 0.05) << word.Line.Text;
+        EXPECT_LE(std::abs(shiftInTheWhole(heard)), 0.05) << word.Line.Text;
+        // The voice stands clear of the instruments while it speaks.
+        const std::size_t from = at(heard);
+        const std::size_t length = std::min(at(0.3), layers.Music.Samples.size() - from);
+        EXPECT_GT(Decibels(wordSamples.subspan(from, length)) -
+                      Decibels(std::span(layers.Music.Samples).subspan(from, length)),
+                  6)
+            << word.Line.Text;
     }
 }
 
@@ -118,6 +155,8 @@ TEST_F(SoundRenderingTest, SourcesBecomeClipsBesideThemAndMistakesNameTheirFile)
     EXPECT_NEAR(spoken.Length() / AudioClip::Load("farm/fast").Length(), 2, 0.4);
     EXPECT_NEAR(AudioClip::Load("farm/song").Length(), 2.5, 0.3);
     EXPECT_TRUE(Assets::HasFile("farm/song.mid"));
+    // The recording holds the whole song; nothing apart is written for the words.
+    EXPECT_FALSE(Assets::HasFile("farm/song_voice.ogg"));
     EXPECT_FALSE(AudioClip::Load("farm/missing"));
     EXPECT_TRUE(HasLogged(LogLevel::Error, "farm/missing"));
 

@@ -119,8 +119,8 @@ TEST_F(MidiPlayerTest, SendsTheSongsNotesToASynthesizerInTimeAndSilencesItAtAPau
         "Player", std::vector{MidiFile::Parse("song", TwoTrackSong())}, std::move(synthesizer));
     auto& manager = player.Object().AddComponent<MidiManagerScript>(player, WaitNotesOff::No);
     Step();
-    // With live instruments the player is the song's music, not a silent clock.
-    EXPECT_FLOAT_EQ(heard.Volume, 1.0f);
+    // The recording is the song's sound: the instruments run along almost muted.
+    EXPECT_FLOAT_EQ(heard.Volume, MidiManagerScript::PlayerVolume);
     const double start = Time::GameTime();
     manager.Play();
     Advance(1.0);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -122,31 +123,20 @@ void FoldIntoLoop(Pcm& sound, double seconds) {
 
 } // namespace
 
-ScoreVoice RenderScoreVoice(const Score& score, const VoiceSynthesizer& voices) {
-    Pcm whole{PlayParts(score), Frequency, Channels};
-    AddSpeeches(whole, score.Speeches, voices);
-    Pcm voice{std::vector<float>(whole.Samples.size()), Frequency, Channels};
-    AddSpeeches(voice, score.Speeches, voices);
-    // The whole's loudness fixes one gain for every part of it; the voice takes the same.
-    const Pcm before = whole;
-    SetLoudness(whole, score.Loudness);
-    const auto loudest = std::ranges::max_element(before.Samples, {}, [](float sample) { return std::abs(sample); });
-    const double gain =
-        loudest == before.Samples.end() || *loudest == 0.0f
-            ? 1.0
-            : whole.Samples[static_cast<std::size_t>(loudest - before.Samples.begin())] / static_cast<double>(*loudest);
-    for (float& sample : voice.Samples) {
-        sample *= static_cast<float>(gain);
+ScoreLayers RenderScoreLayers(const Score& score, const VoiceSynthesizer& voices) {
+    ScoreLayers layers{{PlayParts(score), Frequency, Channels}, {{}, Frequency, Channels}};
+    for (const ScoreTone& tone : score.Tones) {
+        AddMono(layers.Music, tone.Start, SynthesizeTone(tone, Frequency, score.IsLoop ? score.Length : 0.0), 1.0);
     }
-    return {std::move(voice), SynthGain * gain};
+    AddSpeeches(layers.Words, score.Speeches, voices);
+    return layers;
 }
 
 Pcm RenderScore(const Score& score, const VoiceSynthesizer& voices) {
-    Pcm sound{PlayParts(score), Frequency, Channels};
-    for (const ScoreTone& tone : score.Tones) {
-        AddMono(sound, tone.Start, SynthesizeTone(tone, Frequency, score.IsLoop ? score.Length : 0.0), 1.0);
-    }
-    AddSpeeches(sound, score.Speeches, voices);
+    ScoreLayers layers = RenderScoreLayers(score, voices);
+    Pcm sound = std::move(layers.Music);
+    sound.Samples.resize(std::max(sound.Samples.size(), layers.Words.Samples.size()));
+    std::ranges::transform(layers.Words.Samples, sound.Samples, sound.Samples.begin(), std::plus{});
     if (std::ranges::all_of(sound.Samples, [](float sample) { return std::abs(sample) < 1e-4f; })) {
         throw std::runtime_error("sound '" + score.Name + "' is silent; are its notes in its instrument's range?");
     }

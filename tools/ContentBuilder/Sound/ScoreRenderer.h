@@ -9,12 +9,11 @@ namespace Brindle {
 /// has exactly its length, with what rings past the end folded into its start.
 Pcm RenderScore(const Score& score, const VoiceSynthesizer& voices);
 
-/// The speech of a score alone, at the level that it has in the whole, for a game that plays the instruments live.
-struct ScoreVoice {
-    Pcm Sound;
-    /// The gain at which a General MIDI synthesiser sounds as the instruments do in the whole.
-    double InstrumentGain = 0.0;
+/// What the whole is mixed from, before its loudness is set: the parts and tones, and the speech above them.
+struct ScoreLayers {
+    Pcm Music;
+    Pcm Words;
 };
-ScoreVoice RenderScoreVoice(const Score& score, const VoiceSynthesizer& voices);
+ScoreLayers RenderScoreLayers(const Score& score, const VoiceSynthesizer& voices);
 
 } // namespace Brindle

@@ -5,8 +5,6 @@
 #include "Sound/MidiSequence.h"
 #include "Sound/ScoreRenderer.h"
 
-#include <optional>
-
 namespace Brindle {
 namespace {
 
@@ -25,28 +23,6 @@ auto Blame(const std::string& source, const auto& work) {
     }
 }
 
-/// The words alone, and the level for live instruments beside them, for a game that plays the MIDI file itself.
-void PlanScoreVoice(ContentBuild& build, const std::string& source, const Score& score, ContentKey key) {
-    key.Add("voice 1");
-    const std::string voicePath = PathBeside(source, score.Name + "_voice.ogg");
-    const std::string mixPath = PathBeside(source, score.Name + ".mix.json");
-    build.AddLater(voicePath, key, [=, cache = build.Cache()] {
-        std::optional<ScoreVoice> voice;
-        const auto render = [&]() -> const ScoreVoice& {
-            if (!voice) {
-                voice = Blame(source, [&] { return RenderScoreVoice(score, VoiceSynthesizer(cache.Folder())); });
-            }
-            return *voice;
-        };
-        ContentKey mixKey = key;
-        mixKey.Add("mix");
-        return std::vector<OutputFile>{
-            {voicePath, cache.FindOrMake(key, [&] { return EncodeVorbis(render().Sound, ScoreQuality); })},
-            {mixPath, cache.FindOrMake(
-                          mixKey, [&] { return ToBytes(Json{{"InstrumentGain", render().InstrumentGain}}.dump()); })}};
-    });
-}
-
 void PlanScore(ContentBuild& build, const std::string& source, const std::string& text, const Score& score) {
     ContentKey key = ContentKey("score 1").Add(text).Add(score.Name);
     for (const ScoreSpeech& speech : score.Speeches) {
@@ -61,7 +37,6 @@ void PlanScore(ContentBuild& build, const std::string& source, const std::string
     });
     if (score.HasMidiFile) {
         build.Add(PathBeside(source, score.Name + ".mid"), WriteMidiFile(score));
-        PlanScoreVoice(build, source, score, key);
     }
 }
 

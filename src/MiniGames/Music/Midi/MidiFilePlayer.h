@@ -50,8 +50,6 @@ public:
     float Volume() const { return _volume; }
     void SetVolume(float volume);
     bool HasSynthesizer() const { return _synthesizer != nullptr; }
-    /// Whether its synthesiser is still reading its sound bank, so that a song started now would miss notes.
-    bool IsSynthesizerLoading() const { return _synthesizer && _synthesizer->IsLoading(); }
     /// Whether a note of the current play still sounds.
     bool AreAllNotesOff() const;
 

@@ -33,8 +33,8 @@ void MidiManagerScript::Start() {
     _midiFilePlayer.OnPlayStart.Add(this, &MidiManagerScript::OnPlayStart);
     _midiFilePlayer.OnPlayEnd.Add(this, &MidiManagerScript::OnPlayEnd);
     _midiFilePlayer.OnEvents.Add(this, &MidiManagerScript::OnNotesMidi);
-    // Where the player drives a synthesiser, its sound is the song's music and the track holds only the words.
-    _midiFilePlayer.SetVolume(_midiFilePlayer.HasSynthesizer() ? 1.0f : PlayerVolume);
+    // The recording carries the whole song; the player runs along almost silently, with or without instruments.
+    _midiFilePlayer.SetVolume(PlayerVolume);
 }
 
 void MidiManagerScript::OnDisable() {

@@ -8,7 +8,6 @@
 #include "Engine/Ui/UiKit.h"
 #include "MiniGameFramework/Session/GameScene.h"
 #include "MiniGames/Music/Audio/MusicAudioScripts.h"
-#include "MiniGames/Music/Midi/InstrumentsLoadingScript.h"
 #include "MiniGames/Music/Midi/MidiFilePlayer.h"
 #include "MiniGames/Music/Midi/MidiManagerScript.h"
 #include "MiniGames/Music/Play/LyricsManagerScript.h"
@@ -24,6 +23,8 @@ namespace {
 constexpr Vec2 KeySize{270, 430};
 constexpr float KeySpacing = 22;
 constexpr float LyricsText = 112;
+/// The bank's own level under the player's volume, which keeps it almost silent beside the recording.
+constexpr float InstrumentGain = 0.5f;
 constexpr std::array<const char*, MusicUIScript::KeyCount> KeyNames{"C", "D", "E", "F", "G", "A", "B", "C2"};
 
 std::vector<MidiFile> LoadSongs(bool& isReadable) {
@@ -39,13 +40,7 @@ std::vector<MidiFile> LoadSongs(bool& isReadable) {
 }
 
 SongSound LoadSongSound() {
-    if (Assets::HasFile(SongMix) && Assets::HasFile(std::string(SongVoiceTrack) + ".ogg")) {
-        const auto gain = Assets::GetJson(SongMix).value("InstrumentGain", 0.5f);
-        if (std::unique_ptr<IMidiSynthesizer> synthesizer = CreateMidiSynthesizer(MidiSoundBankPaths(), gain)) {
-            return {std::move(synthesizer), AudioClip::Load(SongVoiceTrack)};
-        }
-    }
-    return {nullptr, AudioClip::Load(SongTrack)};
+    return {CreateMidiSynthesizer(MidiSoundBankPaths(), InstrumentGain), AudioClip::Load(SongTrack)};
 }
 
 Label& AddLyricsPanel(UiRect& area) {
@@ -91,7 +86,7 @@ void AddSongError(UiRect& area, MusicSetupScript& setup) {
 MusicStage AddMusicStage(Scene& scene, std::vector<MidiFile> songs, SongSound sound, MusicKeyWords keyWords) {
     const bool hasSong = !songs.empty();
     if (sound.Synthesizer) {
-        // The instruments sound for the whole visit; the player gives them notes only while the song plays.
+        // The instruments run for the whole visit; the player gives them notes only while the song plays.
         auto& instruments =
             scene.CreateObject("Instruments").AddComponent<AudioSource>(sound.Synthesizer->Output(), AudioGroup::Music);
         instruments.Play();
@@ -116,9 +111,6 @@ MusicStage AddMusicStage(Scene& scene, std::vector<MidiFile> songs, SongSound so
         canvas.Object().AddComponent<MusicUIScript>(keys, line, keySounds, midiManager, lyricsManager, start, restart);
     auto& game = scene.CreateScript<MusicGameScript>("Game", ui, std::move(keyWords));
     start.Object().SetActive(hasSong);
-    if (hasSong && midiFilePlayer.HasSynthesizer()) {
-        midiFilePlayer.Object().AddComponent<InstrumentsLoadingScript>(midiFilePlayer, start.Object());
-    }
     return {ui, game, midiManager, lyricsManager, start};
 }
 

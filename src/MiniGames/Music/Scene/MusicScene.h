@@ -30,13 +30,10 @@ struct MusicStage {
 inline constexpr char MusicGameSceneName[] = "music_game_scene";
 inline constexpr char SongMidiFile[] = "music/song.mid";
 inline constexpr char SongTrack[] = "music/song";
-/// The words alone, for a song whose instruments play live, and the level of those instruments.
-inline constexpr char SongVoiceTrack[] = "music/song_voice";
-inline constexpr char SongMix[] = "music/song.mix.json";
 inline constexpr char SongErrorVoice[] = "music/song_error";
 
-/// What is heard: a synthesiser that plays the MIDI file with the words alone beside it, or, without one, the
-/// recording of the whole.
+/// The recording of the whole song, which is what is heard, and the synthesiser, if a bank is installed, on which the
+/// MIDI file runs along almost muted.
 struct SongSound {
     std::unique_ptr<IMidiSynthesizer> Synthesizer;
     AudioClip Track;
