@@ -13,7 +13,7 @@ public:
     /// Degrees a second; 360 of them are one swing there and back.
     float RotateSpeed = 65;
 
-    /// Replaces the item. The sprite of a template made for the world is fitted to the slot.
+    /// Replaces the item. The sprite of a template made for the world is fitted to the slot; an empty template empties it.
     void InitItem(const ObjectTemplate& itemTemplate);
     void InitItem(const Sprite& picture);
 

@@ -2,10 +2,10 @@
 
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Async/Waits.h"
-#include "Engine/Audio/Audio.h"
-#include "Engine/Core/Random.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/PointerHandler.h"
 #include "Engine/Ui/UiKit.h"
+#include "MiniGames/Cooking/Stations/StationSounds.h"
 #include "MiniGames/Cooking/Ui/ReorderableButtonContainerScript.h"
 
 #include <fmt/format.h>
@@ -15,10 +15,6 @@
 namespace Brindle::Cooking {
 
 namespace {
-
-void PlayOneOf(std::string_view sound) {
-    PlaySound(std::string(sound) + (Random::Range(0, 2) == 0 ? "1" : "2"));
-}
 
 // The glass of the jar, in the blender's own pixels from its centre.
 constexpr float GlassBottom = -150;
@@ -69,8 +65,8 @@ BlendingStationScript::BlendingStationScript(BlendingStationParts parts, OptionP
 
 void BlendingStationScript::Awake() {
     _parts.FaucetButton.OnClick.Add(
-        this, [this] { AddOption(_waterData, _parts.FaucetButton, _waterNode, "cooking/water"); });
-    _parts.IceButton.OnClick.Add(this, [this] { AddOption(_iceData, _parts.IceButton, _iceNode, "cooking/ice"); });
+        this, [this] { AddOption(_waterData, _parts.FaucetButton, _waterNode, _parts.WaterSounds); });
+    _parts.IceButton.OnClick.Add(this, [this] { AddOption(_iceData, _parts.IceButton, _iceNode, _parts.IceSounds); });
     _parts.BlendButton.OnClick.Add(this, &BlendingStationScript::OnBlendClick);
     _parts.ServeButton.OnClick.Add(this, &BlendingStationScript::OnServeClick);
     _parts.CompostButton.OnClick.Add(this, &BlendingStationScript::OnCompostClick);
@@ -115,12 +111,12 @@ bool BlendingStationScript::AcceptOrderElement(const ElementPtr& orderElement, I
     DrawSlots();
     RaiseWaterLevel();
     Tweens::PunchScale(_parts.Jar, Vec3(0.06f), 0.3f, 3);
-    PlayOneOf("cooking/plop");
+    PlayRandomTake(_parts.Audio, _parts.IngredientSounds);
     return true;
 }
 
 void BlendingStationScript::AddOption(const OptionPtr& option, Button& button, const LanguageNodeReplete& node,
-                                      std::string_view sound) {
+                                      const RandomAudioClipContainerScript& sounds) {
     if (AvailableSlots() < option->BlenderSpotCount) {
         ShowOverflow();
     } else {
@@ -134,7 +130,7 @@ void BlendingStationScript::AddOption(const OptionPtr& option, Button& button, c
         RaiseWaterLevel();
         UpdateControlButtons();
         Tweens::PunchScale(_parts.Jar, Vec3(0.06f), 0.3f, 3);
-        PlayOneOf(sound);
+        PlayRandomTake(_parts.Audio, sounds);
         OnExtraIngredient.Invoke(option->ContentIdentifier);
         OnPhrase.Invoke({node});
     }
@@ -191,7 +187,7 @@ void BlendingStationScript::OnBlendClick() {
     _resultLevel = SlotsOccupied();
     DrawSlots();
     Tweens::ShakePosition(_parts.Jar, Vec3(8, 4, 0), 0.8f, 20);
-    PlayOneOf("cooking/blend");
+    PlayRandomTake(_parts.Audio, _parts.BlendSounds);
     OnPhrase.Invoke({_blendNode});
     OnBlend.Invoke();
 }
@@ -208,7 +204,7 @@ void BlendingStationScript::OnServeClick() {
     OnPhrase.Invoke({_serveNode});
     Clear();
     Tweens::PunchScale(_parts.Jar, Vec3(0.08f), 0.4f, 4);
-    PlayOneOf("cooking/serve");
+    PlayRandomTake(_parts.Audio, _parts.ServeSounds);
 }
 
 void BlendingStationScript::OnCompostClick() {
@@ -216,7 +212,7 @@ void BlendingStationScript::OnCompostClick() {
     OnPhrase.Invoke({_compostNode});
     if (!_elements.empty()) {
         Clear();
-        PlayOneOf("cooking/compost");
+        PlayRandomTake(_parts.Audio, _parts.CompostSounds);
     }
 }
 
@@ -302,7 +298,7 @@ void BlendingStationScript::ShowOverflow() {
 void BlendingStationScript::ShowError() {
     _errorHighlight.Reset();
     RunErrorHighlight(_errorHighlight);
-    PlayOneOf("cooking/overflow");
+    PlayRandomTake(_parts.Audio, _parts.OverflowSounds);
 }
 
 Task<> BlendingStationScript::RunErrorHighlight(Lifetime) {
@@ -390,10 +386,33 @@ BlendingStationScript& AddBlendingStation(UiRect& parent, const Place& place, co
         Ui::AddIconButton(controls, "Compost", Place::Sized(StationButton), "cooking/icons/compost", Palette::Coral);
     jar.SetPlace(Place::TopRight({0, 0}, {520, 760}));
 
-    auto& script = group.Object().AddComponent<BlendingStationScript>(
-        BlendingStationParts{group, faucetButton, iceButton, blendButton, serveButton, compostButton,
-                             AddHole(iceButton), AddHole(faucetButton), AddHole(blendButton), AddHole(serveButton),
-                             highlight, bottom, top, std::move(ice), std::move(water), std::move(result), jar.Object()},
+    SceneObject& station = group.Object();
+    auto& script = station.AddComponent<BlendingStationScript>(
+        BlendingStationParts{group,
+                             faucetButton,
+                             iceButton,
+                             blendButton,
+                             serveButton,
+                             compostButton,
+                             AddHole(iceButton),
+                             AddHole(faucetButton),
+                             AddHole(blendButton),
+                             AddHole(serveButton),
+                             highlight,
+                             bottom,
+                             top,
+                             std::move(ice),
+                             std::move(water),
+                             std::move(result),
+                             jar.Object(),
+                             station.AddComponent<AudioSource>(),
+                             AddSoundTakes(station, "ice"),
+                             AddSoundTakes(station, "water"),
+                             AddSoundTakes(station, "plop"),
+                             AddSoundTakes(station, "compost"),
+                             AddSoundTakes(station, "blend"),
+                             AddSoundTakes(station, "serve"),
+                             AddSoundTakes(station, "overflow")},
         content.Ice(), content.Water());
     body.OnClick.Add(script, [&script](const PointerEvent&) { script.OnClick.Invoke(); });
     return script;

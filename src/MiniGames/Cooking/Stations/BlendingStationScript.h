@@ -9,9 +9,11 @@
 #include <vector>
 
 namespace Brindle {
+class AudioSource;
 class Button;
 class CanvasGroup;
 class Image;
+class RandomAudioClipContainerScript;
 class UiRect;
 struct Place;
 } // namespace Brindle
@@ -57,6 +59,14 @@ struct BlendingStationParts {
     ImageSet WaterGraphics;
     ImageSet ResultGraphics;
     SceneObject& Jar;
+    AudioSource& Audio;
+    RandomAudioClipContainerScript& IceSounds;
+    RandomAudioClipContainerScript& WaterSounds;
+    RandomAudioClipContainerScript& IngredientSounds;
+    RandomAudioClipContainerScript& CompostSounds;
+    RandomAudioClipContainerScript& BlendSounds;
+    RandomAudioClipContainerScript& ServeSounds;
+    RandomAudioClipContainerScript& OverflowSounds;
 };
 
 /// Takes up to four slots of fruit, ice and water, refuses what does not fit, explodes on unprepared fruit, blends and
@@ -106,7 +116,8 @@ public:
 
 private:
     void Awake() override;
-    void AddOption(const OptionPtr& option, Button& button, const LanguageNodeReplete& node, std::string_view sound);
+    void AddOption(const OptionPtr& option, Button& button, const LanguageNodeReplete& node,
+                   const RandomAudioClipContainerScript& sounds);
     void OnBlendClick();
     void OnServeClick();
     void OnCompostClick();
