@@ -54,8 +54,7 @@ TEST_F(GameScriptsTest, TheGamesLearningDataIsItsConfigurationsFirstListAndItsPr
     ASSERT_EQ(provided.GetVocabularyItems().size(), 1);
     EXPECT_EQ(provided.GetVocabularyItems()[0].Word, "apple");
     EXPECT_EQ(provided.GetTotalPractices(), 2);
-    EXPECT_TRUE(
-        HasLogged(LogLevel::Info, "[GameLearningDataProvider] (GAME) Provide: Providing data from the GAME"));
+    EXPECT_TRUE(HasLogged(LogLevel::Info, "[GameLearningDataProvider] (GAME) Provide: Providing data from the GAME"));
 
     EXPECT_THROW(GameLearningDataProvider(GameConfigurationScriptableObject{}).Provide(), std::out_of_range);
 }

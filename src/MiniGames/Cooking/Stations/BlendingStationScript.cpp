@@ -29,6 +29,12 @@ constexpr Vec2 StationButton{240, 240};
 
 } // namespace
 
+BlendingStationSounds BlendingStationSounds::Add(SceneObject& station) {
+    return {station.AddComponent<AudioSource>(), AddSoundTakes(station, "ice"),     AddSoundTakes(station, "water"),
+            AddSoundTakes(station, "plop"),      AddSoundTakes(station, "compost"), AddSoundTakes(station, "blend"),
+            AddSoundTakes(station, "serve"),     AddSoundTakes(station, "overflow")};
+}
+
 std::string BlendableElement::GetBlenderSprite() const {
     if (!OrderElement->IsIngredient()) {
         return static_cast<const OrderOptionDataScriptableObject&>(*OrderElement).Sprite;
@@ -65,8 +71,8 @@ BlendingStationScript::BlendingStationScript(BlendingStationParts parts, OptionP
 
 void BlendingStationScript::Awake() {
     _parts.FaucetButton.OnClick.Add(
-        this, [this] { AddOption(_waterData, _parts.FaucetButton, _waterNode, _parts.WaterSounds); });
-    _parts.IceButton.OnClick.Add(this, [this] { AddOption(_iceData, _parts.IceButton, _iceNode, _parts.IceSounds); });
+        this, [this] { AddOption(_waterData, _parts.FaucetButton, _waterNode, _parts.Sounds.Water); });
+    _parts.IceButton.OnClick.Add(this, [this] { AddOption(_iceData, _parts.IceButton, _iceNode, _parts.Sounds.Ice); });
     _parts.BlendButton.OnClick.Add(this, &BlendingStationScript::OnBlendClick);
     _parts.ServeButton.OnClick.Add(this, &BlendingStationScript::OnServeClick);
     _parts.CompostButton.OnClick.Add(this, &BlendingStationScript::OnCompostClick);
@@ -111,7 +117,7 @@ bool BlendingStationScript::AcceptOrderElement(const ElementPtr& orderElement, I
     DrawSlots();
     RaiseWaterLevel();
     Tweens::PunchScale(_parts.Jar, Vec3(0.06f), 0.3f, 3);
-    PlayRandomTake(_parts.Audio, _parts.IngredientSounds);
+    PlayRandomTake(_parts.Sounds.Audio, _parts.Sounds.Ingredient);
     return true;
 }
 
@@ -130,7 +136,7 @@ void BlendingStationScript::AddOption(const OptionPtr& option, Button& button, c
         RaiseWaterLevel();
         UpdateControlButtons();
         Tweens::PunchScale(_parts.Jar, Vec3(0.06f), 0.3f, 3);
-        PlayRandomTake(_parts.Audio, sounds);
+        PlayRandomTake(_parts.Sounds.Audio, sounds);
         OnExtraIngredient.Invoke(option->ContentIdentifier);
         OnPhrase.Invoke({node});
     }
@@ -187,7 +193,7 @@ void BlendingStationScript::OnBlendClick() {
     _resultLevel = SlotsOccupied();
     DrawSlots();
     Tweens::ShakePosition(_parts.Jar, Vec3(8, 4, 0), 0.8f, 20);
-    PlayRandomTake(_parts.Audio, _parts.BlendSounds);
+    PlayRandomTake(_parts.Sounds.Audio, _parts.Sounds.Blend);
     OnPhrase.Invoke({_blendNode});
     OnBlend.Invoke();
 }
@@ -204,7 +210,7 @@ void BlendingStationScript::OnServeClick() {
     OnPhrase.Invoke({_serveNode});
     Clear();
     Tweens::PunchScale(_parts.Jar, Vec3(0.08f), 0.4f, 4);
-    PlayRandomTake(_parts.Audio, _parts.ServeSounds);
+    PlayRandomTake(_parts.Sounds.Audio, _parts.Sounds.Serve);
 }
 
 void BlendingStationScript::OnCompostClick() {
@@ -212,7 +218,7 @@ void BlendingStationScript::OnCompostClick() {
     OnPhrase.Invoke({_compostNode});
     if (!_elements.empty()) {
         Clear();
-        PlayRandomTake(_parts.Audio, _parts.CompostSounds);
+        PlayRandomTake(_parts.Sounds.Audio, _parts.Sounds.Compost);
     }
 }
 
@@ -298,7 +304,7 @@ void BlendingStationScript::ShowOverflow() {
 void BlendingStationScript::ShowError() {
     _errorHighlight.Reset();
     RunErrorHighlight(_errorHighlight);
-    PlayRandomTake(_parts.Audio, _parts.OverflowSounds);
+    PlayRandomTake(_parts.Sounds.Audio, _parts.Sounds.Overflow);
 }
 
 Task<> BlendingStationScript::RunErrorHighlight(Lifetime) {
@@ -386,33 +392,11 @@ BlendingStationScript& AddBlendingStation(UiRect& parent, const Place& place, co
         Ui::AddIconButton(controls, "Compost", Place::Sized(StationButton), "cooking/icons/compost", Palette::Coral);
     jar.SetPlace(Place::TopRight({0, 0}, {520, 760}));
 
-    SceneObject& station = group.Object();
-    auto& script = station.AddComponent<BlendingStationScript>(
-        BlendingStationParts{group,
-                             faucetButton,
-                             iceButton,
-                             blendButton,
-                             serveButton,
-                             compostButton,
-                             AddHole(iceButton),
-                             AddHole(faucetButton),
-                             AddHole(blendButton),
-                             AddHole(serveButton),
-                             highlight,
-                             bottom,
-                             top,
-                             std::move(ice),
-                             std::move(water),
-                             std::move(result),
-                             jar.Object(),
-                             station.AddComponent<AudioSource>(),
-                             AddSoundTakes(station, "ice"),
-                             AddSoundTakes(station, "water"),
-                             AddSoundTakes(station, "plop"),
-                             AddSoundTakes(station, "compost"),
-                             AddSoundTakes(station, "blend"),
-                             AddSoundTakes(station, "serve"),
-                             AddSoundTakes(station, "overflow")},
+    auto& script = group.Object().AddComponent<BlendingStationScript>(
+        BlendingStationParts{group, faucetButton, iceButton, blendButton, serveButton, compostButton,
+                             AddHole(iceButton), AddHole(faucetButton), AddHole(blendButton), AddHole(serveButton),
+                             highlight, bottom, top, std::move(ice), std::move(water), std::move(result), jar.Object(),
+                             BlendingStationSounds::Add(group.Object())},
         content.Ice(), content.Water());
     body.OnClick.Add(script, [&script](const PointerEvent&) { script.OnClick.Invoke(); });
     return script;

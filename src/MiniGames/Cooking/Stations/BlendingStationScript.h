@@ -41,6 +41,20 @@ struct ImageSet {
     void SetAmount(int amount) const;
 };
 
+/// The station's player and the takes of each of its sounds.
+struct BlendingStationSounds {
+    AudioSource& Audio;
+    RandomAudioClipContainerScript& Ice;
+    RandomAudioClipContainerScript& Water;
+    RandomAudioClipContainerScript& Ingredient;
+    RandomAudioClipContainerScript& Compost;
+    RandomAudioClipContainerScript& Blend;
+    RandomAudioClipContainerScript& Serve;
+    RandomAudioClipContainerScript& Overflow;
+
+    static BlendingStationSounds Add(SceneObject& station);
+};
+
 struct BlendingStationParts {
     CanvasGroup& Group;
     Button& FaucetButton;
@@ -59,14 +73,7 @@ struct BlendingStationParts {
     ImageSet WaterGraphics;
     ImageSet ResultGraphics;
     SceneObject& Jar;
-    AudioSource& Audio;
-    RandomAudioClipContainerScript& IceSounds;
-    RandomAudioClipContainerScript& WaterSounds;
-    RandomAudioClipContainerScript& IngredientSounds;
-    RandomAudioClipContainerScript& CompostSounds;
-    RandomAudioClipContainerScript& BlendSounds;
-    RandomAudioClipContainerScript& ServeSounds;
-    RandomAudioClipContainerScript& OverflowSounds;
+    BlendingStationSounds Sounds;
 };
 
 /// Takes up to four slots of fruit, ice and water, refuses what does not fit, explodes on unprepared fruit, blends and

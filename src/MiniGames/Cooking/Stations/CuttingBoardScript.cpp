@@ -14,7 +14,6 @@ namespace {
 
 constexpr Vec2 StationButton{240, 240};
 
-
 void Pop(SceneObject& object) {
     Tweens::Kill(object);
     object.SetLocalScale(1.0f);

@@ -2,7 +2,6 @@
 
 #include "Engine/Scene/Component.h"
 
-
 namespace Brindle {
 class AudioSource;
 class RandomChildrenAudioSourcePlayScript;

@@ -217,7 +217,8 @@ std::shared_ptr<Mission> RunnerGameSession::CreateNextTutorialMissionV2() {
         .Add<CallbackStep>(*this, unlessCaught([this, a] { _voiceoverRepeatTarget = a->ContentIdentifier(); }))
         .Add<ImpressionEventStep>(PromptImpression())
         .Add<CallbackStep>(*this, unlessCaught([this, a, textA] {
-            ShowItemPanelStep(RaceThroughLearningState::Tutorial, _parts.Ui.PromptsUI(), textA, PrefabOf(a->ContentIdentifier()))
+            ShowItemPanelStep(RaceThroughLearningState::Tutorial, _parts.Ui.PromptsUI(), textA,
+                              PrefabOf(a->ContentIdentifier()))
                 .Enter();
         }))
         .Add<CallbackStep>(*this, unlessCaught([this] { SetUpMissionForLeftArrowTutorial(); }))
@@ -233,7 +234,8 @@ std::shared_ptr<Mission> RunnerGameSession::CreateNextTutorialMissionV2() {
         .Add<CallbackStep>(*this, unlessCaught([this, c] { _voiceoverRepeatTarget = c->ContentIdentifier(); }))
         .Add<ImpressionEventStep>(PromptImpression())
         .Add<CallbackStep>(*this, unlessCaught([this, c, textC] {
-            ShowItemPanelStep(RaceThroughLearningState::Tutorial, _parts.Ui.PromptsUI(), textC, PrefabOf(c->ContentIdentifier()))
+            ShowItemPanelStep(RaceThroughLearningState::Tutorial, _parts.Ui.PromptsUI(), textC,
+                              PrefabOf(c->ContentIdentifier()))
                 .Enter();
         }))
         .Add<WaitItemCollectedStep>(caughtSincePlaced)
@@ -359,7 +361,8 @@ SessionItemPtr RunnerGameSession::ChooseDistraction(const std::vector<SessionIte
 void RunnerGameSession::SetSessionTargetDistractionItems(SessionItemPtr targetItem, SessionItemPtr distractionItem) {
     _currentTargetItem = std::move(targetItem);
     _currentDistractionItem = std::move(distractionItem);
-    _firstLaneItem->InitItem(_currentTargetItem->ContentIdentifier(), PrefabOf(_currentTargetItem->ContentIdentifier()));
+    _firstLaneItem->InitItem(_currentTargetItem->ContentIdentifier(),
+                             PrefabOf(_currentTargetItem->ContentIdentifier()));
     if (_currentDistractionItem) {
         _secondLaneItem->InitItem(_currentDistractionItem->ContentIdentifier(),
                                   PrefabOf(_currentDistractionItem->ContentIdentifier()));
