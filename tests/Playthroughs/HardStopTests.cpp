@@ -25,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 int FromEnvironment(const char* name, int fallback) {
@@ -189,8 +190,8 @@ protected:
     fs::path Journal() const { return Folder.Path() / "journal"; }
 
     std::vector<std::string> Arguments(int seed, std::vector<std::string> more = {}) const {
-        std::vector<std::string> arguments = {"--data", Data(), "--seed", std::to_string(seed), "--write-log",
-                                              Journal()};
+        std::vector<std::string> arguments = {"--data",      Data(),   "--seed", std::to_string(seed),
+                                              "--write-log", Journal()};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     }
@@ -227,7 +228,8 @@ TEST_F(HardStop, KilledAtRandomMomentsOfPlayTheAppStartsAgainWithEveryFileAsBefo
     {
         const TemporaryFolder scratch;
         const auto start = Clock::now();
-        DriveProcess whole(scratch.Path() / "whole", {"--data", scratch.Path() / "data"},
+        DriveProcess whole(scratch.Path() / "whole",
+                           {"--data", scratch.Path() / "data", "--write-log", scratch.Path() / "journal"},
                            "onboard\nplay maze\nplay cooking\n");
         ASSERT_EQ(whole.Wait(600), 0) << whole.Errors();
         sessionSeconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -237,8 +239,9 @@ TEST_F(HardStop, KilledAtRandomMomentsOfPlayTheAppStartsAgainWithEveryFileAsBefo
     Json state = Json::object();
     int killed = 0;
     for (int round = 0; round < rounds; ++round) {
-        const std::string script = fmt::format("onboard\nplay {}\nplay {}\n", Games[round % std::size(Games)],
-                                               Games[(round + 3) % std::size(Games)]);
+        const std::string script =
+            fmt::format("onboard\nplay {}\nplay {}\nplay {}\n", Games[round % std::size(Games)],
+                        Games[(round + 3) % std::size(Games)], Games[(round + 5) % std::size(Games)]);
         const double delay = delays(random);
         {
             DriveProcess play(Folder.Path() / "play", Arguments(round + 1), script);
@@ -275,8 +278,7 @@ protected:
         fs::remove(Journal());
         const std::string why = fmt::format("write {} failing", failing);
         {
-            DriveProcess play(Folder.Path() / "play", Arguments(1, {"--fail-write", std::to_string(failing)}),
-                              Session);
+            DriveProcess play(Folder.Path() / "play", Arguments(1, {"--fail-write", std::to_string(failing)}), Session);
             const std::optional<int> status = play.Wait(600);
             ASSERT_TRUE(status.has_value()) << why << ": the app crashed or stalled\n" << play.Errors();
             // Going on and reporting the failure both count; staying silent about it does not.
@@ -298,6 +300,15 @@ TEST_F(FullDisk, EachFailedWriteOfASessionLeavesTheFilesWholeAndTheAppStarts) {
     ASSERT_EQ(clean.Wait(600), 0) << clean.Errors();
     const int writes = clean.Find("writes").get<int>();
     ASSERT_GT(writes, 100);
+    // The comparison sees a file or a row that no write left.
+    ASSERT_THAT(FindStrayStates(Data(), Journal()), ::testing::IsEmpty());
+    const fs::path record = Data() / "Records" / "settings_save_data.json";
+    const std::string saved = Disk::Read(record).value();
+    Disk::Replace(record, saved.substr(0, saved.size() / 2));
+    EXPECT_THAT(FindStrayStates(Data(), Journal()), ElementsAre(HasSubstr("settings_save_data.json holds")));
+    Disk::Replace(record, saved);
+    SqliteDatabase(Data() / BackendDatabase::FileName).Execute("DELETE FROM Documents WHERE Collection = 'Users'");
+    EXPECT_THAT(FindStrayStates(Data(), Journal()), ElementsAre(HasSubstr("backend.db holds")));
     // All of them by hand; in the suite a spread of them, the first run's and those at the end of the game.
     const int stride = FromEnvironment("BRINDLE_FAILED_WRITE_STRIDE", 37);
     int failed = 0;

@@ -7,8 +7,8 @@
 #include "Platform/Storage/WriteJournal.h"
 
 #include <fstream>
-#include <memory>
 #include <iostream>
+#include <memory>
 
 namespace Brindle {
 namespace {
@@ -21,9 +21,10 @@ struct CommandLine {
 };
 
 [[noreturn]] void ThrowUsage() {
-    throw DriveError("usage: brindle-drive [--data DIR] [--seed N] [--size WxH] [--write-log FILE] [--fail-write N] [SCRIPT]\n"
-                     "--write-log adds each change to the data folder to FILE; --fail-write fails the Nth write (from\n"
-                     "0) as a full disk would.\nCommands, one a line:\n" +
+    throw DriveError("usage: brindle-drive [--data DIR] [--seed N] [--size WxH] [--write-log FILE] [--fail-write N]\n"
+                     "                     [SCRIPT]\n"
+                     "--write-log adds each change to the data folder to FILE; --fail-write fails write N\n"
+                     "(from 0) as a full disk would.\nCommands, one a line:\n" +
                      DescribeCommands());
 }
 

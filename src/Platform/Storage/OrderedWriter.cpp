@@ -83,7 +83,8 @@ std::vector<std::exception_ptr> OrderedWriter::TakeFailures() {
 // one directly before it.
 void OrderedWriter::DropSupersededBy(const FileChange& change) {
     const auto isSuperseded = [&](const Change& older) {
-        return older->Action == change.Action && older->Fault == Disk::Fault::None && change.Fault == Disk::Fault::None && older->Path == change.Path;
+        return older->Action == change.Action && older->Fault == Disk::Fault::None &&
+               change.Fault == Disk::Fault::None && older->Path == change.Path;
     };
     if (change.Action == FileChange::Kind::ReplaceLatest) {
         _waiting.remove_if(isSuperseded);

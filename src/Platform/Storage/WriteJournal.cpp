@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <stdexcept>
 #include <mutex>
+#include <stdexcept>
 
 namespace Brindle::WriteJournal {
 
@@ -105,8 +105,7 @@ Reading::Reading(std::string_view text) {
             continue;
         }
         if (parts[0] == "B" && parts.size() == 4) {
-            historyOf(parts[3]).Pending.emplace_back(
-                *change, parts[2] == "-" ? std::nullopt : std::optional(parts[2]));
+            historyOf(parts[3]).Pending.emplace_back(*change, parts[2] == "-" ? std::nullopt : std::optional(parts[2]));
         } else if (parts[0] == "E") {
             const bool succeeded = parts[2] == "ok";
             for (auto& [path, history] : _paths) {

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
-#include "Platform/Storage/DataFolder.h"
 #include "Platform/Security/Crypto.h"
+#include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/WriteFaults.h"
 #include "Platform/Storage/WriteJournal.h"
 
