@@ -18,7 +18,8 @@ int RunDesktopApp(const std::function<void()>& openScene) {
     } catch (const DataFolderInUse& error) {
         // Started from a menu, nobody reads standard error; the window has closed by now, so a box of its own says it.
         fmt::print(stderr, "brindle: {}\n", error.what());
-        DesktopShell::ShowError("Brindle", fmt::format("{}. Use the window that is open already.", error.what()));
+        DesktopShell::ShowError("Brindle",
+                                fmt::format("{}. Please use the Brindle window that is open.", error.what()));
         return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "brindle: {}\n", error.what());

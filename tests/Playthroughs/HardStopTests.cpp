@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <thread>
 
 // The drive tool in its own process, stopped by SIGKILL or failing its writes, and the data folder that it leaves.
@@ -182,6 +183,20 @@ std::vector<std::string> FindStrayStates(const fs::path& data, const fs::path& j
     return problems;
 }
 
+/// The changes that began and never ended: those that a kill cut off.
+int CountCutOff(const fs::path& journal) {
+    std::set<std::string> open;
+    for (const std::string& line : Split(Disk::Read(journal).value_or(""), '\n')) {
+        const std::vector<std::string> parts = Split(line, '\t');
+        if (parts.size() >= 3 && parts[0] == "B") {
+            open.insert(parts[1]);
+        } else if (parts.size() >= 3 && parts[0] == "E") {
+            open.erase(parts[1]);
+        }
+    }
+    return static_cast<int>(open.size());
+}
+
 constexpr const char* Games[] = {"maze", "cooking", "runner", "arphoto", "dressup", "garden", "music"};
 
 class HardStop : public ::testing::Test {
@@ -221,16 +236,26 @@ void ExpectNothingLost(const Json& before, const Json& after, std::string_view w
     EXPECT_GE(after["records"].size(), before.value("records", Json::object()).size()) << why;
 }
 
+/// Every game once, from a place that turns with the round, so that a kill meets each of them in time.
+std::string PlayEverything(int round) {
+    std::string script = "onboard\n";
+    for (std::size_t game = 0; game < std::size(Games); ++game) {
+        script += fmt::format("play {}\n", Games[(round + game) % std::size(Games)]);
+    }
+    return script;
+}
+
 TEST_F(HardStop, KilledAtRandomMomentsOfPlayTheAppStartsAgainWithEveryFileAsBeforeOrAfterAWrite) {
     const int rounds = FromEnvironment("BRINDLE_KILL_ROUNDS", 20);
-    // A whole session, timed, sets how late a kill may come; it runs on a folder of its own.
+    // The start, the first run and a game, timed on a folder of their own, set how late a kill may come: most writes
+    // happen in them, and the round plays on far longer.
     double sessionSeconds = 0;
     {
         const TemporaryFolder scratch;
         const auto start = Clock::now();
         DriveProcess whole(scratch.Path() / "whole",
                            {"--data", scratch.Path() / "data", "--write-log", scratch.Path() / "journal"},
-                           "onboard\nplay maze\nplay cooking\n");
+                           "onboard\nplay maze\n");
         ASSERT_EQ(whole.Wait(600), 0) << whole.Errors();
         sessionSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     }
@@ -238,21 +263,19 @@ TEST_F(HardStop, KilledAtRandomMomentsOfPlayTheAppStartsAgainWithEveryFileAsBefo
     std::uniform_real_distribution<double> delays(0, sessionSeconds);
     Json state = Json::object();
     int killed = 0;
+    int restarted = 0;
     for (int round = 0; round < rounds; ++round) {
-        const std::string script =
-            fmt::format("onboard\nplay {}\nplay {}\nplay {}\n", Games[round % std::size(Games)],
-                        Games[(round + 3) % std::size(Games)], Games[(round + 5) % std::size(Games)]);
         const double delay = delays(random);
+        const std::string why = fmt::format("round {}, killed after {:.3f} s", round, delay);
         {
-            DriveProcess play(Folder.Path() / "play", Arguments(round + 1), script);
+            DriveProcess play(Folder.Path() / "play", Arguments(round + 1), PlayEverything(round));
             std::this_thread::sleep_for(std::chrono::duration<double>(delay));
             if (play.Kill()) {
                 ++killed;
             } else {
-                EXPECT_EQ(play.Wait(1), 0) << "round " << round << " ended on its own:\n" << play.Errors();
+                ADD_FAILURE() << why << ": it ended on its own\n" << play.Errors();
             }
         }
-        const std::string why = fmt::format("round {}, killed after {:.3f} s", round, delay);
         EXPECT_THAT(FindStrayStates(Data(), Journal()), ::testing::IsEmpty()) << why;
         const Json now = StartAndDescribe(1000 + round, why);
         ExpectNothingLost(state, now, why);
@@ -260,10 +283,12 @@ TEST_F(HardStop, KilledAtRandomMomentsOfPlayTheAppStartsAgainWithEveryFileAsBefo
         if (HasFailure()) {
             break;
         }
+        ++restarted;
     }
-    std::cout << fmt::format("{} rounds, {} killed while running, a session took {:.2f} s\n", rounds, killed,
-                             sessionSeconds);
-    EXPECT_GT(killed, rounds / 2);
+    const WriteJournal::Reading journal(Disk::Read(Journal()).value_or(""));
+    std::cout << fmt::format("{} kills, {} restarts passed, {} writes finished and {} cut off; the kills came "
+                             "within {:.2f} s of a start\n",
+                             killed, restarted, journal.Succeeded(), CountCutOff(Journal()), sessionSeconds);
 }
 
 /// The writes of a first run and a maze session, each failed in turn on a fresh folder.
@@ -309,11 +334,17 @@ TEST_F(FullDisk, EachFailedWriteOfASessionLeavesTheFilesWholeAndTheAppStarts) {
     Disk::Replace(record, saved);
     SqliteDatabase(Data() / BackendDatabase::FileName).Execute("DELETE FROM Documents WHERE Collection = 'Users'");
     EXPECT_THAT(FindStrayStates(Data(), Journal()), ElementsAre(HasSubstr("backend.db holds")));
-    // All of them by hand; in the suite a spread of them, the first run's and those at the end of the game.
+    // All of them by hand; in the suite a spread of them, and those that once went wrong: a write of bytes already
+    // on the disk that was skipped unseen (17), the grown-up's password and the account's link (185, 188).
     const int stride = FromEnvironment("BRINDLE_FAILED_WRITE_STRIDE", 37);
+    std::set<int> failing = {17, 185, 188};
+    std::erase_if(failing, [&](int write) { return write >= writes; });
+    for (int write = 0; write < writes; write += stride) {
+        failing.insert(write);
+    }
     int failed = 0;
-    for (int failing = 0; failing < writes; failing += stride) {
-        PlayWithWriteFailing(failing);
+    for (const int write : failing) {
+        PlayWithWriteFailing(write);
         ++failed;
         if (HasFailure()) {
             break;

@@ -33,7 +33,8 @@ void Apply(const FileChange& change) {
         Disk::Remove(change.Path);
     } else if (change.Action == FileChange::Kind::Append) {
         AppendBounded(change);
-    } else if (!AlreadyHolds(change.Path, change.Bytes)) {
+    } else if (change.Fault != Disk::Fault::None || !AlreadyHolds(change.Path, change.Bytes)) {
+        // An injected failure is always tried, so that every write that a test fails is one that fails.
         Disk::Replace(change.Path, change.Bytes, change.Fault);
     }
 }
