@@ -125,6 +125,11 @@ std::optional<std::string> BackendDatabase::Digest(SqliteDatabase& sql) {
         {"SELECT Key, Value FROM ActivatedValues ORDER BY Key", 2},
         {"SELECT Key, Value FROM State ORDER BY Key", 2},
     };
+    // A file that a process made and was stopped before its tables holds nothing yet.
+    if (SqliteStatement tables = sql.Query("SELECT count(*) FROM sqlite_master WHERE name = 'State'");
+        !tables.Step() || tables.Integer(0) == 0) {
+        return std::nullopt;
+    }
     std::string rows;
     bool isEmpty = true;
     for (const auto& [query, columns] : Tables) {
