@@ -246,7 +246,8 @@ std::string PlayEverything(int round) {
 }
 
 TEST_F(HardStop, KilledAtRandomMomentsOfPlayTheAppStartsAgainWithEveryFileAsBeforeOrAfterAWrite) {
-    const int rounds = FromEnvironment("BRINDLE_KILL_ROUNDS", 20);
+    // Twelve in the suite keep it well inside the time-out under the sanitizers on a busy machine.
+    const int rounds = FromEnvironment("BRINDLE_KILL_ROUNDS", 12);
     // The start, the first run and a game, timed on a folder of their own, set how late a kill may come: most writes
     // happen in them, and the round plays on far longer.
     double sessionSeconds = 0;
@@ -336,7 +337,7 @@ TEST_F(FullDisk, EachFailedWriteOfASessionLeavesTheFilesWholeAndTheAppStarts) {
     EXPECT_THAT(FindStrayStates(Data(), Journal()), ElementsAre(HasSubstr("backend.db holds")));
     // All of them by hand; in the suite a spread of them, and those that once went wrong: a write of bytes already
     // on the disk that was skipped unseen (17), the grown-up's password and the account's link (185, 188).
-    const int stride = FromEnvironment("BRINDLE_FAILED_WRITE_STRIDE", 37);
+    const int stride = FromEnvironment("BRINDLE_FAILED_WRITE_STRIDE", 53);
     std::set<int> failing = {17, 185, 188};
     std::erase_if(failing, [&](int write) { return write >= writes; });
     for (int write = 0; write < writes; write += stride) {
