@@ -4,6 +4,7 @@
 #include "Drive/Monkey.h"
 #include "Drive/Onboard.h"
 #include "Drive/Play/PlayGame.h"
+#include "Drive/State.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Text.h"
@@ -166,6 +167,7 @@ constexpr ScriptCommand Commands[] = {
     {"online", "on | off", 1, 1, SwitchNetwork},
     {"doc", "PATH", 1, 1,
      [](Driver& driver, const Arguments& given) { driver.Report({{"doc", driver.Document(given.Text)}}); }},
+    {"state", "", 0, 0, [](Driver& driver, const Arguments&) { driver.Report({{"state", DescribeState(driver)}}); }},
     {"scene", "NAME", 1, 1, [](Driver& driver, const Arguments& given) { driver.OpenScene(given.Text); }},
     {"onboard", "", 0, 0, [](Driver& driver, const Arguments&) { Onboard(driver); }},
     {"play", "GAME", 1, 1, [](Driver& driver, const Arguments& given) { PlayGame(driver, given.Text); }},

@@ -60,6 +60,10 @@ void DesktopShell::InstallDevices(Container& container) {
     container.Bind<IClipboard, SdlSystem>().As<IScreenSleep>().As<IUrlOpener>();
 }
 
+bool DesktopShell::ShowError(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 void DesktopShell::Run() {
     _lastFrame = Clock::now();
     while (!Application::IsQuitRequested()) {

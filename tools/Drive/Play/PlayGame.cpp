@@ -58,7 +58,11 @@ constexpr double MapLimit = 60;
 /// What the bot has already done on the way into a game, so that it does each thing once.
 struct LaunchProgress {
     bool HasSentAddress = false;
+    /// A grown-up who is told that something went wrong tries again, a few times.
+    int Retries = 0;
 };
+
+constexpr int MostRetries = 3;
 
 std::string AgeGateAnswer(Driver& driver) {
     const auto* gate = driver.FindScript<Hub::AgeVerificationScreenScript>();
@@ -92,6 +96,12 @@ bool AnswerWhatIsShown(Driver& driver, LaunchProgress& progress) {
     if (!progress.HasSentAddress && driver.CanTap("EmailBox/Email")) {
         SendAddress(driver);
         progress.HasSentAddress = true;
+        return true;
+    }
+    if (progress.HasSentAddress && progress.Retries < MostRetries && driver.Sees("Please try again") &&
+        driver.CanTap("SigninScreenTypeB/SignInButton")) {
+        driver.Tap("SigninScreenTypeB/SignInButton");
+        ++progress.Retries;
         return true;
     }
     for (const std::string_view consent : {"Choice/Grant", "Words/Allow"}) {
