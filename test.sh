@@ -11,3 +11,4 @@ for preset in release sanitize; do
 done
 ctest --preset sanitize --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 tools/window-check.sh
+tools/install-check.sh
