@@ -4,7 +4,8 @@
 #     failed to load;
 #   - clipping: the peak stays below 0 dBFS, and no two neighbouring samples sit at full scale;
 #   - clarity: the mix while a voice speaks is at least 6 LU louder than the music alone around it (momentary
-#     loudness, 400 ms windows, compared with the music-only windows within 15 s of the clip).
+#     loudness, 400 ms windows, compared with the music-only windows within 15 s of the clip). Music that holds
+#     spoken words of its own (SPOKEN_TRACKS, the cut scenes' "track" and the sing-along's "song") is no music alone.
 #
 #   tools/sound-check.sh OUTDIR [GAME...]
 #
@@ -46,18 +47,20 @@ loudness_of() {
 # "VOICE MUSIC WORST LOW CLIPS": the energy means of the momentary loudness while a voice speaks with no effect over
 # it, and of the music alone; the worst clip's margin over the music near it, and how many clips fall below 6 LU.
 clarity_of() {
-    awk '
+    awk -v spoken="^(${SPOKEN_TRACKS:-track|song})$" '
         function energy(m) { return 10 ^ (m / 10) }
         function level(e, n) { return n ? 10 * log(e / n) / log(10) : -120 }
         FNR == NR {
             if ($3 == "voice" && $2 > 0) { vs[++voices] = $1; ve[voices] = $1 + $2 }
             else if ($3 == "effects") { es[++effects] = $1; ee[effects] = $1 + $2 + 0.2 }
+            else if ($3 == "music" && $4 ~ spoken) { ss[++spokens] = $1; se[spokens] = $1 + $2 }
             else if ($3 == "music" && (first == "" || $1 < first)) { first = $1 }
             next
         }
         {
             t = $1; m = $2; from = t - 0.4; kind = "music"
             for (i = 1; i <= effects; ++i) if (es[i] < t && ee[i] > from) kind = "effect"
+            for (i = 1; i <= spokens; ++i) if (ss[i] < t && se[i] > from) kind = "spoken"
             for (i = 1; i <= voices; ++i) {
                 if (vs[i] <= from && ve[i] >= t) { if (kind != "effect") { kind = "voice"; clip = i } }
                 else if (vs[i] < t && ve[i] + 0.2 > from) { if (kind == "music") kind = "edge" }
