@@ -224,12 +224,12 @@ dev screens
 wait 3
 shot overlays
 tap Win
-wait 3
+wait 6
 shot win
 dev screens
 wait 3
 tap Finish
-wait 3
+wait 6
 shot finish
 dev screens
 wait 3

@@ -97,7 +97,12 @@ for game in "${games[@]}"; do
     sounds_of "$events" >"$scratch/$game.sounds"
     loudness_of "$wav" >"$scratch/$game.loudness"
 
-    prompts=$(awk '/"recording":/ { on = 1 } on && /"analytics":"app_voice_over_played"/' "$events" | wc -l)
+    # A prompt names its clip as the voice sound does, with each "^" written "--".
+    prompts=$(awk '/"recording":/ { on = 1 } on && /"analytics":"app_voice_over_played"/' "$events" |
+        sed -nE 's/.*"file_part_id":"([^"]*)".*/\1/p')
+    heard=$(awk '$3 == "voice" && $2 > 0 { gsub(/\^/, "--", $4); print $4 }' "$scratch/$game.sounds" | sort -u)
+    unheard=$(comm -23 <(sort -u <<<"$prompts") <(echo "$heard") | grep -c . || true)
+    prompts=$(grep -c . <<<"$prompts" || true)
     voices=$(awk '$3 == "voice" && $2 > 0' "$scratch/$game.sounds" | wc -l)
     silent=$(awk '$3 == "voice" && $2 <= 0' "$scratch/$game.sounds" | wc -l)
     unloaded=$(grep -c 'Could not load a voice-over' "$events" || true)
@@ -109,7 +114,7 @@ for game in "${games[@]}"; do
     read -r voiceLu musicLu worst low clips < <(clarity_of "$scratch/$game.sounds" "$scratch/$game.loudness")
 
     verdict=ok
-    ((prompts <= voices)) || verdict="prompts unheard"
+    ((unheard == 0)) || verdict="$unheard prompts unheard"
     ((silent == 0 && unloaded == 0)) || verdict="prompts missing"
     awk -v p="$peak" 'BEGIN { exit !(p < 0) }' || verdict=clipped
     ((fullscale == 0)) || verdict=clipped

@@ -75,7 +75,8 @@ PickAnObjectPhrases AddPhrases(Scene& scene) {
     auto list = [&](std::initializer_list<std::string_view> clips) {
         std::vector<AudioSource*> players;
         for (std::string_view clip : clips) {
-            players.push_back(&AddPlayer(phrases, std::string(clip), fmt::format("garden/{}", clip), AudioGroup::Voice));
+            players.push_back(
+                &AddPlayer(phrases, std::string(clip), fmt::format("garden/{}", clip), AudioGroup::Voice));
         }
         return players;
     };
