@@ -16,8 +16,8 @@ out=${1:?usage: tools/contact-sheets.sh OUTDIR [WALK...]}
 shift
 read -ra sizes <<<"${SIZES:-1024x768 1280x720 2560x1080}"
 read -ra displays <<<"${DISPLAYS:-:76 :77 :78}"
-# The real window is slower than the virtual clock to open a game, so each wait there is stretched by this.
-stretch=${STRETCH:-1.2}
+# Stretches every wait on a slow machine. The cut scenes run on the clock, so more than 1 shows later frames.
+stretch=${STRETCH:-1}
 mkdir -p "$out"
 scratch=$(mktemp -d)
 server=
@@ -55,11 +55,15 @@ tap Boy
 wait 1.5
 shot avatar chosen
 tap Screen/Done
-wait 3
+wait 1.5
 shot intro room
-wait 6
+wait 3
+shot intro landing
+wait 3
 shot intro flight
-wait 12
+wait 3
+shot intro welcome
+wait 8
 shot first map
 STEPS
 }
