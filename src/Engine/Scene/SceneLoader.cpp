@@ -4,6 +4,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/ComponentScheduler.h"
 
+#include <malloc.h>
+
 namespace Brindle {
 
 namespace {
@@ -161,6 +163,8 @@ void SceneLoader::Unload(size_t firstIndex) {
         const auto last = std::move(_loaded.back());
         _loaded.pop_back();
     }
+    // The allocator would keep what a game freed for later, and the hub would carry the peak of every game played.
+    malloc_trim(0);
 }
 
 void SceneLoader::UnloadAll() {
