@@ -360,7 +360,9 @@ echo "load before: ${before##*load average: }; after: $(uptime | sed 's/.*load a
 {
     printf 'figure\tmeasured\tlimit\tresult\n'
     cat "$rows"
-} | column -t -s $'\t'
+} | awk -F'\t' '
+    { for (i = 1; i <= NF; i++) { cell[NR, i] = $i; if (length($i) > width[i]) width[i] = length($i) } }
+    END { for (r = 1; r <= NR; r++) printf "%-*s  %-*s  %-*s  %s\n", width[1], cell[r, 1], width[2], cell[r, 2], width[3], cell[r, 3], cell[r, 4] }'
 failed=$(awk -F'\t' '$4 == "FAIL"' "$rows" | wc -l)
 echo "$failed of $(wc -l <"$rows") figures missed their limits"
 if $strict && ((failed)); then
