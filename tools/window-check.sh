@@ -241,12 +241,12 @@ check_first_start_reaches_a_game() {
     for ((step = 0; step < count; ++step)); do
         # Waits for the screen, and clicks the one before again if it still shows after a while: a click made while a
         # screen fades in may be lost.
-        deadline=$((SECONDS + 60)) retry=$((SECONDS + 5))
+        deadline=$((SECONDS + 60)) retry=$((SECONDS + 10))
         until shows "${signs[step]}" "$scratch/sign-$step.png" "${limits[step]}"; do
             kill -0 "$app" 2>/dev/null || fail "the app ended on the way to screen $step: $(cat "$scratch/app.log")"
             ((SECONDS < deadline)) || fail "screen $step of the road (${road[step]}) did not come within a minute"
             if ((step > 0 && SECONDS >= retry)); then
-                retry=$((SECONDS + 5))
+                retry=$((SECONDS + 10))
                 if shows "${signs[step - 1]}" "$scratch/sign-$((step - 1)).png" "${limits[step - 1]}"; then
                     click_at "${points[step - 1]}"
                 fi
