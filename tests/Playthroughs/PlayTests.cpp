@@ -1,6 +1,10 @@
+#include "Data/Users/UserAppDataServices.h"
 #include "Drive/Onboard.h"
+#include "Learning/Content/LanguageNode.h"
 #include "Learning/Entities/UserServices.h"
 #include "Playthroughs/Playthrough.h"
+
+#include <set>
 
 namespace Brindle {
 namespace {
@@ -15,14 +19,20 @@ protected:
         return Report.back().at("doc");
     }
 
-    int StoredCoins() {
+    /// The held user's stored record of that type, null if there is none.
+    Json StoredRecord(std::string_view type) {
         const Json user = Stored();
         for (const Json& entity : user.at("UserAppData")) {
-            if (entity.at("Type") == "SharedUserAppDataEntity") {
-                return entity.at("Coins");
+            if (entity.at("Type") == type) {
+                return entity;
             }
         }
-        return -1;
+        return {};
+    }
+
+    int StoredCoins() {
+        const Json shared = StoredRecord("SharedUserAppDataEntity");
+        return shared.is_null() ? -1 : shared.at("Coins").get<int>();
     }
 
     size_t Count(std::string_view analyticsEvent) const { return Lines("analytics", analyticsEvent).size(); }
@@ -70,6 +80,68 @@ TEST_F(PlayFromTheMap, TheMazeIsPlayedThroughItsTutorialsAndOnAndWhatWasLearnedI
         const Json& skills = (*state).value().at("KnowledgeLevels");
         EXPECT_GT(skills.at("Speaking").get<double>(), skills.at("Writing").get<double>()) << word;
     }
+}
+
+TEST_F(PlayFromTheMap, TheFirstRunAndEveryGameAreKeptAcrossARestart) {
+    constexpr std::string_view Games[] = {"maze", "cooking", "runner", "arphoto", "dressup", "garden", "music"};
+    // What a restart must find again, read from the stored documents of the held user.
+    const auto progress = [&] {
+        return std::map<std::string, Json>{{"user", App().Services().Resolve<ISharedDataService>().User()->Id},
+                                           {"shared", StoredRecord("SharedUserAppDataEntity")},
+                                           {"wrapper", StoredRecord("WrapperUserAppDataEntity")},
+                                           {"maze", StoredRecord("MazeUserAppDataEntity")},
+                                           {"dress-up", StoredRecord("DressUpUserAppDataEntity")},
+                                           {"runs", Stored("RunHistory")},
+                                           {"levels", Stored("LanguageNodeStates")}};
+    };
+
+    Run("onboard");
+    for (const std::string_view game : Games) {
+        Run("play " + std::string(game));
+    }
+    // The last run's writes are sent after the map is back.
+    App().Wait(2);
+    const std::map<std::string, Json> played = progress();
+    const int coins = App().Services().Resolve<ISharedUserAppDataService>().Coins();
+    EXPECT_EQ(played.at("shared").at("Coins"), coins);
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(played.at("wrapper").at("GenderIsConfirmed"), true);
+    EXPECT_EQ(played.at("maze").at("FinishedLevels").size(), 1u);
+    EXPECT_THAT(played.at("dress-up").at("UnlockedItems"), ::testing::Contains("jeans"));
+    EXPECT_THAT(played.at("dress-up").at("CurrentlyEquippedInventoryItemIDs"), ::testing::Contains("jeans_blue"));
+
+    std::set<std::string> gamesRun;
+    for (const auto& run : played.at("runs")) {
+        gamesRun.insert(run.at("MiniGameId"));
+    }
+    // The garden reports local events only and the sing-along nothing, so neither keeps a run or any progress.
+    EXPECT_EQ(gamesRun, (std::set<std::string>{"arphoto", "cooking", "dressup", "maze", "runner"}));
+    const auto raised = std::ranges::count_if(played.at("levels"), [](const Json& state) {
+        return std::ranges::any_of(state.at("KnowledgeLevels"), [](const Json& skill) {
+            return skill.get<double>() > LanguageNodeStateEntity::InitialLevel + 0.01;
+        });
+    });
+    EXPECT_GT(raised, 0);
+
+    // The app started again on the same folder goes straight to the map, with the same child and all of it kept.
+    Report.clear();
+    Start();
+    Run("onboard");
+    EXPECT_TRUE(Lines("analytics", "onboarding_shown").empty());
+    EXPECT_TRUE(Lines("analytics", "gender_screen_shown").empty());
+    for (const auto& [part, kept] : progress()) {
+        EXPECT_EQ(DumpJson(kept), DumpJson(played.at(part))) << part;
+    }
+    EXPECT_EQ(App().Services().Resolve<ISharedUserAppDataService>().Coins(), coins);
+    EXPECT_EQ(App().Services().Resolve<ISharedUserAppDataService>().Gender(), CharacterTypes::Female);
+
+    // And plays on from there: the maze's second map, with the microphone and the linked account not asked again.
+    Run("play maze");
+    const auto finished = Lines("analytics", "maze_run_finished");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0]["params"]["map_number"], 2);
+    EXPECT_EQ(Count("permission_request_shown"), 0u);
+    EXPECT_EQ(Count("signup_successful"), 0u);
 }
 
 } // namespace
