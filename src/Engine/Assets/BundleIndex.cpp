@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include "Engine/Core/Json.h"
 
 namespace Brindle {
 

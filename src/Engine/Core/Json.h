@@ -12,8 +12,10 @@
 #include "Engine/Core/Math.h"
 
 #include <fmt/format.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace Brindle {
 
@@ -27,6 +29,37 @@ std::string DumpJson(const Json& json, int indent = -1);
 } // namespace Brindle
 
 namespace nlohmann {
+
+/// The library casts a number to an integer unchecked, which for a floating-point one out of range is undefined. A
+/// number that the integer cannot hold is of the wrong type.
+template <class Integer>
+    requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>)
+struct adl_serializer<Integer, void> {
+    template <class BasicJson>
+    static void to_json(BasicJson& json, Integer value) {
+        ::nlohmann::to_json(json, value);
+    }
+    template <class BasicJson>
+    static void from_json(const BasicJson& json, Integer& value) {
+        using Limits = std::numeric_limits<Integer>;
+        bool fits = true;
+        if (const auto* number = json.template get_ptr<const typename BasicJson::number_float_t*>()) {
+            // Both bounds are powers of two, so exact; NaN fails both comparisons.
+            const double below = std::is_signed_v<Integer> ? static_cast<double>(Limits::min()) : -1.0;
+            const double beyond = 2.0 * static_cast<double>(Limits::max() / 2 + 1);
+            fits = (std::is_signed_v<Integer> ? *number >= below : *number > below) && *number < beyond;
+        } else if (const auto* number = json.template get_ptr<const typename BasicJson::number_integer_t*>()) {
+            fits = std::in_range<Integer>(*number);
+        } else if (const auto* number = json.template get_ptr<const typename BasicJson::number_unsigned_t*>()) {
+            fits = std::in_range<Integer>(*number);
+        }
+        if (!fits) {
+            throw typename BasicJson::type_error(BasicJson::type_error::create(
+                302, fmt::format("{} does not fit in {} bytes", json.dump(), sizeof(Integer)), &json));
+        }
+        ::nlohmann::from_json(json, value);
+    }
+};
 
 template <Brindle::HasFields Record>
 struct adl_serializer<Record, void> {
