@@ -79,6 +79,20 @@ make_seeds() {
     for part in "$scratch"/part-*; do
         for choice in 1 2 3 4; do seed "$seeds/Snapshots" "$(basename "$part")-$choice" "$choice" "$part"; done
     done
+    local node='{"Id":1,"ContentIdentifier":"cat","AppVersionRange":{"Min":"1.0.0","Max":null},"NodeType":0,
+        "Visibility":{"Type":0},"RepresentationContainer":{"Representations":[{"Identifier":"Common","TextFormat":"cat"}]},
+        "Priority":1,"SelectionPriority":0}'
+    cat >"$scratch/snapshot.json" <<SNAPSHOT
+{"MiniGameId":"maze","InputLearningInfo":{"InputLearningDataGroups":[{"GroupIdentifier":"Objects","ExternalId":1,
+"ExternalDescription":"","LearningDataItems":[{"LanguageNode":$node}]}]},"OutputLearningInfo":{"OutputLearningDataGroups":
+[{"GroupIdentifier":"Objects","ExternalId":1,"ExternalDescription":"","OutputLearningDataItems":[{"LanguageNode":$node,
+"DateTime":"2026-01-02T03:04:05.000000+01:00","ImpressionFlags":{"ImageOutput":true,"TextOutput":false,"AudioOutput":true,
+"AudioInput":false,"TextInput":false},"ResultType":1,"ResultValue":1}]}]},"Connections":[{"Node1ContentId":"cat",
+"Node2ContentId":"dog","Type":0}],"MiniGameData":{"TutorialFinished":true,"NumberOfRun":2},"LanguageNodesState":
+[{"ContentIdentifier":"cat","KnowledgeLevels":{"Listening":0.5,"Reading":0.1,"Speaking":0,"Writing":0,"Understanding":0.2}}]}
+SNAPSHOT
+    jq -c . "$scratch/snapshot.json" >"$scratch/snapshot-line.json"
+    seed "$seeds/Snapshots" full 0 "$scratch/snapshot-line.json"
     echo '{"TutorialFinished":true,"NumberOfRun":2,"LastPlayedMapName":"csv_lvl_2"}' >"$scratch/maze.json"
     seed "$seeds/Snapshots" maze 1 "$scratch/maze.json"
     ls "$seeds" | while read -r reader; do echo "$reader: $(ls "$seeds/$reader" | wc -l) seeds"; done

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Brindle::Fuzz::QuietLog();
     using namespace Brindle;
     // The bundle opens by its path, so each input is written to the same file of this process.
     static const std::filesystem::path file =

@@ -15,24 +15,17 @@ using namespace Brindle;
 
 void Decode(int format, std::string_view bytes) {
     switch (format) {
-    case 0:
-        (void)JsonCacheFormat<UserEntity>::Decode(bytes);
-        break;
-    case 1:
-        (void)JsonCacheFormat<LanguageNodeEntity>::Decode(bytes);
-        break;
-    case 2:
-        (void)JsonCacheFormat<MiniGameLearningInfoEntity>::Decode(bytes);
-        break;
-    default:
-        (void)NodeStateCacheFormat::Decode(bytes);
-        break;
+    case 0: (void)JsonCacheFormat<UserEntity>::Decode(bytes); break;
+    case 1: (void)JsonCacheFormat<LanguageNodeEntity>::Decode(bytes); break;
+    case 2: (void)JsonCacheFormat<MiniGameLearningInfoEntity>::Decode(bytes); break;
+    default: (void)NodeStateCacheFormat::Decode(bytes); break;
     }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Brindle::Fuzz::QuietLog();
     const Fuzz::Choice choice = Fuzz::Choose(data, size, 8);
     try {
         // The stored text is Base64; the bytes alone reach further.

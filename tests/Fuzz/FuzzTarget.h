@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Log.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -13,6 +15,15 @@ namespace Brindle::Fuzz {
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+/// Keeps the log off standard error, where writing a line would cost more than reading the input that caused it.
+inline void QuietLog() {
+    static Owner listener;
+    [[maybe_unused]] static const bool isQuiet = [] {
+        Log::OnLine().Add(listener, [](LogLevel, std::string_view) {});
+        return true;
+    }();
 }
 
 /// The first byte picks one of `count` readers of a target; the rest is the reader's input.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Brindle::Fuzz::QuietLog();
     using namespace Brindle;
     try {
         MiniGameLearningInfoEntity info;

@@ -8,6 +8,7 @@
 #include "Services/Links/WebSite.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Brindle::Fuzz::QuietLog();
     using namespace Brindle;
     static const Settings settings;
     const std::string link(Fuzz::AsText(data, size));

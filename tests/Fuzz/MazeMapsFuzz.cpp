@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Brindle::Fuzz::QuietLog();
     using namespace Brindle::Maze;
     // The shipped dictionary's ranges are these defaults; only its pictures differ.
     static const auto dictionary = std::make_shared<const TileDictionaryScriptableObject>();

@@ -3,6 +3,7 @@
 #include "MiniGames/Music/Midi/MidiFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Brindle::Fuzz::QuietLog();
     using namespace Brindle::Music;
     try {
         const MidiFile song = MidiFile::Parse("song.mid", {data, size});

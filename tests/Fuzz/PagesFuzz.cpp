@@ -34,6 +34,7 @@ Canvas& Surface(Runtime& runtime) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Runtime runtime;
+    Fuzz::QuietLog();
     UiRect& holder = Ui::AddBox(Surface(runtime), "Pages");
     auto& pages = holder.Object().AddComponent<ConfigurableGroupDisplayerScript>();
     Step(runtime, 1);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Brindle::Fuzz::QuietLog();
     using namespace Brindle;
     const Fuzz::Choice choice = Fuzz::Choose(data, size, 2);
     try {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Brindle::Fuzz::QuietLog();
     using namespace Brindle;
     static const std::array<std::string, 4> words{"cat", "dog", "Ice cream", ""};
     try {

@@ -20,6 +20,7 @@ void Load(const Json& json) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Brindle::Fuzz::QuietLog();
     const Fuzz::Choice choice = Fuzz::Choose(data, size, 6);
     try {
         const std::optional<Json> json = TryParseJson(choice.Text);
@@ -27,26 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
         switch (choice.Reader) {
-        case 0:
-            Load<SettingsSaveData>(*json);
-            break;
+        case 0: Load<SettingsSaveData>(*json); break;
         case 1:
             Load<CityWrapperSaveData>(*json);
             // An older save kept the password in the record.
             (void)json->value("Password", Json());
             break;
-        case 2:
-            Load<CookingSaveData>(*json);
-            break;
-        case 3:
-            Load<RunnerSaveData>(*json);
-            break;
-        case 4:
-            Load<ABLogInData>(*json);
-            break;
-        default:
-            Load<RateAppConfigData>(*json);
-            break;
+        case 2: Load<CookingSaveData>(*json); break;
+        case 3: Load<RunnerSaveData>(*json); break;
+        case 4: Load<ABLogInData>(*json); break;
+        default: Load<RateAppConfigData>(*json); break;
         }
     } catch (const std::exception&) {
         // The store keeps the record aside, and the section starts afresh.

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Brindle::Fuzz::QuietLog();
     using namespace Brindle;
     static const MiniGameIdCatalogueSO miniGameIds;
     const Fuzz::Choice choice = Fuzz::Choose(data, size, 5);
@@ -30,18 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MiniGameSpecificUserAppDataSnapshotProvider provider(*part);
     try {
         switch (choice.Reader) {
-        case 1:
-            (void)Maze::MazeUserAppDataSnapshotParser::Parse(provider);
-            break;
-        case 2:
-            (void)Cooking::CookingUserAppDataSnapshotParser::Parse(provider);
-            break;
-        case 3:
-            (void)Runner::RunnerUserAppDataSnapshotParser::Parse(provider);
-            break;
-        default:
-            (void)Photo::ARUserAppDataSnapshotParser::Parse(provider);
-            break;
+        case 1: (void)Maze::MazeUserAppDataSnapshotParser::Parse(provider); break;
+        case 2: (void)Cooking::CookingUserAppDataSnapshotParser::Parse(provider); break;
+        case 3: (void)Runner::RunnerUserAppDataSnapshotParser::Parse(provider); break;
+        default: (void)Photo::ARUserAppDataSnapshotParser::Parse(provider); break;
         }
     } catch (const std::runtime_error&) {
         // The parsers' one failure.

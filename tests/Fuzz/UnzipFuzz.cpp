@@ -23,6 +23,7 @@ bool LeftTheFolder(const fs::path& root) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Brindle::Fuzz::QuietLog();
     static const fs::path root = fs::temp_directory_path() / ("brindle-fuzz-unzip-" + std::to_string(getpid()));
     const fs::path folder = root / "model";
     fs::remove_all(root);
