@@ -1,11 +1,11 @@
 #include "Engine/Assets/BundleIndex.h"
 
 #include "Engine/Assets/Bundle.h"
+#include "Engine/Core/Json.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 namespace Brindle {
 

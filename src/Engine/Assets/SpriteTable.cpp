@@ -1,7 +1,7 @@
 #include "Engine/Assets/SpriteTable.h"
+#include "Engine/Core/Json.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <tuple>
 
 namespace Brindle {

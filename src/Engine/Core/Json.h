@@ -12,8 +12,10 @@
 #include "Engine/Core/Math.h"
 
 #include <fmt/format.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace Brindle {
 
@@ -24,9 +26,49 @@ std::optional<Json> TryParseJson(std::string_view text);
 /// Never fails: bytes that are not UTF-8 are replaced.
 std::string DumpJson(const Json& json, int indent = -1);
 
+/// The library casts a number to an integer unchecked, which for a floating-point one out of range is undefined. A
+/// number that the integer cannot hold is of the wrong type.
+template <class Integer, class BasicJson>
+void CheckInteger(const BasicJson& json) {
+    if constexpr (std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>) {
+        using Limits = std::numeric_limits<Integer>;
+        bool fits = true;
+        if (const auto* number = json.template get_ptr<const typename BasicJson::number_float_t*>()) {
+            // Both bounds are powers of two, so exact; NaN fails both comparisons.
+            const double below = std::is_signed_v<Integer> ? static_cast<double>(Limits::min()) : -1.0;
+            const double beyond = 2.0 * static_cast<double>(Limits::max() / 2 + 1);
+            fits = (std::is_signed_v<Integer> ? *number >= below : *number > below) && *number < beyond;
+        } else if (json.is_number_unsigned()) {
+            fits = std::in_range<Integer>(json.template get_ref<const typename BasicJson::number_unsigned_t&>());
+        } else if (json.is_number_integer()) {
+            fits = std::in_range<Integer>(json.template get_ref<const typename BasicJson::number_integer_t&>());
+        }
+        if (!fits) {
+            throw typename BasicJson::type_error(BasicJson::type_error::create(
+                302, fmt::format("{} does not fit in {} bytes", json.dump(), sizeof(Integer)), &json));
+        }
+    }
+}
+
 } // namespace Brindle
 
 namespace nlohmann {
+
+/// Checks the number first. Some integers, the library's own among them, are instantiated before this is seen, so
+/// records and optionals check their members themselves.
+template <class Integer>
+    requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>)
+struct adl_serializer<Integer, void> {
+    template <class BasicJson>
+    static void to_json(BasicJson& json, Integer value) {
+        ::nlohmann::to_json(json, value);
+    }
+    template <class BasicJson>
+    static void from_json(const BasicJson& json, Integer& value) {
+        Brindle::CheckInteger<Integer>(json);
+        ::nlohmann::from_json(json, value);
+    }
+};
 
 template <Brindle::HasFields Record>
 struct adl_serializer<Record, void> {
@@ -45,6 +87,7 @@ struct adl_serializer<Record, void> {
                 return;
             }
             try {
+                Brindle::CheckInteger<T>(*found);
                 found->get_to(value);
             } catch (const std::exception& error) {
                 throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
@@ -73,6 +116,7 @@ struct adl_serializer<std::optional<T>, void> {
         json = value ? Brindle::Json(*value) : Brindle::Json();
     }
     static void from_json(const Brindle::Json& json, std::optional<T>& value) {
+        Brindle::CheckInteger<T>(json);
         value = json.is_null() ? std::optional<T>() : std::optional<T>(json.get<T>());
     }
 };

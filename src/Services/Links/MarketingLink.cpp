@@ -12,9 +12,6 @@ namespace Brindle {
 
 using namespace WrapperAnalyticsEvents;
 
-namespace {
-
-/// Values stay encoded as they came.
 std::vector<MarketingParam> ParseUrlQuery(std::string_view query) {
     std::vector<MarketingParam> params;
     for (const std::string& part : Split(query.substr(query.empty() ? 0 : 1), '&')) {
@@ -24,8 +21,6 @@ std::vector<MarketingParam> ParseUrlQuery(std::string_view query) {
     }
     return params;
 }
-
-} // namespace
 
 void FirebaseMarketingLink::RegisterMarketingLinkListener() {
     _links.LinkReceived.Add(_listening, this, &FirebaseMarketingLink::OnLinkReceived);

@@ -9,6 +9,9 @@ class Analytics;
 class IDynamicLinks;
 struct Settings;
 
+/// The pairs of a query that begins with its '?'. Values stay encoded as they came.
+std::vector<MarketingParam> ParseUrlQuery(std::string_view query);
+
 /// The link that the app was installed from.
 class IMarketingLink {
 public:

@@ -32,6 +32,36 @@ TEST(Json, RecordsFollowTheirFieldList) {
     EXPECT_FALSE(TryParseJson(std::string(5000, '[') + std::string(5000, ']')));
 }
 
+struct Counts {
+    static constexpr auto Fields() {
+        return std::tuple{Field{"Small", &Counts::Small}, Field{"Large", &Counts::Large},
+                          Field{"Unsigned", &Counts::Unsigned}};
+    }
+
+    int Small = 0;
+    std::int64_t Large = 0;
+    std::optional<std::uint64_t> Unsigned;
+};
+
+TEST(Json, AnIntegerTakesOnlyTheNumbersThatItHolds) {
+    const auto counts =
+        ParseJson(R"({"Small":2147483647.9,"Large":-9223372036854775808.0,"Unsigned":18446744073709551615})")
+            .get<Counts>();
+    EXPECT_EQ(counts.Small, 2147483647);
+    EXPECT_EQ(counts.Large, INT64_MIN);
+    EXPECT_EQ(counts.Unsigned, UINT64_MAX);
+    EXPECT_EQ(ParseJson("-0.9").get<unsigned>(), 0u);
+    for (const char* beyond : {"2147483648.0", "-2147483649", "1e300", "-1e300", "4294967296"}) {
+        EXPECT_THROW(ParseJson(beyond).get<int>(), Json::type_error) << beyond;
+    }
+    EXPECT_THROW(ParseJson("-1").get<unsigned>(), Json::type_error);
+    for (const char* beyond : {R"({"Large":9223372036854775808.0})", R"({"Large":-1e19})", R"({"Unsigned":-1.0})",
+                               R"({"Unsigned":1.9e19})", R"({"Small":1e10})"}) {
+        EXPECT_THROW(ParseJson(beyond).get<Counts>(), std::runtime_error) << beyond;
+    }
+    EXPECT_EQ(ParseJson("1e300").get<double>(), 1e300);
+}
+
 TEST(DateTime, ParsesOffsetsAndTruncatesFractions) {
     const auto time = ParseIso8601("2024-03-01T01:02:03.9999996+02:00");
     ASSERT_TRUE(time);

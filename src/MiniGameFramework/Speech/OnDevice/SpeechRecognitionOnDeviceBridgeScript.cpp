@@ -178,7 +178,7 @@ void SpeechRecognitionOnDeviceBridgeScript::RecognizeChunk(const Bytes& chunk) {
 }
 
 void SpeechRecognitionOnDeviceBridgeScript::HandleFinalResults(const std::string& text) {
-    if (const std::vector<SpeechRecognitionResult> results = ParseFinalResult(text); !results.empty()) {
+    if (const std::vector<SpeechRecognitionResult> results = ParseFinalResult(text, _wordsList); !results.empty()) {
         ReportResults(results);
     } else {
         ReportError({"Results are empty!", SpeechRecognitionErrorType::RecognitionError});
@@ -186,10 +186,10 @@ void SpeechRecognitionOnDeviceBridgeScript::HandleFinalResults(const std::string
 }
 
 std::vector<SpeechRecognitionResult>
-SpeechRecognitionOnDeviceBridgeScript::ParseFinalResult(const std::string& text) const {
+SpeechRecognitionOnDeviceBridgeScript::ParseFinalResult(const std::string& text, std::span<const std::string> words) {
     const std::vector<OnDeviceNativeResultsItem> heard = ParseJson(text).get<OnDeviceNativeResults>().Result;
     std::vector<SpeechRecognitionResult> results;
-    for (const std::string& word : _wordsList) {
+    for (const std::string& word : words) {
         const auto item =
             std::ranges::find_if(heard, [&](const auto& each) { return EqualsIgnoringCase(each.Word, word); });
         if (item == heard.end()) {

@@ -21,6 +21,11 @@ class SpeechRecognitionOnDeviceBridgeScript final : public SpeechRecognitionBrid
 public:
     static constexpr float ConfidenceThreshold = 0.65f;
 
+    /// The expected words that the recognizer's final result holds above the threshold. Throws for a result that is
+    /// no such JSON.
+    static std::vector<SpeechRecognitionResult> ParseFinalResult(const std::string& text,
+                                                                 std::span<const std::string> words);
+
     void Construct(IMicrophoneRecorder& recorder, SpeechRecognitionFileUploaderScript& uploader,
                    SpeechRecognitionModelUnpackerScript& unpacker, const RecognitionWorkerFactory& workerFactory,
                    const MazeMiniGameConfigScriptableObject& miniGameConfig,
@@ -51,7 +56,6 @@ private:
     void OnDataChunkReceived(std::span<const float> samples);
     void RecognizeChunk(const Bytes& chunk);
     void HandleFinalResults(const std::string& text);
-    std::vector<SpeechRecognitionResult> ParseFinalResult(const std::string& text) const;
     Task<> HandOver(AudioClip clip, std::string finalResult, std::vector<std::string> words);
     void EndRecognition();
 

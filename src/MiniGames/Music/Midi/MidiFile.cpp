@@ -146,6 +146,10 @@ void MidiFile::ApplyTempoMap() {
         if (event.Command == MidiEvent::MetaCommand && event.MetaType == TempoMetaType && event.Text.size() == 3) {
             const auto byte = [&](int index) { return static_cast<std::uint8_t>(event.Text[index]); };
             const double tempo = byte(0) << 16 | byte(1) << 8 | byte(2);
+            // A quarter of no length would stop time, and turning times back into ticks would divide by it.
+            if (tempo == 0) {
+                throw MidiFileError(fmt::format("{}: a tempo of 0 at tick {}", _name, event.Tick));
+            }
             _tempos.push_back({event.Tick, TickToMilliseconds(event.Tick), tempo});
         }
     }

@@ -71,7 +71,7 @@ public:
         _files.WriteLatest(_fileName, std::move(writer.Bytes));
     }
 
-private:
+    /// What `LoadBinary` makes of a file's bytes. Throws `std::runtime_error` for a damaged one.
     static EventQueueSaveData<Record> Decode(std::string_view bytes) {
         BinaryReader reader(bytes);
         const int count = reader.ReadInt32();
@@ -88,6 +88,7 @@ private:
         return data;
     }
 
+private:
     FileStore& _files;
     std::string _fileName;
     EventQueueSaveData<Record> _data;
