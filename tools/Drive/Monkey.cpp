@@ -2,24 +2,203 @@
 
 #include "Drive/Driver.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Collider.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Ui/UiInspection.h"
+#include "Platform/Device/NetworkSwitch.h"
+
+#include <filesystem>
+#include <unordered_set>
 
 namespace Brindle {
 
 namespace {
 
-class Monkey {
+/// The middles of the live colliders of the world that lie on the screen.
+std::vector<Vec2> Things() {
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        return {};
+    }
+    const Vec2 size = Global<Screen>().Size();
+    std::vector<Vec2> points;
+    for (Scene* scene : Scenes().All()) {
+        for (const Collider2D* collider : scene->Root().GetComponentsInChildren<Collider2D>()) {
+            const Vec2 point(camera->WorldToScreenPoint(collider->WorldCenter()));
+            if (collider->IsActiveAndEnabled() && point.x >= 0 && point.y >= 0 && point.x < size.x &&
+                point.y < size.y) {
+                points.push_back(point);
+            }
+        }
+    }
+    return points;
+}
+
+std::vector<Vec2> ReachableControls() {
+    std::vector<Vec2> points;
+    for (const Tappable& control : ListTappables()) {
+        if (control.State == TapState::Reachable) {
+            points.push_back(control.Point);
+        }
+    }
+    return points;
+}
+
+/// Takes the network away at random moments and gives it back, as a child's tablet loses its Wi-Fi.
+class NetworkWeather {
 public:
-    explicit Monkey(Driver& driver) : _driver(driver), _random(driver.Options().Seed * 7919 + Time::FrameCount()) {}
+    NetworkWeather(Driver& driver, RandomSource& random)
+        : _driver(driver), _random(random), _network(driver.Services().Resolve<NetworkSwitch>()),
+          _next(Time::RealTime() + _random.Range(5.0f, 60.0f)) {}
+
+    NetworkWeather(const NetworkWeather&) = delete;
+    NetworkWeather& operator=(const NetworkWeather&) = delete;
+
+    /// Whatever comes after the monkey expects the network it started with.
+    ~NetworkWeather() { _network.GoOnline(); }
+
+    void Update() {
+        if (Time::RealTime() < _next) {
+            return;
+        }
+        const bool goesOff = _network.IsOnline();
+        goesOff ? _network.GoOffline() : _network.GoOnline();
+        // Mostly short losses, now and then one long enough for every retry to give up.
+        _next = Time::RealTime() + (goesOff ? _random.Range(2.0f, _random.Value() < 0.2f ? 90.0f : 30.0f)
+                                            : _random.Range(10.0f, 90.0f));
+        _driver.Report({{"network", goesOff ? "off" : "on"}});
+    }
+
+private:
+    Driver& _driver;
+    RandomSource& _random;
+    NetworkSwitch& _network;
+    double _next;
+};
+
+/// Watches for a screen without a way out: one that stays the same whatever is pressed, or that offers nothing to
+/// press for long. A screen that changes by itself is taken for a timed sequence, such as a flight or a song, and
+/// only the second, longer limit applies to it.
+class StuckWatch {
+public:
+    StuckWatch(Driver& driver, StuckLimits limits)
+        : _driver(driver), _limits(limits), _lastChange(Time::RealTime()), _lastChoice(_lastChange) {}
+
+    void Look() {
+        const double now = Time::RealTime();
+        if (now < _nextLook) {
+            return;
+        }
+        _nextLook = now + LookPeriod;
+        const bool hasChoice = !Things().empty() || !ReachableControls().empty();
+        // Events are no sign of a way on: a dead button is still reported as tapped. A screen that only flickers
+        // between looks it has had, as a pressed button does, has not changed either.
+        if (_seen.insert(Digest()).second) {
+            _lastChange = now;
+        }
+        if (_seen.size() > MostLooksKept) {
+            _seen.clear();
+        }
+        if (hasChoice) {
+            _lastChoice = now;
+        }
+        if (now - _lastChange > _limits.Unchanged) {
+            Fail(fmt::format("Nothing has changed for {} s, whatever was pressed.", _limits.Unchanged));
+        }
+        if (now - _lastChoice > _limits.NothingToPress) {
+            Fail(fmt::format("There has been nothing to press for {} s.", _limits.NothingToPress));
+        }
+    }
+
+private:
+    // A frame's capture costs as much as several frames, and being stuck is a matter of tens of seconds.
+    static constexpr double LookPeriod = 1;
+    static constexpr size_t MostLooksKept = 1000;
+
+    /// The screen's pixels, its texts and what a press reaches, and which scene is active.
+    size_t Digest() const {
+        std::string summary = _driver.ActiveSceneName();
+        for (const VisibleText& text : ListVisibleTexts()) {
+            summary += '\n' + text.Text;
+        }
+        for (const Tappable& control : ListTappables()) {
+            if (control.State == TapState::Reachable) {
+                summary += '\n' + control.Path;
+            }
+        }
+        return std::hash<std::string>()(summary) ^ (std::hash<std::string>()(Coarse(Global<Renderer>().CaptureScreen())) * 31);
+    }
+
+    /// The screen in a few cells of a few shades each, so that a fading tint or a bobbing idle is a few looks over and
+    /// over, while a thing that goes somewhere, or a new picture, makes a new one.
+    static std::string Coarse(const Picture& screen) {
+        constexpr int Columns = 32;
+        constexpr int Rows = 18;
+        std::vector<uint32_t> sums(Columns * Rows * 3);
+        std::vector<uint32_t> counts(Columns * Rows);
+        for (int y = 0; y < screen.Height; ++y) {
+            for (int x = 0; x < screen.Width; ++x) {
+                const size_t cell = static_cast<size_t>(y * Rows / screen.Height * Columns + x * Columns / screen.Width);
+                const uint8_t* pixel = &screen.Pixels[(static_cast<size_t>(y) * screen.Width + x) * Picture::BytesPerPixel];
+                for (int channel = 0; channel < 3; ++channel) {
+                    sums[cell * 3 + channel] += pixel[channel];
+                }
+                ++counts[cell];
+            }
+        }
+        std::string shades(sums.size(), '\0');
+        for (size_t index = 0; index < sums.size(); ++index) {
+            shades[index] = static_cast<char>(sums[index] / std::max(counts[index / 3], 1u) / 32);
+        }
+        return shades;
+    }
+
+    [[noreturn]] void Fail(const std::string& why) {
+        const std::filesystem::path folder =
+            _limits.ShotFolder.empty() ? std::filesystem::current_path() : _limits.ShotFolder;
+        const std::filesystem::path shot = folder / fmt::format("monkey-stuck-seed{}-{:.0f}s.png", _driver.Options().Seed,
+                                                       Time::RealTime());
+        std::string saved;
+        try {
+            _driver.SaveScreenshot(shot);
+            saved = " The screen is in " + shot.string() + ".";
+        } catch (const DriveError&) {
+            saved = " The screen could not be saved.";
+        }
+        _driver.Report({{"stuck", why}, {"shot", shot.string()}});
+        throw DriveError(fmt::format("Stuck: {} {}{}", why, _driver.DescribeScreen(), saved));
+    }
+
+    Driver& _driver;
+    StuckLimits _limits;
+    double _nextLook = 0;
+    std::unordered_set<size_t> _seen;
+    double _lastChange;
+    double _lastChoice;
+};
+
+class Monkey : public Owner {
+public:
+    Monkey(Driver& driver, StuckLimits limits)
+        : _driver(driver), _random(driver.Options().Seed * 7919 + Time::FrameCount()), _network(driver, _random),
+          _stuck(driver, limits) {
+        Log::OnLine().Add(this, [this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error && !IsExpectedError(text)) {
+                _errors.emplace_back(text);
+            }
+        });
+    }
 
     void Act() {
+        _network.Update();
         const int roll = _random.Range(0, 100);
         if (roll < 70) {
             _driver.Tap(roll < 45 ? AnyTarget() : AnyPoint());
@@ -37,6 +216,8 @@ public:
         }
         // Mostly hasty, as a small child is, but now and then patient enough for a prompt to end.
         _driver.Wait(_random.Value() < 0.1f ? _random.Range(1.0f, 3.0f) : _random.Range(0.0f, 0.3f));
+        ThrowOnErrors();
+        _stuck.Look();
     }
 
 private:
@@ -54,42 +235,40 @@ private:
     /// things to carry, the few buttons around them are not the main attraction.
     Vec2 AnyTarget() {
         std::vector<Vec2> points = Things();
-        for (const Tappable& control : ListTappables()) {
-            if (control.State == TapState::Reachable) {
-                points.push_back(control.Point);
-            }
-        }
+        std::ranges::copy(ReachableControls(), std::back_inserter(points));
         return points.empty() ? AnyPoint() : points[_random.Range(0, static_cast<int>(points.size()))];
     }
 
-    /// The middles of the live colliders of the world that lie on the screen.
-    std::vector<Vec2> Things() const {
-        const Camera* camera = Camera::Main();
-        if (!camera) {
-            return {};
+    void ThrowOnErrors() {
+        if (!_errors.empty()) {
+            throw DriveError(fmt::format("An error in the log: \"{}\". {}", Join(std::exchange(_errors, {}), "\"; \""),
+                                         _driver.DescribeScreen()));
         }
-        const Vec2 size = Global<Screen>().Size();
-        std::vector<Vec2> points;
-        for (Scene* scene : Scenes().All()) {
-            for (const Collider2D* collider : scene->Root().GetComponentsInChildren<Collider2D>()) {
-                const Vec2 point(camera->WorldToScreenPoint(collider->WorldCenter()));
-                if (collider->IsActiveAndEnabled() && point.x >= 0 && point.y >= 0 && point.x < size.x &&
-                    point.y < size.y) {
-                    points.push_back(point);
-                }
-            }
-        }
-        return points;
     }
 
     Driver& _driver;
     RandomSource _random;
+    NetworkWeather _network;
+    StuckWatch _stuck;
+    std::vector<std::string> _errors;
 };
 
 } // namespace
 
-void RunMonkey(Driver& driver, double seconds, const std::function<void()>& beforeEachAct) {
-    Monkey monkey(driver);
+bool IsExpectedError(std::string_view line) {
+    constexpr std::string_view Expected[] = {
+        // A request that the lost network failed is kept, or asked again, once the network is back.
+        "cannot be reached while offline",
+        // Games log a child's wrong or silent answer as an error, and then answer it.
+        "Distractor: ",
+        "Wrong Blank: ",
+        "Speech recognition error - description=",
+    };
+    return std::ranges::any_of(Expected, [&](std::string_view part) { return Contains(line, part); });
+}
+
+void RunMonkey(Driver& driver, double seconds, const std::function<void()>& beforeEachAct, StuckLimits limits) {
+    Monkey monkey(driver, limits);
     for (const double end = Time::RealTime() + seconds; Time::RealTime() < end;) {
         if (beforeEachAct) {
             beforeEachAct();

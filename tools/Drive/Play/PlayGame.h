@@ -16,6 +16,10 @@ void PlayGame(Driver& driver, std::string_view game);
 /// key, it is entered again from the map by taps, as `PlayGame` enters it.
 void RunMonkeyInGame(Driver& driver, double seconds, std::string_view game);
 
+/// Random input for `seconds` from the map, which goes into any game and back: the first run is answered first if need
+/// be, a grown-up helps with the launch's dialogs, and a long visit ends by the back key.
+void RunMonkeyInApp(Driver& driver, double seconds);
+
 /// The ids that PlayGame knows, for the drive tool's usage line.
 std::string DescribePlayableGames();
 
