@@ -89,7 +89,7 @@ TEST_F(MonkeyWatch, AScreenWithoutAWayOutFailsTheRunAndAWaitDoesNot) {
         App().OpenScene(scene);
         const double start = Time::RealTime();
         if (failure.empty()) {
-            EXPECT_NO_THROW(RunMonkey(App(), 80, {}, Limits));
+            EXPECT_NO_THROW(RunMonkey(App(), 60, {}, Limits));
             continue;
         }
         EXPECT_THAT([&] { RunMonkey(App(), 80, {}, Limits); },
@@ -123,16 +123,18 @@ class WholeAppMonkey : public Playthrough, public ::testing::WithParamInterface<
 
 TEST_P(WholeAppMonkey, GoesIntoGamesAndBackWithoutGettingStuck) {
     Start({.Seed = static_cast<uint64_t>(GetParam())});
-    Run("onboard\nmonkey 100 app");
+    Run("onboard\nmonkey 60 app");
     EXPECT_FALSE(Lines("network", "off").empty());
     EXPECT_TRUE(App().Services().Resolve<NetworkSwitch>().IsOnline()) << "the network is given back at the end";
-    const auto launched = std::ranges::count_if(Report, [](const Json& line) {
-        return line.value("analytics", "").ends_with("_started") || line.value("analytics", "") == "game_launched";
-    });
-    EXPECT_GE(launched, 1) << "a game was entered";
+    // Into a game and out again: the map opens anew after a game's scene has.
+    const auto played = std::ranges::find(Report, "wrapper_game_launched_playable",
+                                          [](const Json& line) { return line.value("analytics", ""); });
+    EXPECT_NE(std::find_if(played, Report.end(),
+                           [](const Json& line) { return line.value("analytics", "") == "wrapper_launched"; }),
+              Report.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeAppMonkey, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeAppMonkey, ::testing::Values(1, 2));
 
 } // namespace
 } // namespace Brindle

@@ -72,8 +72,8 @@ public:
         const bool goesOff = _network.IsOnline();
         goesOff ? _network.GoOffline() : _network.GoOnline();
         // Mostly short losses, now and then one long enough for every retry to give up.
-        _next = Time::RealTime() + (goesOff ? _random.Range(2.0f, _random.Value() < 0.2f ? 90.0f : 30.0f)
-                                            : _random.Range(10.0f, 90.0f));
+        _next = Time::RealTime() +
+                (goesOff ? _random.Range(2.0f, _random.Value() < 0.2f ? 90.0f : 30.0f) : _random.Range(10.0f, 90.0f));
         _driver.Report({{"network", goesOff ? "off" : "on"}});
     }
 
@@ -134,7 +134,8 @@ private:
                 summary += '\n' + control.Path;
             }
         }
-        return std::hash<std::string>()(summary) ^ (std::hash<std::string>()(Coarse(Global<Renderer>().CaptureScreen())) * 31);
+        return std::hash<std::string>()(summary) ^
+               (std::hash<std::string>()(Coarse(Global<Renderer>().CaptureScreen())) * 31);
     }
 
     /// The screen in a few cells of a few shades each, so that a fading tint or a bobbing idle is a few looks over and
@@ -146,8 +147,10 @@ private:
         std::vector<uint32_t> counts(Columns * Rows);
         for (int y = 0; y < screen.Height; ++y) {
             for (int x = 0; x < screen.Width; ++x) {
-                const size_t cell = static_cast<size_t>(y * Rows / screen.Height * Columns + x * Columns / screen.Width);
-                const uint8_t* pixel = &screen.Pixels[(static_cast<size_t>(y) * screen.Width + x) * Picture::BytesPerPixel];
+                const size_t cell =
+                    static_cast<size_t>(y * Rows / screen.Height * Columns + x * Columns / screen.Width);
+                const uint8_t* pixel =
+                    &screen.Pixels[(static_cast<size_t>(y) * screen.Width + x) * Picture::BytesPerPixel];
                 for (int channel = 0; channel < 3; ++channel) {
                     sums[cell * 3 + channel] += pixel[channel];
                 }
@@ -164,8 +167,8 @@ private:
     [[noreturn]] void Fail(const std::string& why) {
         const std::filesystem::path folder =
             _limits.ShotFolder.empty() ? std::filesystem::current_path() : _limits.ShotFolder;
-        const std::filesystem::path shot = folder / fmt::format("monkey-stuck-seed{}-{:.0f}s.png", _driver.Options().Seed,
-                                                       Time::RealTime());
+        const std::filesystem::path shot =
+            folder / fmt::format("monkey-stuck-seed{}-{:.0f}s.png", _driver.Options().Seed, Time::RealTime());
         std::string saved;
         try {
             _driver.SaveScreenshot(shot);

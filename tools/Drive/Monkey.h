@@ -22,7 +22,8 @@ struct StuckLimits {
 /// that a caller can steer it back where it belongs.
 ///
 /// It throws a DriveError, naming the scene and what is on it, on an error in the log that the loss of the network does
-/// not explain, and on a screen without a way out (see StuckLimits); for the latter it also saves a screenshot. A failure that nobody observed fails the run through the Driver.
+/// not explain, and on a screen without a way out (see StuckLimits); for the latter it also saves a screenshot. A
+/// failure that nobody observed fails the run through the Driver.
 void RunMonkey(Driver& driver, double seconds, const std::function<void()>& beforeEachAct = {},
                StuckLimits limits = {});
 
