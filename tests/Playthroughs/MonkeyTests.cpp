@@ -123,7 +123,8 @@ class WholeAppMonkey : public Playthrough, public ::testing::WithParamInterface<
 
 TEST_P(WholeAppMonkey, GoesIntoGamesAndBackWithoutGettingStuck) {
     Start({.Seed = static_cast<uint64_t>(GetParam())});
-    Run("onboard\nmonkey 60 app");
+    // From the first run, which the network's loss may interrupt as well.
+    Run("monkey 75 app");
     EXPECT_FALSE(Lines("network", "off").empty());
     EXPECT_TRUE(App().Services().Resolve<NetworkSwitch>().IsOnline()) << "the network is given back at the end";
     // Into a game and out again: the map opens anew after a game's scene has.
@@ -134,7 +135,7 @@ TEST_P(WholeAppMonkey, GoesIntoGamesAndBackWithoutGettingStuck) {
               Report.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeAppMonkey, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeAppMonkey, ::testing::Values(3, 5));
 
 } // namespace
 } // namespace Brindle

@@ -2,6 +2,7 @@
 
 #include "Drive/Driver.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Text.h"
@@ -84,13 +85,42 @@ private:
     double _next;
 };
 
+/// How long a screen has shown nothing new. A look that it has had before, as a pressed button flickers between two,
+/// is nothing new.
+class Stretch {
+public:
+    explicit Stretch(double start) : _lastNew(start) {}
+
+    /// The seconds since the last new look.
+    double See(size_t look, double now) {
+        if (_seen.size() > MostLooksKept) {
+            _seen.clear();
+        }
+        if (_seen.insert(look).second) {
+            _lastNew = now;
+        }
+        _longest = std::max(_longest, now - _lastNew);
+        return now - _lastNew;
+    }
+
+    double Longest() const { return _longest; }
+
+private:
+    static constexpr size_t MostLooksKept = 1000;
+
+    std::unordered_set<size_t> _seen;
+    double _lastNew;
+    double _longest = 0;
+};
+
 /// Watches for a screen without a way out: one that stays the same whatever is pressed, or that offers nothing to
 /// press for long. A screen that changes by itself is taken for a timed sequence, such as a flight or a song, and
 /// only the second, longer limit applies to it.
 class StuckWatch {
 public:
     StuckWatch(Driver& driver, StuckLimits limits)
-        : _driver(driver), _limits(limits), _lastChange(Time::RealTime()), _lastChoice(_lastChange) {}
+        : _driver(driver), _limits(limits), _screen(Time::RealTime()), _controls(Time::RealTime()),
+          _choice(Time::RealTime()) {}
 
     void Look() {
         const double now = Time::RealTime();
@@ -98,33 +128,34 @@ public:
             return;
         }
         _nextLook = now + LookPeriod;
+        // Events are no sign of a way on: a dead button is still reported as tapped.
+        const size_t controls = ControlsDigest();
+        const double unchanged =
+            _screen.See(controls ^ (std::hash<std::string>()(Coarse(Global<Renderer>().CaptureScreen())) * 31), now);
+        _controls.See(controls, now);
         const bool hasChoice = !Things().empty() || !ReachableControls().empty();
-        // Events are no sign of a way on: a dead button is still reported as tapped. A screen that only flickers
-        // between looks it has had, as a pressed button does, has not changed either.
-        if (_seen.insert(Digest()).second) {
-            _lastChange = now;
-        }
-        if (_seen.size() > MostLooksKept) {
-            _seen.clear();
-        }
-        if (hasChoice) {
-            _lastChoice = now;
-        }
-        if (now - _lastChange > _limits.Unchanged) {
+        const double withoutChoice = _choice.See(hasChoice ? _nextChoice++ : 0, now);
+        if (unchanged > _limits.Unchanged) {
             Fail(fmt::format("Nothing has changed for {} s, whatever was pressed.", _limits.Unchanged));
         }
-        if (now - _lastChoice > _limits.NothingToPress) {
+        if (withoutChoice > _limits.NothingToPress) {
             Fail(fmt::format("There has been nothing to press for {} s.", _limits.NothingToPress));
         }
+    }
+
+    /// How near the run came to each limit, and how long the texts and controls stayed the same, for tuning them.
+    Json Closest() const {
+        return {{"longest_unchanged", std::round(_screen.Longest())},
+                {"longest_without_choice", std::round(_choice.Longest())},
+                {"longest_same_controls", std::round(_controls.Longest())}};
     }
 
 private:
     // A frame's capture costs as much as several frames, and being stuck is a matter of tens of seconds.
     static constexpr double LookPeriod = 1;
-    static constexpr size_t MostLooksKept = 1000;
 
-    /// The screen's pixels, its texts and what a press reaches, and which scene is active.
-    size_t Digest() const {
+    /// The texts on the screen and what a press reaches, and which scene is active.
+    size_t ControlsDigest() const {
         std::string summary = _driver.ActiveSceneName();
         for (const VisibleText& text : ListVisibleTexts()) {
             summary += '\n' + text.Text;
@@ -134,8 +165,7 @@ private:
                 summary += '\n' + control.Path;
             }
         }
-        return std::hash<std::string>()(summary) ^
-               (std::hash<std::string>()(Coarse(Global<Renderer>().CaptureScreen())) * 31);
+        return std::hash<std::string>()(summary);
     }
 
     /// The screen in a few cells of a few shades each, so that a fading tint or a bobbing idle is a few looks over and
@@ -183,9 +213,11 @@ private:
     Driver& _driver;
     StuckLimits _limits;
     double _nextLook = 0;
-    std::unordered_set<size_t> _seen;
-    double _lastChange;
-    double _lastChoice;
+    Stretch _screen;
+    Stretch _controls;
+    // A look with a choice is always new; one without is always the same.
+    Stretch _choice;
+    size_t _nextChoice = 1;
 };
 
 class Monkey : public Owner {
@@ -221,6 +253,10 @@ public:
         _driver.Wait(_random.Value() < 0.1f ? _random.Range(1.0f, 3.0f) : _random.Range(0.0f, 0.3f));
         ThrowOnErrors();
         _stuck.Look();
+    }
+
+    ~Monkey() override {
+        Failures::Guard([this] { _driver.Report({{"monkey", _stuck.Closest()}}); });
     }
 
 private:

@@ -186,9 +186,9 @@ void ReturnToGame(Driver& driver, const PlayableGame& playable, GameBot& bot) {
     PassTheLaunch(driver, bot);
 }
 
-/// Steers a monkey that has the whole app: a grown-up answers the launch's dialogs after a few tries, and a visit away
-/// from the map that has gone on for long ends by the back key, so that every game and the ways between them are
-/// reached in one run.
+/// Steers a monkey that has the whole app: a grown-up answers the first run and the launch's dialogs after a few tries,
+/// and a visit away from the map that has gone on for long ends by the back key, so that every game and the ways
+/// between them are reached in one run.
 class AppSteering {
 public:
     explicit AppSteering(Driver& driver)
@@ -198,8 +198,9 @@ public:
 
     void Steer() {
         if (_random.Value() < 0.25f) {
-            LaunchProgress fresh;
-            AnswerWhatIsShown(_driver, fresh);
+            if (LaunchProgress fresh; !AnswerWhatIsShown(_driver, fresh)) {
+                AnswerTheFirstRun(_driver);
+            }
         }
         const double now = Time::RealTime();
         if (now < _nextLook) {
@@ -239,7 +240,6 @@ private:
 
 void RunMonkeyInApp(Driver& driver, double seconds) {
     RunStep("the app", "the monkey", [&] {
-        Onboard(driver);
         AppSteering steering(driver);
         RunMonkey(driver, seconds, [&] { steering.Steer(); });
     });
