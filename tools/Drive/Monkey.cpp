@@ -114,8 +114,7 @@ private:
 };
 
 /// Watches for a screen without a way out: one that stays the same whatever is pressed, or that offers nothing to
-/// press for long. A screen that changes by itself is taken for a timed sequence, such as a flight or a song, and
-/// only the second, longer limit applies to it.
+/// press for long. A screen that changes by itself, as a flight or a song does, is caught only by the second.
 class StuckWatch {
 public:
     StuckWatch(Driver& driver, StuckLimits limits)

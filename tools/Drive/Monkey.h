@@ -8,11 +8,12 @@ namespace Brindle {
 
 class Driver;
 
-/// How long the screen may stay the same whatever is pressed, or stay without anything to press, before the child is
-/// taken to be stuck. Something that moves on its own, such as a flight, a cut scene or a song, is given longer.
+/// How long the screen may stay the same whatever is pressed, or stay without anything to press even while it moves,
+/// before the child is taken to be stuck. Over 20 runs of six minutes, no real screen stayed the same for longer than
+/// 20 s, and flights, cut scenes and songs left nothing to press for 4 s at most.
 struct StuckLimits {
     double Unchanged = 60;
-    double NothingToPress = 180;
+    double NothingToPress = 60;
     /// Where the screenshot of a stuck screen goes; the working folder if empty.
     std::filesystem::path ShotFolder;
 };
