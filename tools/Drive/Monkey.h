@@ -9,8 +9,8 @@ namespace Brindle {
 class Driver;
 
 /// How long the screen may stay the same whatever is pressed, or stay without anything to press even while it moves,
-/// before the child is taken to be stuck. Over 20 runs of six minutes, no real screen stayed the same for longer than
-/// 20 s, and flights, cut scenes and songs left nothing to press for 4 s at most.
+/// before the child is taken to be stuck. In 20 runs of six minutes no real screen stayed the same for longer than
+/// 21 s, and flights, cut scenes and songs left nothing to press for 5 s at most.
 struct StuckLimits {
     double Unchanged = 60;
     double NothingToPress = 60;
