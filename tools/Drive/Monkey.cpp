@@ -17,6 +17,7 @@
 #include "Platform/Device/NetworkSwitch.h"
 
 #include <filesystem>
+#include <map>
 #include <unordered_set>
 
 namespace Brindle {
@@ -127,6 +128,8 @@ public:
             return;
         }
         _nextLook = now + LookPeriod;
+        // Acts last a few seconds, and a caller may steer between them, so each look counts the time since the last.
+        _secondsIn[_driver.ActiveSceneName()] += now - std::exchange(_lastLook, now);
         // Events are no sign of a way on: a dead button is still reported as tapped.
         const size_t controls = ControlsDigest();
         const double unchanged =
@@ -142,14 +145,24 @@ public:
         }
     }
 
-    /// How near the run came to each limit, and how long the texts and controls stayed the same, for tuning them.
-    Json Closest() const {
+    /// How near the run came to each limit, how long the texts and controls stayed the same, for tuning them, and
+    /// about how long it spent in each scene.
+    Json Summary() const {
         return {{"longest_unchanged", std::round(_screen.Longest())},
                 {"longest_without_choice", std::round(_choice.Longest())},
-                {"longest_same_controls", std::round(_controls.Longest())}};
+                {"longest_same_controls", std::round(_controls.Longest())},
+                {"seconds_in", Rounded(_secondsIn)}};
     }
 
 private:
+    static Json Rounded(const std::map<std::string, double>& seconds) {
+        Json rounded = Json::object();
+        for (const auto& [scene, time] : seconds) {
+            rounded[scene] = std::round(time);
+        }
+        return rounded;
+    }
+
     // A frame's capture costs as much as several frames, and being stuck is a matter of tens of seconds.
     static constexpr double LookPeriod = 1;
 
@@ -217,6 +230,8 @@ private:
     // A look with a choice is always new; one without is always the same.
     Stretch _choice;
     size_t _nextChoice = 1;
+    std::map<std::string, double> _secondsIn;
+    double _lastLook = Time::RealTime();
 };
 
 class Monkey : public Owner {
@@ -255,7 +270,7 @@ public:
     }
 
     ~Monkey() override {
-        Failures::Guard([this] { _driver.Report({{"monkey", _stuck.Closest()}}); });
+        Failures::Guard([this] { _driver.Report({{"monkey", _stuck.Summary()}}); });
     }
 
 private:
