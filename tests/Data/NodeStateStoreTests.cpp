@@ -5,6 +5,7 @@
 #include "Data/Documents/ProgressAdapters.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Platform/Backend/Embedded/DocumentTable.h"
+#include "Platform/Device/NetworkSwitch.h"
 #include "Platform/Storage/Base64.h"
 #include "Platform/Storage/Preferences.h"
 
@@ -91,6 +92,20 @@ TEST_F(NodeStateStoreTest, ASendLooksUpOneNodeAFrame) {
     ASSERT_TRUE(send.IsDone());
     EXPECT_EQ(send.Result().size(), 4u);
     EXPECT_EQ(written, 4u);
+}
+
+TEST_F(NodeStateStoreTest, AnAppThatEndsDuringASendWhileOfflineLeavesNoFailureUnobserved) {
+    for (const char* node : {"1", "2", "3", "4"}) {
+        Store().Queue(UserId, std::make_shared<LanguageNodeStateEntity>(node, KnowledgeLevelEntity(0.5f)));
+    }
+    Get<NetworkSwitch>().GoOffline();
+    const Task<LanguageNodeStateList> send = Store().Send(UserId);
+    Step(2);
+    ASSERT_FALSE(send.IsDone()) << "the app ends between the look-ups";
+    StartData();
+    EXPECT_THAT(TakeFailures(), ::testing::IsEmpty());
+    Step(3);
+    EXPECT_FLOAT_EQ(CachedListening("1"), 0.5f) << "the unsent levels are kept for the next send";
 }
 
 TEST_F(NodeStateStoreTest, ALongHistoryIsRefreshedAPageAFrameAndTheFirstOfTwoDocumentsForANodeCounts) {

@@ -369,8 +369,20 @@ TEST_F(DressUpPlaythrough, TwoMinutesOfRandomInputKeepCoinsAndPurchasesInStep) {
     Run("monkey 120");
     App().Wait(2);
     // Replays the coins from the wardrobe's own reports: each press reports what the child then has.
+    // A purchase of a piece without colours wears it by pressing it, and that press reports before the purchase does,
+    // in the same frame.
     std::optional<int> coins;
-    for (const Json& line : Report) {
+    const auto boughtLaterInTheFrame = [&](size_t index) {
+        int price = 0;
+        for (size_t later = index + 1; later < Report.size() && Report[later]["t"] == Report[index]["t"]; ++later) {
+            if (Report[later].value("analytics", "") == "dressup_purchase_successful") {
+                price += Report[later]["params"]["price"].get<int>();
+            }
+        }
+        return price;
+    };
+    for (size_t index = 0; index < Report.size(); ++index) {
+        const Json& line = Report[index];
         const std::string event = line.value("analytics", "");
         const Json& parameters = line.contains("params") ? line["params"] : Json();
         if (event == "dressup_run_started") {
@@ -380,7 +392,7 @@ TEST_F(DressUpPlaythrough, TwoMinutesOfRandomInputKeepCoinsAndPurchasesInStep) {
         } else if (event == "dressup_purchase_successful") {
             *coins -= parameters["price"].get<int>();
         } else if (event == "dressup_menu_button_tapped") {
-            EXPECT_EQ(parameters["coins_total"], *coins) << "at " << line["t"];
+            EXPECT_EQ(parameters["coins_total"], *coins - boughtLaterInTheFrame(index)) << "at " << line["t"];
         }
     }
     ASSERT_TRUE(coins.has_value());

@@ -22,6 +22,15 @@ bool IsMapUsable() {
     });
 }
 
+bool AnswerTheFirstRun(Driver& driver) {
+    const auto* answer = std::ranges::find_if(Answers, [&](std::string_view name) { return driver.CanTap(name); });
+    if (answer == std::end(Answers)) {
+        return false;
+    }
+    driver.Tap(*answer);
+    return true;
+}
+
 void Onboard(Driver& driver, double limitSeconds, const std::function<bool()>& done) {
     // Both the map and the answers are read off the screen, so look only as often as a person would.
     const double end = Time::GameTime() + limitSeconds;
@@ -29,10 +38,7 @@ void Onboard(Driver& driver, double limitSeconds, const std::function<bool()>& d
         if (Time::GameTime() > end) {
             throw DriveError("The first run did not reach the map. " + driver.DescribeScreen());
         }
-        const auto* answer = std::ranges::find_if(Answers, [&](std::string_view name) { return driver.CanTap(name); });
-        if (answer != std::end(Answers)) {
-            driver.Tap(*answer);
-        } else {
+        if (!AnswerTheFirstRun(driver)) {
             driver.TryWaitUntil([] { return false; }, Driver::LookPeriod);
         }
     }

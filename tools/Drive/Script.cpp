@@ -158,7 +158,9 @@ void ReportMemory(Driver& driver, const Arguments&) {
 }
 
 void RunMonkeyCommand(Driver& driver, const Arguments& arguments) {
-    if (arguments.Words.size() == 2) {
+    if (arguments.Words.size() == 2 && arguments.Words[1] == "app") {
+        RunMonkeyInApp(driver, arguments.Seconds(0));
+    } else if (arguments.Words.size() == 2) {
         RunMonkeyInGame(driver, arguments.Seconds(0), arguments.Words[1]);
     } else {
         RunMonkey(driver, arguments.Seconds(0));
@@ -196,9 +198,9 @@ constexpr ScriptCommand Commands[] = {
     {"scene", "NAME", 1, 1, [](Driver& driver, const Arguments& given) { driver.OpenScene(given.Text); }},
     {"onboard", "", 0, 0, [](Driver& driver, const Arguments&) { Onboard(driver); }},
     {"play", "GAME", 1, 1, [](Driver& driver, const Arguments& given) { PlayGame(driver, given.Text); }},
-    {"monkey", "SECONDS [GAME]", 1, 2, RunMonkeyCommand},
     {"visit", "GAME [SECONDS]", 1, 2, VisitCommand},
     {"memory", "", 0, 0, ReportMemory},
+    {"monkey", "SECONDS [GAME | app]", 1, 2, RunMonkeyCommand},
 };
 
 void RunCommand(Driver& driver, std::string_view line) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace Brindle {
 
@@ -144,6 +145,8 @@ Task<LanguageNodeStateList> NodeStateStore::SendAfter(Task<> earlierSend, std::s
         }
         sends.push_back(AddOrUpdate(store, userId, state->ContentIdentifier));
         co_await sends.back().Settled();
+        // Taken here, not only by WhenAll below: an app that ends before then must not find it unobserved.
+        std::ignore = sends.back().Error();
     }
     co_await WhenAll(std::move(sends));
     co_return states;

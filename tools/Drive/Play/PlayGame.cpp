@@ -10,6 +10,7 @@
 #include "Drive/Play/MusicBot.h"
 #include "Drive/Play/PhotoBot.h"
 #include "Drive/Play/RunnerBot.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
@@ -195,7 +196,64 @@ void ReturnToGame(Driver& driver, const PlayableGame& playable, GameBot& bot) {
     PassTheLaunch(driver, bot);
 }
 
+/// Steers a monkey that has the whole app: a grown-up answers the first run and the launch's dialogs after a few tries,
+/// and a visit away from the map that has gone on for long ends by the back key, so that every game and the ways
+/// between them are reached in one run.
+class AppSteering {
+public:
+    explicit AppSteering(Driver& driver)
+        : _driver(driver), _random(driver.Options().Seed * 104729 + 17), _lastOnMap(Time::RealTime()) {
+        NewVisit();
+    }
+
+    void Steer() {
+        if (_random.Value() < 0.25f) {
+            if (LaunchProgress fresh; !AnswerWhatIsShown(_driver, fresh)) {
+                AnswerTheFirstRun(_driver);
+            }
+        }
+        const double now = Time::RealTime();
+        if (now < _nextLook) {
+            return;
+        }
+        _nextLook = now + 1;
+        if (IsMapUsable()) {
+            if (now - _lastOnMap > 5) {
+                NewVisit();
+            }
+            _lastOnMap = now;
+        } else if (now - _lastOnMap > _visit) {
+            GoBackToTheMap();
+        }
+    }
+
+private:
+    void NewVisit() { _visit = _random.Range(45.0f, 150.0f); }
+
+    // The back key is not every screen's way out, and finding one is the monkey's task, so this only tries.
+    void GoBackToTheMap() {
+        for (int press = 0; press < 12 && !_driver.TryLookUntil(IsMapUsable, MonkeyMapLimit); ++press) {
+            _driver.PressKey(Key::Escape);
+        }
+        _lastOnMap = Time::RealTime();
+        NewVisit();
+    }
+
+    Driver& _driver;
+    RandomSource _random;
+    double _lastOnMap;
+    double _nextLook = 0;
+    double _visit = 0;
+};
+
 } // namespace
+
+void RunMonkeyInApp(Driver& driver, double seconds) {
+    RunStep("the app", "the monkey", [&] {
+        AppSteering steering(driver);
+        RunMonkey(driver, seconds, [&] { steering.Steer(); });
+    });
+}
 
 void RunMonkeyInGame(Driver& driver, double seconds, std::string_view game) {
     const PlayableGame& playable = FindGame(game);

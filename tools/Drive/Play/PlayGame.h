@@ -20,6 +20,10 @@ void VisitGame(Driver& driver, std::string_view game, double seconds);
 /// key, it is entered again from the map by taps, as `PlayGame` enters it.
 void RunMonkeyInGame(Driver& driver, double seconds, std::string_view game);
 
+/// Random input for `seconds` from wherever the app is, the first run or the map, which goes into any game and back: a
+/// grown-up helps with the first run and the launch's dialogs, and a long visit ends by the back key.
+void RunMonkeyInApp(Driver& driver, double seconds);
+
 /// The ids that PlayGame knows, for the drive tool's usage line.
 std::string DescribePlayableGames();
 
