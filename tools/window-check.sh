@@ -4,7 +4,7 @@
 #   - the app opens its window, a tap on its first screen changes a text there, and it ends cleanly when asked;
 #   - a tap on the UI kit's play button changes the picture where the status is shown, which stands still otherwise.
 # The drive tool, playing the same screens headless, says where to tap and which part of the picture must change.
-# Needs a release build (cmake --build --preset release).
+# Needs a release build (cmake --build --preset release), or the build folder named by BRINDLE_BUILD.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +12,7 @@ if [[ ${1-} != --inside ]]; then
     exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24 -nolisten tcp' "$0" --inside
 fi
 
-build=build/release
+build=${BRINDLE_BUILD:-build/release}
 scratch=$(mktemp -d)
 app=
 window=
