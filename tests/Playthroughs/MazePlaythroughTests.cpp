@@ -10,6 +10,7 @@
 #include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
 #include "MiniGameFramework/TalkButton/SpeechInputUIControllerScript.h"
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
+#include "MiniGames/Maze/Play/TutorialGameplayProcessorScript.h"
 #include "MiniGames/Maze/Scene/MazeInputData.h"
 #include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
 #include "MiniGames/Maze/View/MazeCardRotationScript.h"

@@ -14,6 +14,7 @@
 #include "Foundation/Session/IPauseComponent.h"
 #include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Foundation/UI/Menu/MiniGameMenuEvents.h"
+#include "Foundation/Utils/DateUtils.h"
 #include "Learning/Content/LearningAssets.h"
 #include "Learning/Session/MiniGameLearningAdaptivity.h"
 #include "MiniGames/Runner/Analytics/RunnerAnalytics.h"
@@ -254,8 +255,7 @@ Task<> RunnerGameScript::RestartSession(std::string source, double loadingStarte
     }
     std::map<std::string, std::any> started{
         {RunnerAnalyticsEvents::SourceParam, source},
-        {RunnerAnalyticsEvents::LoadTimeParam,
-         static_cast<int>(std::trunc((Time::RealTime() - loadingStartedAt) * 1000))}};
+        {RunnerAnalyticsEvents::LoadTimeParam, TimeExtensions::WholeMilliseconds(Time::RealTime() - loadingStartedAt)}};
     EventBus::Emit(RunnerAnalyticsEvents::GameStarted, std::move(started));
 }
 

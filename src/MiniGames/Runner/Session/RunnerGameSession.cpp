@@ -8,6 +8,7 @@
 #include "Foundation/Session/IEndGameComponent.h"
 #include "Foundation/Session/IGameplayController.h"
 #include "Foundation/Session/IPauseComponent.h"
+#include "Foundation/Utils/DateUtils.h"
 #include "Learning/Content/ConsonantVowelUtils.h"
 #include "Learning/Session/ImpressionEventStep.h"
 #include "MiniGames/Runner/Audio/RunnerSFXScript.h"
@@ -483,7 +484,7 @@ void RunnerGameSession::Win() {
     _parts.Game.OnGameSessionFinished();
     // Read at once: the save that follows the run clears the intervals when its push returns.
     _sessionData.MillisecondsSinceCreated =
-        static_cast<int>(std::trunc(_parts.GameplayController.AggregatePlayedTime() * 1000));
+        TimeExtensions::WholeMilliseconds(_parts.GameplayController.AggregatePlayedTime());
     EventBus::Emit(MiniGameLearningAdaptivityEvents::GameSessionFinished, _sessionData.ToDictionary());
 }
 

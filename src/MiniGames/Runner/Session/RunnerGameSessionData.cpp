@@ -1,5 +1,6 @@
 #include "MiniGames/Runner/Session/RunnerGameSessionData.h"
 
+#include "Foundation/Utils/DateUtils.h"
 #include <cmath>
 #include <numeric>
 
@@ -23,7 +24,7 @@ int RunnerGameSessionData::CalculateSuccessfulItemsCount() const {
 }
 
 RunDictionary RunnerGameSessionData::ToDictionary() const {
-    return {{TotalRunTimeInSecondsKey, static_cast<int>(std::trunc(_sessionTime * 1000))},
+    return {{TotalRunTimeInSecondsKey, TimeExtensions::WholeMilliseconds(_sessionTime)},
             {TotalStarsEarnedKey, StarsCount},
             {TotalCoinsEarnedKey, _coinsRewardCount},
             {TotalFailedItemsKey, CalculateFailedItemsCount()},
