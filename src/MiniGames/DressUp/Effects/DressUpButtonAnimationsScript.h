@@ -19,9 +19,6 @@ public:
     void Highlight();
     void MakeNormal(std::function<void()> callback = {});
 
-    Vec3 RestScale() const { return _curScale; }
-    bool IsPressed() const { return _isPressed; }
-
 private:
     void OnEnable() override;
     void TakeRestScale();

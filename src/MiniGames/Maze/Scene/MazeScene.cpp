@@ -17,6 +17,7 @@
 #include "MiniGameFramework/TalkButton/SpeechInputUIControllerScript.h"
 #include "MiniGames/Maze/Audio/AudioEngineScript.h"
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
+#include "MiniGames/Maze/Play/TutorialGameplayProcessorScript.h"
 #include "MiniGames/Maze/Scene/MazeGameScript.h"
 #include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
 #include "MiniGames/Maze/Ui/MazePrompts.h"
@@ -264,9 +265,6 @@ void BuildMazeGameScene(Scene& scene) {
     services.BindInstance(world.Arrows);
     services.BindInstance(mazeCamera);
     services.BindInstance(audioEngine);
-    if (!services.HasBinding<IAudioManager>()) {
-        services.BindInstance<IAudioManager>(scene.CreateScript<MazeStandaloneAudioManager>("Music"));
-    }
 
     scene.CreateScript<MazeGameScript>(
         "Game", MazeSceneParts{world.TileRenderer, world.GridHolder, world.Player, world.Goal, world.PlayerController,
