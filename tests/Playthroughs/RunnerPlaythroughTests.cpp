@@ -1,4 +1,7 @@
 #include "Drive/Play/RunnerBot.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/Ui/UiInspection.h"
 #include "Foundation/Session/IGameplayController.h"
 #include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Learning/Entities/UserServices.h"
@@ -106,6 +109,37 @@ TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsN
     App().Tap("PauseRight");
     App().LookUntil("the launch screen", [&] { return App().CanTap("Launch"); }, 30);
     EXPECT_EQ(App().CountEvents("game_session_finished"), 3) << "leaving the menu ends no run";
+}
+
+TEST_F(RunnerPlaythrough, ASwipeOverTheTrackChangesLaneAndOneFromAControlDoesNot) {
+    Launch();
+    RunnerBot bot;
+    bot.PlayRun(App());
+    App().Tap("EndHome");
+    Launch();
+    App().TapWhenReady("ItemStateHolder", 30);
+    const auto* game = App().FindScript<Runner::RunnerGameScript>();
+    App().LookUntil("the run", [&] { return game->CurrentSession() && game->Player().CurrentSpeed() > 0; }, 30);
+    const Vec2 screen = Global<Screen>().Size();
+    const auto swipe = [&](Vec2 from, float way) {
+        App().Drag(from, from + Vec2(way * screen.x / 3, 0));
+        App().Wait(1);
+    };
+    const Vec2 track{screen.x / 2, screen.y * 0.6f};
+    const int before = App().CountEvents(Runner::RunnerPlayerEvents::PlayerLaneSwitched);
+    // Of two lanes, whichever the ship is on, left, right and left again switch it at least twice.
+    for (const float way : {-1.0f, 1.0f, -1.0f}) {
+        swipe(track, way);
+    }
+    const int swiped = App().CountEvents(Runner::RunnerPlayerEvents::PlayerLaneSwitched) - before;
+    EXPECT_GE(swiped, 2);
+    EXPECT_LE(swiped, 3);
+    const std::optional<Tappable> nitro = FindTappable("NitroButton");
+    ASSERT_TRUE(nitro && nitro->State == TapState::Reachable);
+    for (const float way : {-1.0f, 1.0f}) {
+        swipe(nitro->Point, way);
+    }
+    EXPECT_EQ(App().CountEvents(Runner::RunnerPlayerEvents::PlayerLaneSwitched) - before, swiped);
 }
 
 TEST_F(RunnerPlaythrough, ARunOfOneWordIsRefusedBeforeItsMusicClockOrNitroHandStart) {
