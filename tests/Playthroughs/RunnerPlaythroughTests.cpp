@@ -26,6 +26,18 @@ protected:
 
     bool AtTheEnd() { return App().CanTap("EndRetry"); }
 
+    /// Plays the tutorial run through, and starts the next run from the word menu that the next visit opens with.
+    Runner::RunnerGameScript& StartARunAfterTheTutorial(RunnerBot& bot) {
+        Launch();
+        bot.PlayRun(App());
+        App().Tap("EndHome");
+        Launch();
+        App().TapWhenReady("ItemStateHolder", 30);
+        auto* game = App().FindScript<Runner::RunnerGameScript>();
+        App().LookUntil("the run", [&] { return game->CurrentSession() && game->Player().CurrentSpeed() > 0; }, 30);
+        return *game;
+    }
+
     Json Stored(const std::string& collection) {
         return App().Document("Users/" + App().Services().Resolve<ISharedDataService>().User()->Id + "/" + collection);
     }
@@ -72,15 +84,8 @@ TEST_F(RunnerPlaythrough, AWrongWordIsCorrectedAndAskedAgain) {
 }
 
 TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsNothingMore) {
-    Launch();
     RunnerBot bot;
-    bot.PlayRun(App());
-    App().Tap("EndHome");
-    // The tutorial is done, so the next visit opens with the word menu.
-    Launch();
-    App().TapWhenReady("ItemStateHolder", 30);
-    const auto* game = App().FindScript<Runner::RunnerGameScript>();
-    App().LookUntil("the run", [&] { return game->CurrentSession() && game->Player().CurrentSpeed() > 0; }, 30);
+    auto* game = &StartARunAfterTheTutorial(bot);
     App().Wait(4);
     App().Tap("PauseRight");
     App().TapWhenReady("PauseHome", 10);
@@ -112,14 +117,8 @@ TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsN
 }
 
 TEST_F(RunnerPlaythrough, ASwipeOverTheTrackChangesLaneAndOneFromAControlDoesNot) {
-    Launch();
     RunnerBot bot;
-    bot.PlayRun(App());
-    App().Tap("EndHome");
-    Launch();
-    App().TapWhenReady("ItemStateHolder", 30);
-    const auto* game = App().FindScript<Runner::RunnerGameScript>();
-    App().LookUntil("the run", [&] { return game->CurrentSession() && game->Player().CurrentSpeed() > 0; }, 30);
+    StartARunAfterTheTutorial(bot);
     const Vec2 screen = Global<Screen>().Size();
     const auto swipe = [&](Vec2 from, float way) {
         App().Drag(from, from + Vec2(way * screen.x / 3, 0));
