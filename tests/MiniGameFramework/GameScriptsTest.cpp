@@ -4,6 +4,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Ui/UiKit.h"
 #include "Foundation/UI/Menu/MiniGameMenuEvents.h"
+#include "MiniGameFramework/Adaptivity/LearningData.h"
 #include "MiniGameFramework/Scripts/TapScripts.h"
 #include "MiniGameFramework/Scripts/VolumeControllerScript.h"
 #include "MiniGameFramework/Session/MenuComponentAnalyticsScript.h"
@@ -42,6 +43,20 @@ TEST_F(GameScriptsTest, ATapCountsOnlyWhenItEndsOnTheObjectThatItBeganOn) {
     Tap(right);
     Tap("Corner");
     EXPECT_THAT(BusEvents, ElementsAre("right", "corner"));
+}
+
+TEST_F(GameScriptsTest, TheGamesLearningDataIsItsConfigurationsFirstListAndItsProvisionIsLogged) {
+    GameConfigurationScriptableObject configuration;
+    configuration.DefaultLearningDatas = {LearningData{{{.Word = "apple", .PracticesAmount = 2}}},
+                                          LearningData{{{.Word = "pear"}}}};
+    GameLearningDataProvider provider(configuration);
+    const LearningData provided = provider.Provide();
+    ASSERT_EQ(provided.GetVocabularyItems().size(), 1);
+    EXPECT_EQ(provided.GetVocabularyItems()[0].Word, "apple");
+    EXPECT_EQ(provided.GetTotalPractices(), 2);
+    EXPECT_TRUE(HasLogged(LogLevel::Info, "[GameLearningDataProvider] (GAME) Provide: Providing data from the GAME"));
+
+    EXPECT_THROW(GameLearningDataProvider(GameConfigurationScriptableObject{}).Provide(), std::out_of_range);
 }
 
 TEST_F(GameScriptsTest, VolumesBecomeDecibelsWithinTheMixersRange) {

@@ -5,6 +5,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
@@ -13,6 +14,7 @@
 #include "MiniGames/Maze/Play/TutorialGameplayProcessorScript.h"
 #include "MiniGames/Maze/Scene/MazeInputData.h"
 #include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
+#include "MiniGames/Maze/Ui/MazePrompts.h"
 #include "MiniGames/Maze/View/MazeCardRotationScript.h"
 #include "MiniGames/Maze/View/MazeDirectionalArrows.h"
 #include "MiniGames/Maze/View/MazeGridView.h"
@@ -129,6 +131,35 @@ TEST_F(MazePlaythrough, AWordNotOnOfferTwiceBringsTheWordsToTap) {
     EXPECT_TRUE(Lines("analytics", "maze_voice_input_processed").empty()) << "a word not on offer was taken";
     EXPECT_TRUE(Processor().IsAwaitingAnswer());
     EXPECT_TRUE(App().Sees("Which one?")) << "the clarification names the words and asks";
+
+    // Each word to tap turns its own picture, and all stand still while the game is paused.
+    const auto& popup = App().FindScript<Maze::MazeFailsafePopupControllerScript>()->Object();
+    std::vector<const SceneObject*> pictures;
+    for (const auto& entry : Processor().WaypointSignObjects()) {
+        const std::string& word = entry.second->ContentIdentifier;
+        const auto* picture = popup.Find("Failsafe_" + word)->Find("Item3d")->GetComponentInChildren<Image>();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->GetSprite().Name(), "words/" + word);
+        pictures.push_back(&picture->Object());
+    }
+    const auto angles = [&] {
+        std::vector<float> turns;
+        for (const SceneObject* picture : pictures) {
+            turns.push_back(picture->LocalEulerAngles().y);
+        }
+        return turns;
+    };
+    const std::vector<float> shown = angles();
+    App().Wait(0.3);
+    EXPECT_NE(angles(), shown);
+    App().Tap("PauseLeft");
+    App().Wait(0.5);
+    const std::vector<float> paused = angles();
+    App().Wait(1);
+    EXPECT_EQ(angles(), paused) << "a picture turned while paused";
+    App().TapWhenReady("PauseResume");
+    App().Wait(0.5);
+    EXPECT_NE(angles(), paused);
 }
 
 TEST_F(MazePlaythrough, LeavingWhileRecordingLeavesTheMicrophoneReadyForTheNextMaze) {

@@ -15,6 +15,10 @@ constexpr float EffectSeconds = 0.4f;
 
 void UIItem3dScript::InitItem(const ObjectTemplate& itemTemplate) {
     InitItem(Sprite());
+    // A word without a picture leaves the slot empty.
+    if (!itemTemplate) {
+        return;
+    }
     SceneObject& made = _item->Instantiate(itemTemplate);
     made.SetLayerRecursively(Object().Layer());
     // A canvas draws no sprite renderers, and the cameras must not draw this one behind it.

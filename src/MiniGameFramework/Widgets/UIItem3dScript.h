@@ -13,7 +13,7 @@ public:
     /// Degrees a second; 360 of them are one swing there and back.
     float RotateSpeed = 65;
 
-    /// Replaces the item. The sprite of a template made for the world is fitted to the slot.
+    /// Replaces the item; an empty template empties the slot. The sprite of a world template is fitted to the slot.
     void InitItem(const ObjectTemplate& itemTemplate);
     void InitItem(const Sprite& picture);
 

@@ -105,6 +105,11 @@ TEST_F(WidgetTest, ASlotShowsTheSpriteOfItsLatestWorldItem) {
     Advance(0.5);
     EXPECT_GT(angle, 0);
     EXPECT_EQ(slot.Object().Child(0).LocalEulerAngles().y, angle);
+
+    // A word without a template empties the slot.
+    slot.InitItem(ObjectTemplate());
+    ASSERT_EQ(slot.Object().ChildCount(), 1u);
+    EXPECT_FALSE(slot.Object().GetComponentInChildren<Image>()->GetSprite());
 }
 
 TEST_F(WidgetTest, ASpokenNodeIsReportedAsHeard) {

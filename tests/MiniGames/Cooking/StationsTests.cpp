@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/UiKit.h"
 #include "MiniGames/Cooking/Orders/SessionOrderIngredients.h"
@@ -100,6 +101,40 @@ TEST_F(CookingStationsTest, TheBoardCutsOnceThenOvercutsAndOffersPutBackOrCompos
     Board->CompostButton().Click();
     EXPECT_FALSE(Board->IsFull());
     EXPECT_EQ(Board->CurrentState(), IngredientState::None);
+}
+
+TEST_F(CookingStationsTest, EverySoundIsOneOfItsTakesOnItsStationsOwnPlayer) {
+    CookingGameSessionOrderIngredients pool;
+    pool.AddDistinctIngredient(Apple());
+    Shelves->SetData(pool, Content);
+    struct Case {
+        const char* Sound;
+        const Component* Station;
+        std::function<void()> Act;
+    };
+    // One action each, in an order that a child could play.
+    const std::vector<Case> cases{
+        {"place", Board, [&] { Board->AcceptIngredient(Apple()); }},
+        {"chop", Board, [&] { Board->PrepareButton().Click(); }},
+        {"compost", Board, [&] { Board->CompostButton().Click(); }},
+        {"put back", Shelves, [&] { Shelves->AcceptPutBack(Apple()); }},
+        {"ice", Blender, [&] { Blender->IceButton().Click(); }},
+        {"water", Blender, [&] { Blender->FaucetButton().Click(); }},
+        {"plop", Blender, [&] { Blender->AcceptOrderElement(Apple(), IngredientState::Prepared); }},
+        {"blend", Blender, [&] { Blender->BlendButton().Click(); }},
+        {"serve", Blender, [&] { Blender->ServeButton().Click(); }},
+        {"second plop", Blender, [&] { Blender->AcceptOrderElement(Melon(), IngredientState::Prepared); }},
+        {"third plop", Blender, [&] { Blender->AcceptOrderElement(Melon(), IngredientState::Prepared); }},
+        {"overflow", Blender, [&] { Blender->AcceptOrderElement(Apple(), IngredientState::Prepared); }},
+        {"blender compost", Blender, [&] { Blender->CompostButton().Click(); }},
+    };
+    for (const Case& each : cases) {
+        auto& player = *each.Station->Object().GetComponent<AudioSource>();
+        player.Stop();
+        each.Act();
+        EXPECT_TRUE(player.IsPlaying()) << each.Sound;
+    }
+    EXPECT_FALSE(HasLogged(LogLevel::Error, "")) << "a take is missing";
 }
 
 TEST_F(CookingStationsTest, ShelvesPutLargeBasketsOnTopAndGiveFruitFromAnEmptyBasket) {

@@ -2,10 +2,10 @@
 
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Async/Waits.h"
-#include "Engine/Audio/Audio.h"
-#include "Engine/Core/Random.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/PointerHandler.h"
 #include "Engine/Ui/UiKit.h"
+#include "MiniGames/Cooking/Stations/StationSounds.h"
 #include "MiniGames/Cooking/Ui/ReorderableButtonContainerScript.h"
 
 #include <fmt/format.h>
@@ -15,10 +15,6 @@
 namespace Brindle::Cooking {
 
 namespace {
-
-void PlayOneOf(std::string_view sound) {
-    PlaySound(std::string(sound) + (Random::Range(0, 2) == 0 ? "1" : "2"));
-}
 
 // The glass of the jar, in the blender's own pixels from its centre.
 constexpr float GlassBottom = -150;
@@ -32,6 +28,12 @@ constexpr float TopSlotLift = 120;
 constexpr Vec2 StationButton{240, 240};
 
 } // namespace
+
+BlendingStationSounds BlendingStationSounds::Add(SceneObject& station) {
+    return {station.AddComponent<AudioSource>(), AddSoundTakes(station, "ice"),     AddSoundTakes(station, "water"),
+            AddSoundTakes(station, "plop"),      AddSoundTakes(station, "compost"), AddSoundTakes(station, "blend"),
+            AddSoundTakes(station, "serve"),     AddSoundTakes(station, "overflow")};
+}
 
 std::string BlendableElement::GetBlenderSprite() const {
     if (!OrderElement->IsIngredient()) {
@@ -69,8 +71,8 @@ BlendingStationScript::BlendingStationScript(BlendingStationParts parts, OptionP
 
 void BlendingStationScript::Awake() {
     _parts.FaucetButton.OnClick.Add(
-        this, [this] { AddOption(_waterData, _parts.FaucetButton, _waterNode, "cooking/water"); });
-    _parts.IceButton.OnClick.Add(this, [this] { AddOption(_iceData, _parts.IceButton, _iceNode, "cooking/ice"); });
+        this, [this] { AddOption(_waterData, _parts.FaucetButton, _waterNode, _parts.Sounds.Water); });
+    _parts.IceButton.OnClick.Add(this, [this] { AddOption(_iceData, _parts.IceButton, _iceNode, _parts.Sounds.Ice); });
     _parts.BlendButton.OnClick.Add(this, &BlendingStationScript::OnBlendClick);
     _parts.ServeButton.OnClick.Add(this, &BlendingStationScript::OnServeClick);
     _parts.CompostButton.OnClick.Add(this, &BlendingStationScript::OnCompostClick);
@@ -115,12 +117,12 @@ bool BlendingStationScript::AcceptOrderElement(const ElementPtr& orderElement, I
     DrawSlots();
     RaiseWaterLevel();
     Tweens::PunchScale(_parts.Jar, Vec3(0.06f), 0.3f, 3);
-    PlayOneOf("cooking/plop");
+    PlayRandomTake(_parts.Sounds.Audio, _parts.Sounds.Ingredient);
     return true;
 }
 
 void BlendingStationScript::AddOption(const OptionPtr& option, Button& button, const LanguageNodeReplete& node,
-                                      std::string_view sound) {
+                                      const RandomAudioClipContainerScript& sounds) {
     if (AvailableSlots() < option->BlenderSpotCount) {
         ShowOverflow();
     } else {
@@ -134,7 +136,7 @@ void BlendingStationScript::AddOption(const OptionPtr& option, Button& button, c
         RaiseWaterLevel();
         UpdateControlButtons();
         Tweens::PunchScale(_parts.Jar, Vec3(0.06f), 0.3f, 3);
-        PlayOneOf(sound);
+        PlayRandomTake(_parts.Sounds.Audio, sounds);
         OnExtraIngredient.Invoke(option->ContentIdentifier);
         OnPhrase.Invoke({node});
     }
@@ -191,7 +193,7 @@ void BlendingStationScript::OnBlendClick() {
     _resultLevel = SlotsOccupied();
     DrawSlots();
     Tweens::ShakePosition(_parts.Jar, Vec3(8, 4, 0), 0.8f, 20);
-    PlayOneOf("cooking/blend");
+    PlayRandomTake(_parts.Sounds.Audio, _parts.Sounds.Blend);
     OnPhrase.Invoke({_blendNode});
     OnBlend.Invoke();
 }
@@ -208,7 +210,7 @@ void BlendingStationScript::OnServeClick() {
     OnPhrase.Invoke({_serveNode});
     Clear();
     Tweens::PunchScale(_parts.Jar, Vec3(0.08f), 0.4f, 4);
-    PlayOneOf("cooking/serve");
+    PlayRandomTake(_parts.Sounds.Audio, _parts.Sounds.Serve);
 }
 
 void BlendingStationScript::OnCompostClick() {
@@ -216,7 +218,7 @@ void BlendingStationScript::OnCompostClick() {
     OnPhrase.Invoke({_compostNode});
     if (!_elements.empty()) {
         Clear();
-        PlayOneOf("cooking/compost");
+        PlayRandomTake(_parts.Sounds.Audio, _parts.Sounds.Compost);
     }
 }
 
@@ -302,7 +304,7 @@ void BlendingStationScript::ShowOverflow() {
 void BlendingStationScript::ShowError() {
     _errorHighlight.Reset();
     RunErrorHighlight(_errorHighlight);
-    PlayOneOf("cooking/overflow");
+    PlayRandomTake(_parts.Sounds.Audio, _parts.Sounds.Overflow);
 }
 
 Task<> BlendingStationScript::RunErrorHighlight(Lifetime) {
@@ -393,7 +395,8 @@ BlendingStationScript& AddBlendingStation(UiRect& parent, const Place& place, co
     auto& script = group.Object().AddComponent<BlendingStationScript>(
         BlendingStationParts{group, faucetButton, iceButton, blendButton, serveButton, compostButton,
                              AddHole(iceButton), AddHole(faucetButton), AddHole(blendButton), AddHole(serveButton),
-                             highlight, bottom, top, std::move(ice), std::move(water), std::move(result), jar.Object()},
+                             highlight, bottom, top, std::move(ice), std::move(water), std::move(result), jar.Object(),
+                             BlendingStationSounds::Add(group.Object())},
         content.Ice(), content.Water());
     body.OnClick.Add(script, [&script](const PointerEvent&) { script.OnClick.Invoke(); });
     return script;

@@ -9,9 +9,11 @@
 #include <vector>
 
 namespace Brindle {
+class AudioSource;
 class Button;
 class CanvasGroup;
 class Image;
+class RandomAudioClipContainerScript;
 class UiRect;
 struct Place;
 } // namespace Brindle
@@ -39,6 +41,20 @@ struct ImageSet {
     void SetAmount(int amount) const;
 };
 
+/// The station's player and the takes of each of its sounds.
+struct BlendingStationSounds {
+    AudioSource& Audio;
+    RandomAudioClipContainerScript& Ice;
+    RandomAudioClipContainerScript& Water;
+    RandomAudioClipContainerScript& Ingredient;
+    RandomAudioClipContainerScript& Compost;
+    RandomAudioClipContainerScript& Blend;
+    RandomAudioClipContainerScript& Serve;
+    RandomAudioClipContainerScript& Overflow;
+
+    static BlendingStationSounds Add(SceneObject& station);
+};
+
 struct BlendingStationParts {
     CanvasGroup& Group;
     Button& FaucetButton;
@@ -57,6 +73,7 @@ struct BlendingStationParts {
     ImageSet WaterGraphics;
     ImageSet ResultGraphics;
     SceneObject& Jar;
+    BlendingStationSounds Sounds;
 };
 
 /// Takes up to four slots of fruit, ice and water, refuses what does not fit, explodes on unprepared fruit, blends and
@@ -106,7 +123,8 @@ public:
 
 private:
     void Awake() override;
-    void AddOption(const OptionPtr& option, Button& button, const LanguageNodeReplete& node, std::string_view sound);
+    void AddOption(const OptionPtr& option, Button& button, const LanguageNodeReplete& node,
+                   const RandomAudioClipContainerScript& sounds);
     void OnBlendClick();
     void OnServeClick();
     void OnCompostClick();

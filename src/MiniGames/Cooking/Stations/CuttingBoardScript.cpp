@@ -3,8 +3,9 @@
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Async/Waits.h"
 #include "Engine/Audio/Audio.h"
-#include "Engine/Core/Random.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Ui/UiKit.h"
+#include "MiniGames/Cooking/Stations/StationSounds.h"
 #include "MiniGames/Cooking/Ui/ReorderableButtonContainerScript.h"
 
 namespace Brindle::Cooking {
@@ -12,10 +13,6 @@ namespace Brindle::Cooking {
 namespace {
 
 constexpr Vec2 StationButton{240, 240};
-
-void PlayOneOf(std::string_view sound) {
-    PlaySound(std::string(sound) + (Random::Range(0, 2) == 0 ? "1" : "2"));
-}
 
 void Pop(SceneObject& object) {
     Tweens::Kill(object);
@@ -64,7 +61,7 @@ void CuttingBoardScript::AcceptIngredient(const IngredientPtr& ingredient) {
     SetButtonsShown(true);
     SetIsPrepared(false);
     _currentState = IngredientState::Unprepared;
-    PlayOneOf("cooking/place");
+    PlayRandomTake(_parts.Audio, _parts.PlacedSounds);
 }
 
 void CuttingBoardScript::RemoveIngredient() {
@@ -102,7 +99,7 @@ void CuttingBoardScript::OnPrepareClick() {
     _parts.PreparedPicture.Object().SetActive(true);
     _parts.PlacedPicture.Object().SetActive(false);
     Pop(_parts.PreparedPicture.Object());
-    PlayOneOf("cooking/chop");
+    PlayRandomTake(_parts.Audio, _parts.PreparedSounds);
 }
 
 void CuttingBoardScript::OnAddToBlenderClick() {
@@ -128,7 +125,7 @@ void CuttingBoardScript::OnCompostClick() {
         const IngredientPtr ingredient = _currentIngredient;
         OnCompostTapped.Invoke(ingredient);
         RemoveIngredient();
-        PlayOneOf("cooking/compost");
+        PlayRandomTake(_parts.Audio, _parts.CompostSounds);
         SetIsOverprepared(false);
     }
 }
@@ -231,9 +228,11 @@ CuttingBoardScript& AddCuttingBoard(UiRect& parent, const Place& place) {
         Ui::AddImage(prepareButton, "TutorialHole", Place::Fill(-20), "ui/mask_round", Color(1, 1, 1, 0));
     auto& addHole = Ui::AddImage(addButton, "TutorialHole", Place::Fill(-20), "ui/mask_round", Color(1, 1, 1, 0));
 
-    auto& script = group.Object().AddComponent<CuttingBoardScript>(
-        CuttingBoardParts{group, placed, prepared, prepareButton, addButton, putBackButton, compostButton,
-                          *preparePicture, *putBackPicture, prepareHole, addHole, highlight.Object()});
+    SceneObject& station = group.Object();
+    auto& script = station.AddComponent<CuttingBoardScript>(CuttingBoardParts{
+        group, placed, prepared, prepareButton, addButton, putBackButton, compostButton, *preparePicture,
+        *putBackPicture, prepareHole, addHole, highlight.Object(), station.AddComponent<AudioSource>(),
+        AddSoundTakes(station, "place"), AddSoundTakes(station, "chop"), AddSoundTakes(station, "compost")});
     fruitArea.OnClick.Add(script, [&script](const PointerEvent&) { script.OnIngredientClick.Invoke(); });
     return script;
 }

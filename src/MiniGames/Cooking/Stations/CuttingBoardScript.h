@@ -7,9 +7,11 @@
 #include "MiniGames/Cooking/Stations/Interactivity.h"
 
 namespace Brindle {
+class AudioSource;
 class Button;
 class CanvasGroup;
 class Image;
+class RandomAudioClipContainerScript;
 class UiRect;
 struct Place;
 } // namespace Brindle
@@ -31,6 +33,10 @@ struct CuttingBoardParts {
     Image& PrepareButtonTutorialHole;
     Image& AddToBlenderButtonTutorialHole;
     SceneObject& Highlight;
+    AudioSource& Audio;
+    RandomAudioClipContainerScript& PlacedSounds;
+    RandomAudioClipContainerScript& PreparedSounds;
+    RandomAudioClipContainerScript& CompostSounds;
 };
 
 /// Holds one piece of fruit: cut it, cut it once too often, put it back, compost it or send it to the blender.

@@ -1,10 +1,10 @@
 #include "MiniGames/Cooking/Stations/IngredientInventoryScript.h"
 
-#include "Engine/Audio/Audio.h"
-#include "Engine/Core/Random.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Text.h"
 #include "Engine/Ui/UiKit.h"
 #include "MiniGames/Cooking/Orders/SessionOrderIngredients.h"
+#include "MiniGames/Cooking/Stations/StationSounds.h"
 
 #include <fmt/format.h>
 
@@ -67,9 +67,11 @@ void InventoryItemScript::SetInteractable(bool isInteractable) {
     _button.SetInteractable(isInteractable);
 }
 
-IngredientInventoryScript::IngredientInventoryScript(CanvasGroup& group, SceneObject& shelfRoot,
+IngredientInventoryScript::IngredientInventoryScript(CanvasGroup& group, SceneObject& shelfRoot, AudioSource& audio,
+                                                     RandomAudioClipContainerScript& putBackSounds,
                                                      int maxNumberOfSmallBasketsOnTheShelf)
-    : _group(group), _shelfRoot(shelfRoot), _maxNumberOfSmallBasketsOnTheShelf(maxNumberOfSmallBasketsOnTheShelf) {}
+    : _group(group), _shelfRoot(shelfRoot), _audio(audio), _putBackSounds(putBackSounds),
+      _maxNumberOfSmallBasketsOnTheShelf(maxNumberOfSmallBasketsOnTheShelf) {}
 
 std::vector<IngredientsRowControllerScript*> IngredientInventoryScript::Rows() const {
     std::vector<IngredientsRowControllerScript*> rows;
@@ -192,7 +194,7 @@ void IngredientInventoryScript::IngredientAccepted(const IngredientPtr& ingredie
 void IngredientInventoryScript::AcceptPutBack(const IngredientPtr& ingredient) {
     InventoryItemScript& basket = BasketOf(ingredient);
     basket.SetVisibleImageCount(basket.VisibleImageCount() + 1);
-    PlaySound(Random::Range(0, 2) == 0 ? "cooking/put_back1" : "cooking/put_back2");
+    PlayRandomTake(_audio, _putBackSounds);
 }
 
 InventoryItemScript* IngredientInventoryScript::FindBasket(const ElementPtr& orderElement) const {
@@ -241,7 +243,9 @@ IngredientInventoryScript& AddIngredientInventory(UiRect& parent, const Place& p
         auto& row = Ui::AddRow(column, fmt::format("Row{}", index), Place::Sized({560, RowHeight}), BasketSpacing);
         row.Object().AddComponent<IngredientsRowControllerScript>();
     }
-    return group.Object().AddComponent<IngredientInventoryScript>(group, column.Object());
+    SceneObject& station = group.Object();
+    return station.AddComponent<IngredientInventoryScript>(group, column.Object(), station.AddComponent<AudioSource>(),
+                                                           AddSoundTakes(station, "put_back"));
 }
 
 } // namespace Brindle::Cooking

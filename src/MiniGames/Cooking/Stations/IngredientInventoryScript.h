@@ -10,10 +10,12 @@
 #include <vector>
 
 namespace Brindle {
+class AudioSource;
 class Button;
 class CanvasGroup;
 class Image;
 class Label;
+class RandomAudioClipContainerScript;
 class UiRect;
 struct Place;
 } // namespace Brindle
@@ -66,7 +68,8 @@ private:
 /// The shelves: one basket per fruit of the session, in rows of two small or one large basket.
 class IngredientInventoryScript final : public Component, public IInteractable {
 public:
-    IngredientInventoryScript(CanvasGroup& group, SceneObject& shelfRoot, int maxNumberOfSmallBasketsOnTheShelf = 2);
+    IngredientInventoryScript(CanvasGroup& group, SceneObject& shelfRoot, AudioSource& audio,
+                              RandomAudioClipContainerScript& putBackSounds, int maxNumberOfSmallBasketsOnTheShelf = 2);
 
     void ClearShelf();
     void SetData(const CookingGameSessionOrderIngredients& ingredients, const CookingContent& catalogue);
@@ -96,6 +99,8 @@ private:
 
     CanvasGroup& _group;
     SceneObject& _shelfRoot;
+    AudioSource& _audio;
+    RandomAudioClipContainerScript& _putBackSounds;
     int _maxNumberOfSmallBasketsOnTheShelf;
     std::vector<InventoryItemScript*> _generatedItems;
 };

@@ -9,6 +9,7 @@
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiTweens.h"
 #include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
+#include "MiniGameFramework/Widgets/UIItem3dScript.h"
 #include "MiniGames/Maze/Assets/MazeAssets.h"
 #include "Services/Analytics/Analytics.h"
 #include "Services/Analytics/MazeAnalyticsEvents.h"
@@ -21,6 +22,13 @@ namespace {
 
 constexpr char EndgameCustomField[] = "endgame_custom_field";
 constexpr Vec2 FailsafeItemSize{420, 480};
+
+MazeFailsafeItemScript& AddFailsafeItem(SceneObject& parent, std::string name) {
+    Button& button = Ui::AddImageButton(parent, std::move(name), Place::Sized(FailsafeItemSize), "ui/card_white");
+    UIItem3dScript& imageItem = AddItemSlot(button.Object(), "Item3d", Place::Top({0, 30}, {330, 330}));
+    Label& text = Ui::AddLabel(button, "Word", Place::BottomBand(110, {20, 10}), {}, Ui::BodyText);
+    return button.Object().AddComponent<MazeFailsafeItemScript>(text, imageItem, button);
+}
 
 } // namespace
 
@@ -110,26 +118,46 @@ void MazePromptsUIControllerScript::OnReplayPromptClick() {
     _analytics->LogEvent(MazeAnalyticsEvents::FCIconTapped);
 }
 
+void MazeFailsafeItemScript::Awake() {
+    _button.OnClick.Add(this, [this] {
+        if (OnClick && SignObject) {
+            OnClick(*SignObject);
+        }
+    });
+}
+
+void MazeFailsafeItemScript::SetWord(const BasicItemScriptableObject& signObject) {
+    SignObject = &signObject;
+    _imageItem.InitItem(signObject.ItemPrefab);
+    _text.SetText(GetText(signObject, *_learningAdaptivity));
+}
+
+void MazeFailsafeItemScript::Punch() {
+    Tweens::PunchScale(Object(), Vec3(0.2f), 0.3f, 10, 1);
+}
+
+void MazeFailsafeItemScript::Pause() {
+    _imageItem.SetRotationEnabled(false);
+}
+
+void MazeFailsafeItemScript::Resume() {
+    _imageItem.SetRotationEnabled(true);
+}
+
 void MazeFailsafePopupControllerScript::SetWordItems(const std::vector<const BasicItemScriptableObject*>& items) {
-    for (const Item& item : _displayedFailsafeItems) {
-        item.Object->Destroy();
+    for (MazeFailsafeItemScript* item : _displayedFailsafeItems) {
+        item->Object().Destroy();
     }
     _displayedFailsafeItems.clear();
     for (const BasicItemScriptableObject* word : items) {
-        Button& button = Ui::AddImageButton(_itemsContent, "Failsafe_" + word->ContentIdentifier,
-                                            Place::Sized(FailsafeItemSize), "ui/card_white");
-        Image& picture =
-            Ui::AddImage(button, "Picture", Place::Top({0, 30}, {330, 330}), "words/" + word->ContentIdentifier);
-        Ui::AddLabel(button, "Word", Place::BottomBand(110, {20, 10}), GetText(*word, *_learningAdaptivity),
-                     Ui::BodyText);
-        button.OnClick.Add(this, [this, word] {
-            if (OnItemClick) {
-                OnItemClick(*word);
-            }
-        });
-        // A slow sway, so the pictures invite a tap.
-        Tweens::Rotate(picture.Object(), 6, 1.2f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
-        _displayedFailsafeItems.push_back({word, &button.Object(), &picture.Object()});
+        MazeFailsafeItemScript& item = AddFailsafeItem(_itemsContent, "Failsafe_" + word->ContentIdentifier);
+        item.Construct(*_learningAdaptivity);
+        _displayedFailsafeItems.push_back(&item);
+        item.SetWord(*word);
+        item.OnClick = OnItemClick;
+        if (_isPaused) {
+            item.Pause();
+        }
     }
 }
 
@@ -146,9 +174,9 @@ bool MazeFailsafePopupControllerScript::IsActive() const {
 }
 
 void MazeFailsafePopupControllerScript::PunchItem(const BasicItemScriptableObject& item) {
-    for (const Item& shown : _displayedFailsafeItems) {
-        if (shown.Word->ContentIdentifier == item.ContentIdentifier) {
-            Tweens::PunchScale(*shown.Object, Vec3(0.2f), 0.3f, 10, 1);
+    for (MazeFailsafeItemScript* shown : _displayedFailsafeItems) {
+        if (shown->SignObject->ContentIdentifier == item.ContentIdentifier) {
+            shown->Punch();
             return;
         }
     }
@@ -156,8 +184,8 @@ void MazeFailsafePopupControllerScript::PunchItem(const BasicItemScriptableObjec
 }
 
 void MazeFailsafePopupControllerScript::Pause() {
-    for (const Item& item : _displayedFailsafeItems) {
-        Tweens::Kill(*item.Picture);
+    for (MazeFailsafeItemScript* item : _displayedFailsafeItems) {
+        item->Pause();
     }
     _isPaused = true;
 }
@@ -167,8 +195,8 @@ void MazeFailsafePopupControllerScript::Resume() {
         return;
     }
     _isPaused = false;
-    for (const Item& item : _displayedFailsafeItems) {
-        Tweens::Rotate(*item.Picture, 6, 1.2f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+    for (MazeFailsafeItemScript* item : _displayedFailsafeItems) {
+        item->Resume();
     }
 }
 

@@ -11,6 +11,7 @@ class Button;
 class CanvasGroup;
 class IMiniGameLearningAdaptivity;
 class Label;
+class UIItem3dScript;
 class UiRect;
 struct BasicItemScriptableObject;
 } // namespace Brindle
@@ -76,6 +77,31 @@ private:
     bool _isPortraitClickable = true;
 };
 
+/// One word of the failsafe popup: its turning item and its text, tapped to choose it.
+class MazeFailsafeItemScript final : public Component {
+public:
+    MazeFailsafeItemScript(Label& text, UIItem3dScript& imageItem, Button& button)
+        : _text(text), _imageItem(imageItem), _button(button) {}
+    void Construct(IMiniGameLearningAdaptivity& learningAdaptivity) { _learningAdaptivity = &learningAdaptivity; }
+
+    const BasicItemScriptableObject* SignObject = nullptr;
+    std::function<void(const BasicItemScriptableObject&)> OnClick;
+
+    void SetWord(const BasicItemScriptableObject& signObject);
+    void Punch();
+    /// Stop and restart the item's turning.
+    void Pause();
+    void Resume();
+
+private:
+    void Awake() override;
+
+    Label& _text;
+    UIItem3dScript& _imageItem;
+    Button& _button;
+    IMiniGameLearningAdaptivity* _learningAdaptivity = nullptr;
+};
+
 /// The waypoint's words as pictures to tap, after the child was not understood twice.
 class MazeFailsafePopupControllerScript final : public Component {
 public:
@@ -94,16 +120,10 @@ public:
     void Resume();
 
 private:
-    struct Item {
-        const BasicItemScriptableObject* Word;
-        SceneObject* Object;
-        SceneObject* Picture;
-    };
-
     SceneObject& _popup;
     SceneObject& _itemsContent;
     IMiniGameLearningAdaptivity* _learningAdaptivity = nullptr;
-    std::vector<Item> _displayedFailsafeItems;
+    std::vector<MazeFailsafeItemScript*> _displayedFailsafeItems;
     bool _isPaused = false;
 };
 

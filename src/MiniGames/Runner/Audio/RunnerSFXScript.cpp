@@ -3,27 +3,40 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Core/Random.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
+#include "MiniGameFramework/Widgets/SoundScripts.h"
+
+#include <string>
+#include <vector>
 
 namespace Brindle::Runner {
 
 namespace {
 
-const std::vector<std::string> LaneSwitchTakes{"runner/lane_switch1", "runner/lane_switch2", "runner/lane_switch3"};
-const std::vector<std::string> ItemPopTakes{"runner/item_pop1", "runner/item_pop2", "runner/item_pop3"};
-const std::vector<std::string> ObstacleHitTakes{"runner/obstacle_hit1", "runner/obstacle_hit2"};
-const std::vector<std::string> FireworkBangTakes{"runner/firework1", "runner/firework2", "runner/firework3"};
+RandomChildrenAudioSourcePlayScript& AddTakes(SceneObject& parent, const std::string& name, int count) {
+    SceneObject& group = parent.CreateChild(name);
+    for (int take = 1; take <= count; ++take) {
+        const std::string clip = "runner/" + name + std::to_string(take);
+        group.CreateChild(clip).AddComponent<AudioSource>(AudioClip::Load(clip));
+    }
+    return group.AddComponent<RandomChildrenAudioSourcePlayScript>();
+}
 
 } // namespace
+
+RunnerSFXScript& AddRunnerSfx(Scene& scene) {
+    SceneObject& sfx = scene.CreateObject("Sfx");
+    auto& laneSwitch = AddTakes(sfx, "lane_switch", 3);
+    auto& itemPop = AddTakes(sfx, "item_pop", 3);
+    auto& obstacleHit = AddTakes(sfx, "obstacle_hit", 2);
+    auto& fireworkBang = AddTakes(sfx, "firework", 3);
+    return sfx.AddComponent<RunnerSFXScript>(laneSwitch, itemPop, obstacleHit, fireworkBang);
+}
 
 void RunnerSFXScript::Awake() {
     _nitroMiddle = &Object().AddComponent<AudioSource>(AudioClip::Load("runner/nitro_loop"));
     _nitroMiddle->SetLoop(true);
-}
-
-void RunnerSFXScript::PlayOneOf(const std::vector<std::string>& takes) {
-    PlaySound(takes[Random::Range(0, static_cast<int>(takes.size()))]);
 }
 
 void RunnerSFXScript::PlayItemCollected() {
@@ -35,7 +48,7 @@ void RunnerSFXScript::PlayItemWrongCollected() {
 }
 
 void RunnerSFXScript::PlayIncorrectHit() {
-    PlayOneOf(ObstacleHitTakes);
+    _obstacleHit.Play();
 }
 
 void RunnerSFXScript::PlayObstacleHitBrake() {
@@ -43,11 +56,11 @@ void RunnerSFXScript::PlayObstacleHitBrake() {
 }
 
 void RunnerSFXScript::PlayLaneSwitch() {
-    PlayOneOf(LaneSwitchTakes);
+    _laneSwitch.Play();
 }
 
 void RunnerSFXScript::PlayItemPop() {
-    PlayOneOf(ItemPopTakes);
+    _itemPop.Play();
 }
 
 void RunnerSFXScript::PlayNitroStart() {
@@ -75,7 +88,7 @@ void RunnerSFXScript::PlayTutorialEnd() {
 }
 
 void RunnerSFXScript::PlayFireworkBang() {
-    PlayOneOf(FireworkBangTakes);
+    _fireworkBang.Play();
 }
 
 void RunnerSFXScript::Pause() {

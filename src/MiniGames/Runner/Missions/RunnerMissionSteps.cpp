@@ -23,7 +23,7 @@ void ShowItemPanelStep::Enter() {
     case RaceThroughLearningState::FadeImageVoiceText:
         _promptsUI.HideQuestionMark();
         _promptsUI.ShowItemPanelObject();
-        _promptsUI.SetItemPanelPrefab(_contentIdentifier);
+        _promptsUI.SetItemPanelPrefab(_itemPrefab);
         _promptsUI.ShowItemPanelObjectAnimated();
         if (_learningState == RaceThroughLearningState::FadeImageVoiceText) {
             _promptsUI.ReplaceItemPanelObjectWithQuestionMark(QuestionMarkDelay);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Scene/SceneObject.h"
 #include "Foundation/Missions/MissionSteps.h"
 #include "MiniGames/Runner/Learning/RaceThroughLearningData.h"
 
@@ -22,9 +23,9 @@ inline constexpr char WrongItemCollected[] = "wrong_item_collected";
 class ShowItemPanelStep final : public MissionStep {
 public:
     ShowItemPanelStep(RaceThroughLearningState learningState, RaceThroughPromptsUIScript& promptsUI, std::string text,
-                      std::string contentIdentifier)
+                      ObjectTemplate itemPrefab)
         : _learningState(learningState), _promptsUI(promptsUI), _text(std::move(text)),
-          _contentIdentifier(std::move(contentIdentifier)) {}
+          _itemPrefab(std::move(itemPrefab)) {}
 
     void Enter() override;
 
@@ -32,7 +33,7 @@ private:
     RaceThroughLearningState _learningState;
     RaceThroughPromptsUIScript& _promptsUI;
     std::string _text;
-    std::string _contentIdentifier;
+    ObjectTemplate _itemPrefab;
 };
 
 /// Finishes once the ship has flown the distance since the step began.

@@ -17,6 +17,7 @@
 #include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Learning/LearningInstaller.h"
 #include "MiniGameFramework/Session/GameScene.h"
+#include "MiniGameFramework/Widgets/UIItem3dScript.h"
 #include "MiniGames/Runner/Audio/RunnerSFXScript.h"
 #include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 #include "MiniGames/Runner/Scene/RunnerGameScript.h"
@@ -252,11 +253,12 @@ RunnerUIScript& AddHud(Scene& scene) {
     // The prompt: a light panel with the word's picture or a question mark, and the sentence. It stays narrow, clear of
     // the arrow sign that an obstacle on the left lane raises at the upper left of the track.
     auto& panel = Ui::AddCard(safeArea, "PromptPanel", Place::TopLeft({40, 260}, {900, 260}), Palette::Paper);
-    Image& picture = Ui::AddImage(panel, "Picture", Place::Left({24, 0}, {210, 210}));
+    UiRect& itemContainer = Ui::AddBox(panel, "Item3dContainer", Place::Left({24, 0}, {210, 210}));
+    UIItem3dScript& item = AddItemSlot(itemContainer.Object(), "Item3d", Place::Fill());
     Image& question = Ui::AddImage(panel, "QuestionMark", Place::Left({24, 0}, {210, 210}), "runner/question");
     Label& message = Ui::AddLabel(panel, "PromptText", Place::Fill({250, 24, 24, 24}), {}, Ui::BodyText, Palette::Ink);
-    auto& prompts =
-        panel.Object().AddComponent<RaceThroughPromptsUIScript>(panel.Object(), picture, question.Object(), message);
+    auto& prompts = panel.Object().AddComponent<RaceThroughPromptsUIScript>(panel.Object(), itemContainer.Object(),
+                                                                            item, question.Object(), message);
     question.Object().SetActive(false);
 
     // The friendly character, who says the prompt again when tapped.
@@ -310,7 +312,7 @@ void BuildRunnerGameScene(Scene& scene) {
     FireworksPoolScript& fireworks = AddFireworks(track);
     track.AddComponent<BlockSpawnerScript>(blocks, player.Object());
 
-    auto& sfx = scene.CreateScript<RunnerSFXScript>("Sfx");
+    RunnerSFXScript& sfx = AddRunnerSfx(scene);
     RunnerUIScript& ui = AddHud(scene);
     auto& voiceOvers = scene.CreateScript<RunnerVoiceOversScript>("VoiceOvers");
     auto& gameplay = scene.CreateScript<RunnerGameplayControllerScript>("RunnerGameplay");

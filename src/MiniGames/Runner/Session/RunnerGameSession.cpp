@@ -218,7 +218,8 @@ std::shared_ptr<Mission> RunnerGameSession::CreateNextTutorialMissionV2() {
         .Add<CallbackStep>(*this, unlessCaught([this, a] { _voiceoverRepeatTarget = a->ContentIdentifier(); }))
         .Add<ImpressionEventStep>(PromptImpression())
         .Add<CallbackStep>(*this, unlessCaught([this, a, textA] {
-            ShowItemPanelStep(RaceThroughLearningState::Tutorial, _parts.Ui.PromptsUI(), textA, a->ContentIdentifier())
+            ShowItemPanelStep(RaceThroughLearningState::Tutorial, _parts.Ui.PromptsUI(), textA,
+                              PrefabOf(a->ContentIdentifier()))
                 .Enter();
         }))
         .Add<CallbackStep>(*this, unlessCaught([this] { SetUpMissionForLeftArrowTutorial(); }))
@@ -234,7 +235,8 @@ std::shared_ptr<Mission> RunnerGameSession::CreateNextTutorialMissionV2() {
         .Add<CallbackStep>(*this, unlessCaught([this, c] { _voiceoverRepeatTarget = c->ContentIdentifier(); }))
         .Add<ImpressionEventStep>(PromptImpression())
         .Add<CallbackStep>(*this, unlessCaught([this, c, textC] {
-            ShowItemPanelStep(RaceThroughLearningState::Tutorial, _parts.Ui.PromptsUI(), textC, c->ContentIdentifier())
+            ShowItemPanelStep(RaceThroughLearningState::Tutorial, _parts.Ui.PromptsUI(), textC,
+                              PrefabOf(c->ContentIdentifier()))
                 .Enter();
         }))
         .Add<WaitItemCollectedStep>(caughtSincePlaced)
@@ -272,11 +274,9 @@ std::shared_ptr<Mission> RunnerGameSession::CreateNextRegularMission() {
         CDebug::LogError("A runner round needs two different words");
         return nullptr;
     }
-    const auto* targetItem = ItemOf(target->ContentIdentifier());
-    const auto* distractionItem = ItemOf(_currentDistractionItem->ContentIdentifier());
-    _firstLaneItem->InitItem(target->ContentIdentifier(), targetItem ? targetItem->ItemPrefab : ObjectTemplate());
+    _firstLaneItem->InitItem(target->ContentIdentifier(), PrefabOf(target->ContentIdentifier()));
     _secondLaneItem->InitItem(_currentDistractionItem->ContentIdentifier(),
-                              distractionItem ? distractionItem->ItemPrefab : ObjectTemplate());
+                              PrefabOf(_currentDistractionItem->ContentIdentifier()));
     if (Random::Range(0, 100) < 50) {
         std::swap(_firstLaneItem, _secondLaneItem);
     }
@@ -285,7 +285,7 @@ std::shared_ptr<Mission> RunnerGameSession::CreateNextRegularMission() {
 
     auto mission = std::make_shared<Mission>();
     mission->Add<DelayStep>(1.0f)
-        .Add<ShowItemPanelStep>(state, _parts.Ui.PromptsUI(), text, target->ContentIdentifier())
+        .Add<ShowItemPanelStep>(state, _parts.Ui.PromptsUI(), text, PrefabOf(target->ContentIdentifier()))
         .Add<CommandMissionStep>(prompt.Command)
         .Add<CallbackStep>(*this, [this, target] { _voiceoverRepeatTarget = target->ContentIdentifier(); })
         .Add<ImpressionEventStep>(PromptImpression())
@@ -362,17 +362,17 @@ SessionItemPtr RunnerGameSession::ChooseDistraction(const std::vector<SessionIte
 void RunnerGameSession::SetSessionTargetDistractionItems(SessionItemPtr targetItem, SessionItemPtr distractionItem) {
     _currentTargetItem = std::move(targetItem);
     _currentDistractionItem = std::move(distractionItem);
-    const auto* target = ItemOf(_currentTargetItem->ContentIdentifier());
-    _firstLaneItem->InitItem(_currentTargetItem->ContentIdentifier(), target ? target->ItemPrefab : ObjectTemplate());
+    _firstLaneItem->InitItem(_currentTargetItem->ContentIdentifier(),
+                             PrefabOf(_currentTargetItem->ContentIdentifier()));
     if (_currentDistractionItem) {
-        const auto* distraction = ItemOf(_currentDistractionItem->ContentIdentifier());
         _secondLaneItem->InitItem(_currentDistractionItem->ContentIdentifier(),
-                                  distraction ? distraction->ItemPrefab : ObjectTemplate());
+                                  PrefabOf(_currentDistractionItem->ContentIdentifier()));
     }
 }
 
-const RaceThroughItemScriptableObject* RunnerGameSession::ItemOf(const std::string& contentIdentifier) const {
-    return _parts.Items.GetItemDataByContentIdentifier(contentIdentifier);
+ObjectTemplate RunnerGameSession::PrefabOf(const std::string& contentIdentifier) const {
+    const auto* item = _parts.Items.GetItemDataByContentIdentifier(contentIdentifier);
+    return item ? item->ItemPrefab : ObjectTemplate();
 }
 
 RaceThroughItem3dScript* RunnerGameSession::GetItemByIdentifier(const std::string& identifier) const {
@@ -444,7 +444,7 @@ void RunnerGameSession::OnCorrectCollision(const std::string& contentIdentifier)
     auto feedback = std::make_shared<Mission>();
     feedback
         ->Add<ShowItemPanelStep>(RaceThroughLearningState::VoiceTextNoQuestion, _parts.Ui.PromptsUI(), praiseText,
-                                 std::string())
+                                 ObjectTemplate())
         .Add<CommandMissionStep>(praiseCommand);
     StartAdditionalMission(feedback);
 
@@ -472,7 +472,8 @@ void RunnerGameSession::OnCorrectCollision(const std::string& contentIdentifier)
 }
 
 void RunnerGameSession::ShowWordSlot(const std::string& contentIdentifier) {
-    _parts.Ui.SessionUI().ShowItemWithPrefab(_sessionData.CalculateSuccessfulItemsCount() - 1, contentIdentifier);
+    _parts.Ui.SessionUI().ShowItemWithPrefab(_sessionData.CalculateSuccessfulItemsCount() - 1,
+                                             PrefabOf(contentIdentifier));
 }
 
 void RunnerGameSession::Win() {
@@ -515,7 +516,7 @@ Task<> RunnerGameSession::PlayNegativeFeedbackSequence(Lifetime, SessionItemPtr 
         ->Add<ShowItemPanelStep>(target->LearningState(), _parts.Ui.PromptsUI(),
                                  BuildIWantNotTextForItemsText(correction.FirstTextFormat, distractor->Word(),
                                                                correction.SecondTextFormat, target->Word()),
-                                 target->ContentIdentifier())
+                                 PrefabOf(target->ContentIdentifier()))
         .Add<CommandMissionStep>(correction.Command)
         .Add<DelayStep>(0.5f)
         .Add<CallbackStep>(*this, [this] { ResetCurrentItems(); });

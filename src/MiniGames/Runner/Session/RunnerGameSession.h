@@ -3,6 +3,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Lifetime.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Learning/Session/Impression.h"
 #include "MiniGames/Runner/Rewards/RunnerRewards.h"
 #include "MiniGames/Runner/Session/RaceThroughGameSessionItem.h"
@@ -144,7 +145,8 @@ private:
                         ImpressionResultType result) const;
     static std::vector<ImpressionFlagsType> FlagsFor(RaceThroughLearningState learningState);
     LanguageNodeImpressionEntity PromptImpression() const;
-    const struct RaceThroughItemScriptableObject* ItemOf(const std::string& contentIdentifier) const;
+    /// Empty for a word that the game has no picture for.
+    ObjectTemplate PrefabOf(const std::string& contentIdentifier) const;
     RaceThroughItem3dScript* GetItemByIdentifier(const std::string& identifier) const;
     void ShowWordSlot(const std::string& contentIdentifier);
     Vec3 LaneEnd(float laneX) const;

@@ -1,7 +1,6 @@
 #include "MiniGames/Runner/Ui/RunnerUIScript.h"
 
 #include "Engine/Animation/Tweens.h"
-#include "Engine/Assets/Assets.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/Image.h"
@@ -11,6 +10,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "Foundation/Games/SharedEvents.h"
 #include "MiniGameFramework/Widgets/TextScripts.h"
+#include "MiniGameFramework/Widgets/UIItem3dScript.h"
 #include "MiniGames/Runner/Audio/RunnerSFXScript.h"
 
 #include <algorithm>
@@ -23,10 +23,6 @@ namespace {
 constexpr char TappedProgressBar[] = "runner_progress_bar_tapped";
 constexpr float SlotSpacing = 16;
 constexpr float LargestSlot = 120;
-
-std::string WordSprite(const std::string& contentIdentifier) {
-    return "words/" + contentIdentifier;
-}
 
 } // namespace
 
@@ -103,20 +99,20 @@ void RaceThroughPromptsUIScript::HideItemPanel() {
 }
 
 void RaceThroughPromptsUIScript::ShowItemPanelObject() {
-    _itemPicture.Object().SetActive(true);
+    _item3dContainer.SetActive(true);
 }
 
 void RaceThroughPromptsUIScript::HideItemPanelObject() {
-    _itemPicture.Object().SetActive(false);
+    _item3dContainer.SetActive(false);
 }
 
-void RaceThroughPromptsUIScript::SetItemPanelPrefab(const std::string& contentIdentifier) {
-    _itemPicture.SetSprite(Assets::GetSprite(WordSprite(contentIdentifier)));
+void RaceThroughPromptsUIScript::SetItemPanelPrefab(const ObjectTemplate& itemPrefab) {
+    _item3d.InitItem(itemPrefab);
 }
 
 void RaceThroughPromptsUIScript::SetItemPanelText(const std::string& text) {
     // Without a picture or a question mark, as for praise, the words take the whole panel.
-    const bool hasPicture = _itemPicture.Object().IsActive() || _questionMark.IsActive();
+    const bool hasPicture = _item3dContainer.IsActive() || _questionMark.IsActive();
     UiRect::Of(_messageText.Object())
         .SetPlace(hasPicture ? Place::Fill({300, 30, 30, 30}) : Place::Fill({30, 30, 30, 30}));
     _messageText.SetText(text);
@@ -127,17 +123,12 @@ const std::string& RaceThroughPromptsUIScript::Text() const {
 }
 
 void RaceThroughPromptsUIScript::ShowItemPanelObjectAnimated() {
-    SceneObject& picture = _itemPicture.Object();
-    Tweens::Kill(picture);
-    picture.SetLocalScale(1.0f);
-    Tweens::PunchScale(picture, Vec3(0.3f), 0.4f, 3, 1);
+    _item3d.PlayScaleEffect();
     _sfx->PlayItemPop();
 }
 
 void RaceThroughPromptsUIScript::HideItemPanelObjectAnimated() {
-    SceneObject& picture = _itemPicture.Object();
-    Tweens::Kill(picture);
-    Tweens::Scale(picture, 0.0f, 0.4f).SetEase(Ease::InCubic);
+    _item3d.PlayScaleDownEffect();
 }
 
 void RaceThroughPromptsUIScript::ReplaceItemPanelObjectWithQuestionMark(float delayBefore) {
@@ -162,6 +153,34 @@ void RaceThroughPromptsUIScript::HideQuestionMark() {
     _questionMark.SetActive(false);
 }
 
+void SessionSlotItemScript::ShowItem() {
+    _itemBackground.SetActive(true);
+    _item3d.Show();
+    _questionMark.SetActive(false);
+}
+
+void SessionSlotItemScript::HideItem() {
+    _itemBackground.SetActive(false);
+    _item3d.Hide();
+    _questionMark.SetActive(true);
+}
+
+void SessionSlotItemScript::SetItemPrefab(const ObjectTemplate& itemPrefab) {
+    _item3d.InitItem(itemPrefab);
+}
+
+bool SessionSlotItemScript::IsItemShown() const {
+    return _item3d.Object().IsActive();
+}
+
+SessionSlotItemScript& AddSessionSlotItem(UiRect& parent, std::string name, const Place& place) {
+    UiRect& slot = Ui::AddBox(parent, std::move(name), place);
+    Image& background = Ui::AddImage(slot, "Background", Place::Fill(), "ui/round_night", Palette::Paper);
+    UIItem3dScript& item = AddItemSlot(slot.Object(), "Item3d", Place::Fill({8, 8, 8, 8}));
+    Image& questionMark = Ui::AddImage(slot, "QuestionMark", Place::Fill(), "runner/question");
+    return slot.Object().AddComponent<SessionSlotItemScript>(background.Object(), item, questionMark.Object());
+}
+
 void RaceThroughSessionUIScript::SetTime(float seconds) {
     const int size = static_cast<int>(_timeText.Style().Size);
     _timeText.SetText(FloatNumbersFormatUtils::FormatValueForUIText(
@@ -181,7 +200,7 @@ void RaceThroughSessionUIScript::SetActiveStarsCount(int count) {
 
 void RaceThroughSessionUIScript::GenerateItemsSlots(int numberOfItems) {
     _slotsPanel.Object().DestroyChildren();
-    _slots.clear();
+    _sessionSlotItems.clear();
     const float width = _slotsPanel.Size().x;
     // Any count fits: the slots shrink as a chosen word joins the run.
     const float side =
@@ -191,23 +210,22 @@ void RaceThroughSessionUIScript::GenerateItemsSlots(int numberOfItems) {
         -(side * static_cast<float>(numberOfItems) + SlotSpacing * static_cast<float>(numberOfItems - 1)) / 2;
     for (int index = 0; index < numberOfItems; ++index) {
         const float x = start + side / 2 + static_cast<float>(index) * (side + SlotSpacing);
-        Image& slot = Ui::AddImage(_slotsPanel, "Slot" + std::to_string(index), Place::Center({x, 0}, {side, side}),
-                                   "ui/round_night", Palette::Paper);
-        Image& picture = Ui::AddImage(slot, "Picture", Place::Fill({8, 8, 8, 8}));
-        picture.Object().SetActive(false);
-        _slots.push_back(&picture);
+        SessionSlotItemScript& slot =
+            AddSessionSlotItem(_slotsPanel, "Slot" + std::to_string(index), Place::Center({x, 0}, {side, side}));
+        slot.HideItem();
+        _sessionSlotItems.push_back(&slot);
     }
 }
 
-void RaceThroughSessionUIScript::ShowItemWithPrefab(int itemIndex, const std::string& contentIdentifier) {
-    if (itemIndex < 0 || itemIndex >= static_cast<int>(_slots.size())) {
+void RaceThroughSessionUIScript::ShowItemWithPrefab(int itemIndex, const ObjectTemplate& itemPrefab) {
+    if (itemIndex < 0 || itemIndex >= static_cast<int>(_sessionSlotItems.size())) {
         return;
     }
-    Image& picture = *_slots[itemIndex];
-    picture.SetSprite(Assets::GetSprite(WordSprite(contentIdentifier)));
-    picture.Object().SetActive(true);
-    picture.Object().SetLocalScale(0.0f);
-    Tweens::Scale(picture.Object(), 1.0f, 0.35f).SetEase(Ease::OutBack);
+    SessionSlotItemScript& slot = *_sessionSlotItems[itemIndex];
+    slot.SetItemPrefab(itemPrefab);
+    slot.ShowItem();
+    slot.Object().SetLocalScale(0.0f);
+    Tweens::Scale(slot.Object(), 1.0f, 0.35f).SetEase(Ease::OutBack);
 }
 
 void RaceThroughSessionUIScript::OnProgressTapped() {

@@ -11,7 +11,9 @@ class Button;
 class IEndGameComponent;
 class Image;
 class Label;
+class UIItem3dScript;
 class UiRect;
+struct Place;
 } // namespace Brindle
 
 namespace Brindle::Runner {
@@ -55,12 +57,13 @@ private:
     bool _wasRightButtonTapped = false;
 };
 
-/// The panel that asks for the word: its picture, or a question mark, and the sentence.
+/// The panel that asks for the word: its turning item, or a question mark, and the sentence.
 class RaceThroughPromptsUIScript final : public Component {
 public:
-    RaceThroughPromptsUIScript(SceneObject& itemPanel, Image& itemPicture, SceneObject& questionMark,
-                               Label& messageText)
-        : _itemPanel(itemPanel), _itemPicture(itemPicture), _questionMark(questionMark), _messageText(messageText) {}
+    RaceThroughPromptsUIScript(SceneObject& itemPanel, SceneObject& item3dContainer, UIItem3dScript& item3d,
+                               SceneObject& questionMark, Label& messageText)
+        : _itemPanel(itemPanel), _item3dContainer(item3dContainer), _item3d(item3d), _questionMark(questionMark),
+          _messageText(messageText) {}
 
     void Construct(RunnerSFXScript& sfx) { _sfx = &sfx; }
 
@@ -68,7 +71,7 @@ public:
     void HideItemPanel();
     void ShowItemPanelObject();
     void HideItemPanelObject();
-    void SetItemPanelPrefab(const std::string& contentIdentifier);
+    void SetItemPanelPrefab(const ObjectTemplate& itemPrefab);
     void SetItemPanelText(const std::string& text);
     void ShowItemPanelObjectAnimated();
     void HideItemPanelObjectAnimated();
@@ -80,13 +83,33 @@ public:
 
 private:
     SceneObject& _itemPanel;
-    Image& _itemPicture;
+    SceneObject& _item3dContainer;
+    UIItem3dScript& _item3d;
     SceneObject& _questionMark;
     Label& _messageText;
     RunnerSFXScript* _sfx = nullptr;
     /// The pending change to a question mark, which a new panel cancels.
     Scope _pendingReplace{this};
 };
+
+/// One word slot of the session bar: a question mark until the word is caught, then the word's turning item.
+class SessionSlotItemScript final : public Component {
+public:
+    SessionSlotItemScript(SceneObject& itemBackground, UIItem3dScript& item3d, SceneObject& questionMark)
+        : _itemBackground(itemBackground), _item3d(item3d), _questionMark(questionMark) {}
+
+    void ShowItem();
+    void HideItem();
+    void SetItemPrefab(const ObjectTemplate& itemPrefab);
+    bool IsItemShown() const;
+
+private:
+    SceneObject& _itemBackground;
+    UIItem3dScript& _item3d;
+    SceneObject& _questionMark;
+};
+
+SessionSlotItemScript& AddSessionSlotItem(UiRect& parent, std::string name, const Place& place);
 
 /// The bar with the run time, the ring that counts down to the next star, the stars and the word slots.
 class RaceThroughSessionUIScript final : public Component {
@@ -101,8 +124,9 @@ public:
     void Show() { Object().SetActive(true); }
     void Hide() { Object().SetActive(false); }
     void GenerateItemsSlots(int numberOfItems);
-    void ShowItemWithPrefab(int itemIndex, const std::string& contentIdentifier);
-    int SlotCount() const { return static_cast<int>(_slots.size()); }
+    void ShowItemWithPrefab(int itemIndex, const ObjectTemplate& itemPrefab);
+    int SlotCount() const { return static_cast<int>(_sessionSlotItems.size()); }
+    const SessionSlotItemScript& Slot(int index) const { return *_sessionSlotItems.at(index); }
     void OnProgressTapped();
 
 private:
@@ -110,7 +134,7 @@ private:
     Image& _progressImage;
     std::vector<Image*> _stars;
     UiRect& _slotsPanel;
-    std::vector<Image*> _slots;
+    std::vector<SessionSlotItemScript*> _sessionSlotItems;
     float _fractionPartScale = 0.8f;
 };
 
