@@ -9,5 +9,6 @@ for preset in release sanitize; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
 done
-ctest --preset sanitize --parallel "$(nproc)"
+ctest --preset sanitize --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 tools/window-check.sh
+tools/install-check.sh

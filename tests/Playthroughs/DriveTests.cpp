@@ -61,6 +61,18 @@ TEST_F(DriveTool, InputGoesThroughTheHitTest) {
     EXPECT_TRUE(App().Sees("Tapped Continue"));
 }
 
+// The memory check of the benchmarks makes these round trips: each game is entered from the map and left by the back
+// key alone.
+TEST_F(DriveTool, VisitsEachGameAndComesBackToTheMap) {
+    Run("onboard");
+    for (const char* game : {"maze", "cooking", "runner", "arphoto", "dressup", "garden", "music"}) {
+        const std::string before = App().ActiveSceneName();
+        Run(std::string("visit ") + game + " 1\nmemory");
+        EXPECT_EQ(App().ActiveSceneName(), before) << game;
+        EXPECT_GT(Report.back().value("residentKib", 0), 10'000) << game;
+    }
+}
+
 TEST_F(DriveTool, MistakesEndTheRunWithTheirReason) {
     Run("scene ui_kit");
     const std::pair<const char*, const char*> mistakes[] = {

@@ -111,5 +111,30 @@ TEST_F(VoiceOverPlaythrough, ASentenceJoinedFromItsWordsIsHeardInOrderWithoutAGa
     EXPECT_LT(LargestStep(sound), 0.25f);
 }
 
+TEST_F(VoiceOverPlaythrough, WhileRecordingEachSoundIsReportedInItsGroupAndATapByNameSaysWhereItLanded) {
+    Run("scene voice_overs\nwait 1\ntap Whole\nwait 4\nls\nrecord " + In("words.wav") + "\ntap WordByWord\nwait 4");
+    const auto clips = ClipsHeard();
+    std::vector<std::string> voices;
+    for (const Json& line : Report) {
+        if (line.contains("sound") && line.at("group") == "voice") {
+            voices.push_back(line.at("sound"));
+            EXPECT_GT(line.at("length").get<double>(), 0.2) << line.at("sound");
+        }
+    }
+    // Only what started after the recording began: the second voice-over's two words, not the first one's.
+    ASSERT_EQ(voices.size(), 2u);
+    ASSERT_GE(clips.size(), 3u);
+    EXPECT_THAT(clips[clips.size() - 2].first, HasSubstr(voices[0]));
+    EXPECT_THAT(clips.back().first, HasSubstr(voices[1]));
+
+    const auto listed = std::ranges::find_if(
+        Report, [](const Json& line) { return line.contains("tappable") && line.at("tappable") == "WordByWord"; });
+    const auto tapped = std::ranges::find_if(
+        Report, [](const Json& line) { return line.contains("tapped") && line.at("tapped") == "WordByWord"; });
+    ASSERT_NE(listed, Report.end());
+    ASSERT_NE(tapped, Report.end());
+    EXPECT_EQ(tapped->at("at"), listed->at("at"));
+}
+
 } // namespace
 } // namespace Brindle

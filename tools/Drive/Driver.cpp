@@ -2,6 +2,7 @@
 
 #include "App/Composition.h"
 #include "App/Development/DevelopmentScenes.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
@@ -73,6 +74,15 @@ void Driver::WatchTheEngine() {
             NoteEvent(name);
             Report({{"analytics", name}, {"mask", static_cast<int>(mask)}, {"params", ParametersAsJson(parameters)}});
         });
+    // While recording, what starts to sound and in which group, so that the recording can be checked against it.
+    Global<AudioSystem>().OnAdded().Add(this, [this](const Playback& sound) {
+        if (_recorder) {
+            Report({{"sound", sound.Clip.Name()},
+                    {"group", ToLower(EnumName(sound.Group))},
+                    {"length", std::round(sound.Clip.Length() * 1000) / 1000},
+                    {"volume", sound.Volume * sound.VolumeScale}});
+        }
+    });
 }
 
 void Driver::NoteEvent(std::string_view name) {
@@ -168,6 +178,9 @@ void Driver::Tap(std::string_view name) {
     if (!found) {
         throw DriveError(fmt::format("There is nothing called \"{}\" to tap in \"{}\"", name, ActiveSceneName()));
     }
+    // Where it was, in screenshot pixels, so that a script can tap the same thing in a real window.
+    const Vec2 point = glm::round(Vec2(found->Point.x, Global<Screen>().Size().y - found->Point.y));
+    Report({{"tapped", name}, {"at", {static_cast<int>(point.x), static_cast<int>(point.y)}}});
     Tap(found->Point);
 }
 
@@ -291,6 +304,7 @@ void Driver::Record(std::filesystem::path file) {
     SaveRecording();
     _recordingFile = std::move(file);
     _recorder = std::make_unique<MixRecorder>();
+    Report({{"recording", _recordingFile.string()}});
 }
 
 void Driver::SaveRecording() {

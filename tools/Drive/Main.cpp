@@ -3,9 +3,12 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Text.h"
 #include "Platform/Development/TemporaryFolder.h"
+#include "Platform/Storage/WriteFaults.h"
+#include "Platform/Storage/WriteJournal.h"
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 namespace Brindle {
 namespace {
@@ -13,10 +16,15 @@ namespace {
 struct CommandLine {
     DriverOptions Options;
     std::filesystem::path Script;
+    std::filesystem::path WriteLog;
+    std::optional<int> FailingWrite;
 };
 
 [[noreturn]] void ThrowUsage() {
-    throw DriveError("usage: brindle-drive [--data DIR] [--seed N] [--size WxH] [SCRIPT]\nCommands, one a line:\n" +
+    throw DriveError("usage: brindle-drive [--data DIR] [--seed N] [--size WxH] [--write-log FILE] [--fail-write N]\n"
+                     "                     [SCRIPT]\n"
+                     "--write-log adds each change to the data folder to FILE; --fail-write fails write N\n"
+                     "(from 0) as a full disk would.\nCommands, one a line:\n" +
                      DescribeCommands());
 }
 
@@ -48,6 +56,10 @@ CommandLine Parse(const std::vector<std::string_view>& arguments) {
             result.Options.Seed = Number<uint64_t>(arguments[++index]);
         } else if (argument == "--size" && hasValue) {
             result.Options.Size = ParseSize(arguments[++index]);
+        } else if (argument == "--write-log" && hasValue) {
+            result.WriteLog = arguments[++index];
+        } else if (argument == "--fail-write" && hasValue) {
+            result.FailingWrite = Number<int>(arguments[++index]);
         } else if (!argument.starts_with('-') && result.Script.empty()) {
             result.Script = argument;
         } else {
@@ -67,10 +79,28 @@ void Drive(CommandLine commandLine) {
         commandLine.Options.DataFolder = scratch.emplace().Path();
     }
     commandLine.Options.Output = [](const Json& line) { std::cout << DumpJson(line) << std::endl; };
+    if (!commandLine.WriteLog.empty()) {
+        WriteJournal::Open(commandLine.WriteLog);
+    }
+    // The writes are counted for whoever fails them in turn; the count includes those of the quit.
+    const auto faults = std::make_shared<WriteFaults>();
+    const bool countsWrites = commandLine.FailingWrite || !commandLine.WriteLog.empty();
+    if (countsWrites) {
+        if (commandLine.FailingWrite) {
+            faults->FailOne(*commandLine.FailingWrite);
+        }
+        commandLine.Options.Overrides = [faults](Container& container) {
+            container.Unbind<WriteFaults>();
+            container.BindShared(faults);
+        };
+    }
 
     Driver driver(std::move(commandLine.Options));
     RunScript(driver, commandLine.Script.empty() ? std::cin : file);
     driver.Quit();
+    if (countsWrites) {
+        std::cout << DumpJson(Json{{"writes", faults->WriteCount()}}) << std::endl;
+    }
 }
 
 } // namespace

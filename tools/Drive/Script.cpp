@@ -4,6 +4,7 @@
 #include "Drive/Monkey.h"
 #include "Drive/Onboard.h"
 #include "Drive/Play/PlayGame.h"
+#include "Drive/State.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Text.h"
@@ -13,6 +14,8 @@
 #include "Platform/Device/NetworkSwitch.h"
 #include "Platform/Headless/VirtualMicrophone.h"
 
+#include <fstream>
+#include <malloc.h>
 #include <sstream>
 
 namespace Brindle {
@@ -131,6 +134,29 @@ void Recognize(Driver& driver, const Arguments& arguments) {
     driver.Report({{"recognized", ParseJson(outcome.FinalResult)}});
 }
 
+void VisitCommand(Driver& driver, const Arguments& arguments) {
+    VisitGame(driver, arguments.Words[0], arguments.Words.size() == 2 ? arguments.Seconds(1) : 1.0);
+}
+
+/// The process's resident memory, as the kernel counts it, for checks that a long run does not grow. The heap in use
+/// and the free memory that the allocator keeps tell a leak from memory that is only not given back.
+void ReportMemory(Driver& driver, const Arguments&) {
+    long resident = -1;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            resident = ParseNumber<long>(Trim(line.substr(6, line.size() - 6 - 3))).value_or(-1);
+        }
+    }
+    if (resident < 0) {
+        throw DriveError("The kernel does not say the resident memory");
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    driver.Report({{"residentKib", resident},
+                   {"heapKib", (heap.uordblks + heap.hblkhd) / 1024},
+                   {"keptFreeKib", heap.fordblks / 1024}});
+}
+
 void RunMonkeyCommand(Driver& driver, const Arguments& arguments) {
     if (arguments.Words.size() == 2) {
         RunMonkeyInGame(driver, arguments.Seconds(0), arguments.Words[1]);
@@ -166,10 +192,13 @@ constexpr ScriptCommand Commands[] = {
     {"online", "on | off", 1, 1, SwitchNetwork},
     {"doc", "PATH", 1, 1,
      [](Driver& driver, const Arguments& given) { driver.Report({{"doc", driver.Document(given.Text)}}); }},
+    {"state", "", 0, 0, [](Driver& driver, const Arguments&) { driver.Report({{"state", DescribeState(driver)}}); }},
     {"scene", "NAME", 1, 1, [](Driver& driver, const Arguments& given) { driver.OpenScene(given.Text); }},
     {"onboard", "", 0, 0, [](Driver& driver, const Arguments&) { Onboard(driver); }},
     {"play", "GAME", 1, 1, [](Driver& driver, const Arguments& given) { PlayGame(driver, given.Text); }},
     {"monkey", "SECONDS [GAME]", 1, 2, RunMonkeyCommand},
+    {"visit", "GAME [SECONDS]", 1, 2, VisitCommand},
+    {"memory", "", 0, 0, ReportMemory},
 };
 
 void RunCommand(Driver& driver, std::string_view line) {

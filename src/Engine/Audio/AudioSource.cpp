@@ -130,8 +130,13 @@ void AudioSource::OnDisable() {
 
 std::shared_ptr<Playback> AudioSource::StartPlayback(const AudioClip& clip, float volumeScale, double position) {
     std::erase_if(_playbacks, [](const auto& playback) { return playback->State == PlaybackState::Ended; });
-    auto playback =
-        std::make_shared<Playback>(Playback{.Clip = clip, .VolumeScale = volumeScale, .Position = position});
+    // Born with the source's settings, so that whoever hears of its start hears its group and volume too.
+    auto playback = std::make_shared<Playback>(Playback{.Clip = clip,
+                                                        .Group = _group,
+                                                        .Volume = _mute ? 0.0f : _volume,
+                                                        .VolumeScale = volumeScale,
+                                                        .Pitch = _pitch,
+                                                        .Position = position});
     _playbacks.push_back(playback);
     Global<AudioSystem>().Add(playback);
     return playback;

@@ -35,7 +35,8 @@ void AudioSystem::SetOutput(std::unique_ptr<IAudioOutput> output) {
 }
 
 void AudioSystem::Add(std::shared_ptr<Playback> playback) {
-    _entries.push_back({std::move(playback)});
+    _entries.push_back({playback});
+    _added.Invoke(*playback);
 }
 
 const AudioClip& AudioSystem::KeptClip(std::string_view path) {

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioGroup.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioOutput.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Lifetime.h"
 
 #include <array>
@@ -38,6 +39,8 @@ public:
     void SetOutput(std::unique_ptr<IAudioOutput> output);
 
     void Add(std::shared_ptr<Playback> playback);
+    /// Heard by whoever needs to know what sounds and when, such as a recording that is checked afterwards.
+    Event<const Playback&>& OnAdded() { return _added; }
     /// Loads a clip once, and keeps it.
     const AudioClip& KeptClip(std::string_view path);
 
@@ -58,6 +61,7 @@ private:
     std::vector<Entry> _entries;
     std::map<std::string, AudioClip, std::less<>> _keptClips;
     std::array<float, 4> _decibels{};
+    Event<const Playback&> _added;
     std::unique_ptr<AudioMixer> _mixer;
     /// After the mixer, so that it stops pulling before the mixer goes.
     std::unique_ptr<IAudioOutput> _output;

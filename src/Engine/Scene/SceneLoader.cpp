@@ -4,9 +4,17 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/ComponentScheduler.h"
 
+#include <malloc.h>
+
 namespace Brindle {
 
 namespace {
+
+// Each thread that allocates would otherwise get an arena of its own, whose freed pages stay with the process: over
+// many trips from the hub to a game and back, the decoders' and the players' arenas grew resident memory by a third
+// while the memory in use stayed flat. One arena, trimmed when a scene is unloaded, stays level. Threads keep their
+// small caches, so they seldom wait for it. It is set before main, ahead of every thread.
+[[maybe_unused]] const bool IsAllocatorLimited = mallopt(M_ARENA_MAX, 1) == 1;
 
 std::unique_ptr<Scene> MakePersistentScene(SceneLoader& loader) {
     auto scene = std::make_unique<Scene>("app", nullptr);
@@ -161,6 +169,9 @@ void SceneLoader::Unload(size_t firstIndex) {
         const auto last = std::move(_loaded.back());
         _loaded.pop_back();
     }
+    // Gives back the pages that the scenes freed; the allocator would keep them, and the hub would carry the peak of
+    // every game played.
+    malloc_trim(0);
 }
 
 void SceneLoader::UnloadAll() {

@@ -23,8 +23,8 @@ void BuildMicroGamesMenu(Scene& scene) {
     Canvas& canvas = Ui::AddCanvas(scene.Root(), "MicroGames", 0);
     UiRect& backdrop = Ui::AddBox(canvas, "Backdrop");
     backdrop.BlocksTouches = true;
-    Ui::AddBackground(backdrop, "ui/sky/starry");
-    Ui::AddImage(canvas, "Clouds", Place::Bottom({0, -150}, {3840, 600}), "ui/sky/clouds");
+    // Inside the big top of the map, so that the menu is a place of its own.
+    Ui::AddBackground(backdrop, "microgames/tent");
 
     ScrollView& view = Ui::AddScrollView(canvas, "Tiles", Place::Fill());
     SceneObject& content = view.Content().Object();

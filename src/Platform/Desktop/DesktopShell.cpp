@@ -8,6 +8,8 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Scene/SceneLoader.h"
+#include "Platform/Desktop/FrameTrace.h"
 #include "Platform/Desktop/GlWindow.h"
 #include "Platform/Desktop/SdlAudio.h"
 #include "Platform/Desktop/SdlSystem.h"
@@ -60,6 +62,10 @@ void DesktopShell::InstallDevices(Container& container) {
     container.Bind<IClipboard, SdlSystem>().As<IScreenSleep>().As<IUrlOpener>();
 }
 
+bool DesktopShell::ShowError(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 void DesktopShell::Run() {
     _lastFrame = Clock::now();
     while (!Application::IsQuitRequested()) {
@@ -71,6 +77,10 @@ void DesktopShell::Run() {
 }
 
 void DesktopShell::RunFrame() {
+    FrameTrace* trace = FrameTrace::Get();
+    if (trace != nullptr) {
+        trace->BeginFrame();
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) {
         Dispatch(event);
     }
@@ -86,6 +96,10 @@ void DesktopShell::RunFrame() {
     const Clock::time_point now = Clock::now();
     _runtime.RunFrame(std::chrono::duration<double>(now - std::exchange(_lastFrame, now)).count());
     Failures::Guard([] { Global<Renderer>().DrawFrame(); });
+    if (trace != nullptr) {
+        const Scene* active = Scenes().Active();
+        trace->EndFrame(active != nullptr ? std::string_view(active->Name()) : std::string_view("-"));
+    }
 }
 
 // SDL reports touches as the left mouse button too.
@@ -101,6 +115,9 @@ void DesktopShell::Dispatch(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT) {
             const auto feed = event.type == SDL_MOUSEBUTTONDOWN ? Input::FeedPointerDown : Input::FeedPointerUp;
             feed(ToScreen(event.button.x, event.button.y));
+            if (FrameTrace* trace = FrameTrace::Get(); trace != nullptr && event.type == SDL_MOUSEBUTTONUP) {
+                trace->NoteTap();
+            }
         }
         break;
     case SDL_KEYDOWN:

@@ -23,6 +23,10 @@ public:
 
     static void InstallDevices(Container& container);
 
+    /// A message box of its own, for what ends the app before its window can say it. It waits for the user, and
+    /// answers false when there is no display to show it on.
+    static bool ShowError(const std::string& title, const std::string& text);
+
     /// Returns when the window is closed or the app asks to quit.
     void Run();
 

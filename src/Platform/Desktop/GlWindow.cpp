@@ -1,6 +1,7 @@
 #include "Platform/Desktop/GlWindow.h"
 
 #include "Platform/Desktop/DriverLeaks.h"
+#include "Platform/Desktop/FrameTrace.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -75,7 +76,15 @@ void* GlWindow::FunctionAddress(const char* name) {
 }
 
 void GlWindow::SwapBuffers() {
+    FrameTrace* trace = FrameTrace::Get();
+    if (trace != nullptr) {
+        const glm::ivec2 size = DrawableSize();
+        trace->BeforeSwap(SDL_GL_GetProcAddress, size.x, size.y);
+    }
     SDL_GL_SwapWindow(_window.get());
+    if (trace != nullptr) {
+        trace->AfterSwap();
+    }
 }
 
 } // namespace Brindle

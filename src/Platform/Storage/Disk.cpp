@@ -1,6 +1,7 @@
 #include "Platform/Storage/Disk.h"
 
 #include "Engine/Core/Log.h"
+#include "Platform/Storage/WriteJournal.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace Brindle::Disk {
 
@@ -26,7 +28,16 @@ Result Check(Result result, const fs::path& path) {
     return result;
 }
 
-void WriteAll(const Descriptor& target, std::string_view bytes, const fs::path& path) {
+[[noreturn]] void ThrowFull(const fs::path& path) {
+    throw std::system_error(std::make_error_code(std::errc::no_space_on_device), path.filename().string());
+}
+
+/// A failing write still fills the disk with its first half, as one does when the space runs out.
+void WriteAll(const Descriptor& target, std::string_view bytes, const fs::path& path, Fault fault = Fault::None) {
+    if (fault == Fault::Write) {
+        WriteAll(target, bytes.substr(0, bytes.size() / 2), path);
+        ThrowFull(path);
+    }
     while (!bytes.empty()) {
         bytes.remove_prefix(Check(TEMP_FAILURE_RETRY(write(target.Number(), bytes.data(), bytes.size())), path));
     }
@@ -38,6 +49,22 @@ fs::path HomeFolder() {
     }
     const passwd* user = getpwuid(getuid());
     return user != nullptr ? user->pw_dir : ".";
+}
+
+std::optional<std::string> DigestOfFile(const fs::path& file) {
+    const std::optional<std::string> bytes = Read(file);
+    return bytes ? std::optional(WriteJournal::DigestOf(*bytes)) : std::nullopt;
+}
+
+/// A path and every file below it, each becoming missing.
+std::vector<WriteJournal::Outcome> Removals(const fs::path& path) {
+    std::vector<WriteJournal::Outcome> outcomes{{path, std::nullopt}};
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(path, error); !error && entry != fs::recursive_directory_iterator();
+         entry.increment(error)) {
+        outcomes.push_back({entry->path(), std::nullopt});
+    }
+    return outcomes;
 }
 
 } // namespace
@@ -64,34 +91,54 @@ std::optional<std::string> Read(const fs::path& file) {
     return bytes;
 }
 
-void Replace(const fs::path& file, std::string_view bytes) {
-    const fs::path folder = file.parent_path();
-    MakeFolders(folder);
-    // One draft name for each folder: what a killed process left behind is reused instead of piling up.
-    const fs::path draft = folder / ".draft";
-    try {
-        const Descriptor target(draft, O_WRONLY | O_CREAT | O_TRUNC);
-        WriteAll(target, bytes, file);
-        Check(fsync(target.Number()), file);
-        Check(rename(draft.c_str(), file.c_str()), file);
-    } catch (const std::system_error&) {
-        unlink(draft.c_str());
-        throw;
-    }
-    // Makes the rename outlast a power cut. Some file systems cannot sync a folder, which is no failure.
-    fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number());
+void Replace(const fs::path& file, std::string_view bytes, Fault fault) {
+    const auto outcomes = [&] { return std::vector<WriteJournal::Outcome>{{file, WriteJournal::DigestOf(bytes)}}; };
+    WriteJournal::Around(outcomes, [&] {
+        const fs::path folder = file.parent_path();
+        MakeFolders(folder);
+        // One draft name for each folder: what a killed process left behind is reused instead of piling up.
+        const fs::path draft = folder / ".draft";
+        try {
+            const Descriptor target(draft, O_WRONLY | O_CREAT | O_TRUNC);
+            WriteAll(target, bytes, file, fault);
+            Check(fault == Fault::Sync ? (errno = ENOSPC, -1) : fsync(target.Number()), file);
+            Check(fault == Fault::Rename ? (errno = ENOSPC, -1) : rename(draft.c_str(), file.c_str()), file);
+        } catch (const std::system_error&) {
+            unlink(draft.c_str());
+            throw;
+        }
+        // Makes the rename outlast a power cut. Some file systems cannot sync a folder, which is no failure.
+        fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Number());
+    });
 }
 
-void Append(const fs::path& file, std::string_view bytes) {
-    MakeFolders(file.parent_path());
-    const Descriptor target(file, O_WRONLY | O_CREAT | O_APPEND);
-    const auto oldSize = fs::file_size(file);
-    try {
-        WriteAll(target, bytes, file);
-    } catch (const std::system_error&) {
-        fs::resize_file(file, oldSize);
-        throw;
-    }
+void Append(const fs::path& file, std::string_view bytes, Fault fault) {
+    const auto outcomes = [&] {
+        return std::vector<WriteJournal::Outcome>{
+            {file, WriteJournal::DigestOf(Read(file).value_or(std::string()).append(bytes))}};
+    };
+    WriteJournal::Around(outcomes, [&] {
+        MakeFolders(file.parent_path());
+        const Descriptor target(file, O_WRONLY | O_CREAT | O_APPEND);
+        const auto oldSize = fs::file_size(file);
+        try {
+            WriteAll(target, bytes, file, fault == Fault::None ? fault : Fault::Write);
+        } catch (const std::system_error&) {
+            fs::resize_file(file, oldSize);
+            throw;
+        }
+    });
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    const auto outcomes = [&] {
+        return std::vector<WriteJournal::Outcome>{{to, DigestOfFile(from)}, {from, std::nullopt}};
+    };
+    WriteJournal::Around(outcomes, [&] { fs::rename(from, to); });
+}
+
+void Remove(const fs::path& fileOrFolder) {
+    WriteJournal::Around([&] { return Removals(fileOrFolder); }, [&] { fs::remove_all(fileOrFolder); });
 }
 
 void MakeFolders(const fs::path& folder) {

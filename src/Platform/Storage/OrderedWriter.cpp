@@ -20,21 +20,22 @@ void AppendBounded(const FileChange& change) {
     std::error_code error;
     if (const auto size = fs::file_size(change.Path, error);
         !error && size + change.Bytes.size() > change.MaximumBytes) {
-        fs::rename(change.Path, change.Path.string() + ".old");
+        Disk::Rename(change.Path, change.Path.string() + ".old");
     }
-    Disk::Append(change.Path, change.Bytes);
+    Disk::Append(change.Path, change.Bytes, change.Fault);
 }
 
 void Apply(const FileChange& change) {
-    if (change.MustFail) {
-        throw std::system_error(std::make_error_code(std::errc::no_space_on_device), change.Path.filename().string());
-    }
     if (change.Action == FileChange::Kind::Delete) {
-        fs::remove_all(change.Path);
+        if (change.Fault != Disk::Fault::None) {
+            throw std::system_error(std::make_error_code(std::errc::io_error), change.Path.filename().string());
+        }
+        Disk::Remove(change.Path);
     } else if (change.Action == FileChange::Kind::Append) {
         AppendBounded(change);
-    } else if (!AlreadyHolds(change.Path, change.Bytes)) {
-        Disk::Replace(change.Path, change.Bytes);
+    } else if (change.Fault != Disk::Fault::None || !AlreadyHolds(change.Path, change.Bytes)) {
+        // An injected failure is always tried, so that every write that a test fails is one that fails.
+        Disk::Replace(change.Path, change.Bytes, change.Fault);
     }
 }
 
@@ -83,7 +84,8 @@ std::vector<std::exception_ptr> OrderedWriter::TakeFailures() {
 // one directly before it.
 void OrderedWriter::DropSupersededBy(const FileChange& change) {
     const auto isSuperseded = [&](const Change& older) {
-        return older->Action == change.Action && !older->MustFail && !change.MustFail && older->Path == change.Path;
+        return older->Action == change.Action && older->Fault == Disk::Fault::None &&
+               change.Fault == Disk::Fault::None && older->Path == change.Path;
     };
     if (change.Action == FileChange::Kind::ReplaceLatest) {
         _waiting.remove_if(isSuperseded);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Storage/Disk.h"
+
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
@@ -22,7 +24,7 @@ struct FileChange {
     /// For `Append`: the size at which the file starts again.
     std::size_t MaximumBytes = 0;
     /// Set by `WriteFaults`.
-    bool MustFail = false;
+    Disk::Fault Fault = Disk::Fault::None;
 };
 
 /// The thread behind `FileStore`, which applies changes in the order of their arrival. It finishes them all before it

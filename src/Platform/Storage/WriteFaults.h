@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Storage/Disk.h"
+
 #include <optional>
 
 namespace Brindle {
@@ -18,6 +20,12 @@ public:
 
     /// Asked once for each write, on the main thread, when it is issued.
     bool NextWriteFails() { return _count++ == _failingWrite || _isFailingAll; }
+    /// As `NextWriteFails`, for a file: the failing step takes turns, so that a run of failures meets each.
+    Disk::Fault NextFileWriteFault() {
+        constexpr Disk::Fault Steps[] = {Disk::Fault::Write, Disk::Fault::Sync, Disk::Fault::Rename};
+        const int write = _count;
+        return NextWriteFails() ? Steps[write % 3] : Disk::Fault::None;
+    }
 
 private:
     int _count = 0;

@@ -122,6 +122,25 @@ TEST_F(SoundRenderingTest, EachSpokenWordOfASongStartsOnItsTimeAndKeepsItAboveTh
     }
 }
 
+TEST_F(SoundRenderingTest, WordsSpokenOverLoudMusicStayAVoiceOversStepAboveIt) {
+    // Music as full as a cut scene's, and one line in the middle of it.
+    const Score score =
+        ParseScores("part lead celesta volume 120\npart pad slow-strings volume 120\npart kit drums volume 110\n"
+                    "lead: /8 c5 e5 g5 e5 f5 a5 g5 e5 c5 e5 g5 c6 g5 a5 f5 g5 c5 e5 g5 e5 f5 a5 g5 e5\n"
+                    "pad: /1 c4+e4+g4 f3+a3+c4 g3+b3+d4\nkit: /8 ( kick . hat . snare . hat . )x3\n"
+                    "say \"Hello! Come and fly with me!\" at 2",
+                    "track")
+            .front();
+    const Pcm whole = RenderScore(score, Voices);
+    const std::span<const float> samples = whole.Samples;
+    const auto at = [&](double seconds) {
+        return static_cast<std::size_t>(std::lround(seconds * whole.Frequency)) * whole.Channels;
+    };
+    const double musicAlone = Decibels(samples.subspan(at(0.3), at(1.5)));
+    const double withWords = Decibels(samples.subspan(at(2.2), at(1.0)));
+    EXPECT_GT(withWords - musicAlone, VoiceLoudness - MusicLoudness - 4);
+}
+
 TEST_F(SoundRenderingTest, VoicesAreTrimmedEquallyLoudAndCached) {
     const std::vector<SpokenLine> lines{{"Banana!", ""}, {"Banana!", "boy"}, {"Banana!", "narrator"}, {"?", "girl"}};
     const std::vector<Bytes> files = Voices.Synthesize(lines);

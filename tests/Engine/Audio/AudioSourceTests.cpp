@@ -1,8 +1,10 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/SampleReader.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Global.h"
 #include "Engine/Core/Time.h"
 #include "Platform/Headless/MixRecorder.h"
 #include "Support/EngineTest.h"
@@ -121,6 +123,21 @@ TEST_F(AudioSourceTest, VolumesMultiplyAndOnlyLooseSoundsOutliveTheScene) {
     EXPECT_NEAR(heard(), 0.01, 1e-4);
     SetGroupDecibels(AudioGroup::Effects, -80);
     EXPECT_EQ(heard(), 0);
+}
+
+TEST_F(AudioSourceTest, ASoundIsAnnouncedWithItsSourcesGroupAndVolumeAsItStarts) {
+    std::vector<std::tuple<std::string, AudioGroup, float>> started;
+    Global<AudioSystem>().OnAdded().Add(&Source, [&](const Playback& sound) {
+        started.emplace_back(sound.Clip.Name(), sound.Group, sound.Volume * sound.VolumeScale);
+    });
+    Source.SetVolume(0.5f);
+    Source.Play();
+    Source.PlayOneShot(Steady(0.1f, 1), 0.5f);
+    PlaySound(Steady(0.1f, 1));
+    using Started = std::tuple<std::string, AudioGroup, float>;
+    EXPECT_THAT(started, ::testing::ElementsAre(Started{"ramp", AudioGroup::Music, 0.5f},
+                                                Started{"steady", AudioGroup::Music, 0.25f},
+                                                Started{"steady", AudioGroup::Effects, 1.0f}));
 }
 
 using ::testing::FloatNear;

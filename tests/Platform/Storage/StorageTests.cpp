@@ -8,6 +8,7 @@
 #include "Platform/Storage/Settings.h"
 #include "Platform/Storage/Sqlite.h"
 #include "Platform/Storage/WriteFaults.h"
+#include "Platform/Storage/WriteJournal.h"
 #include "Support/PlatformTest.h"
 
 namespace Brindle {
@@ -108,6 +109,40 @@ TEST_F(StorageTest, EachFailedWriteIsReportedAndLeavesTheOldRecord) {
             EXPECT_EQ(Records().Load(names[index], Score()).Points, index == failing ? 1 : 2);
         }
     }
+}
+
+TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldBytesAndNoDraft) {
+    const std::filesystem::path file = DataPath() / "full" / "file";
+    for (const Disk::Fault fault : {Disk::Fault::Write, Disk::Fault::Sync, Disk::Fault::Rename}) {
+        Disk::Replace(file, "old");
+        EXPECT_THROW(Disk::Replace(file, std::string(4096, 'n'), fault), std::system_error);
+        EXPECT_THROW(Disk::Append(file, std::string(4096, 'n'), fault), std::system_error);
+        EXPECT_EQ(ReadFromDisk(file), "old");
+        EXPECT_FALSE(std::filesystem::exists(file.parent_path() / ".draft"));
+    }
+}
+
+TEST_F(StorageTest, TheJournalAllowsWhatTheLastFinishedWriteLeftAndWhatTheOneUnderWayWould) {
+    const std::filesystem::path journal = DataPath().parent_path() / "journal";
+    const std::filesystem::path file = DataPath() / "file";
+    const auto digest = [](std::string_view bytes) { return std::optional(WriteJournal::DigestOf(bytes)); };
+    WriteJournal::Open(journal);
+    Disk::Replace(file, "1");
+    Disk::Append(file, "2");
+    EXPECT_THROW(Disk::Replace(file, "3", Disk::Fault::Sync), std::system_error);
+    WriteJournal::Begin({{file, WriteJournal::DigestOf("4")}}); // killed here
+    WriteJournal::Close();
+
+    const std::string text = ReadFromDisk(journal);
+    using States = std::vector<std::optional<std::string>>;
+    const WriteJournal::Reading killed(text);
+    EXPECT_EQ(killed.AllowedStates(file), (States{digest("12"), digest("4")}));
+    EXPECT_EQ(killed.AllowedStates(DataPath() / "other"), States{std::nullopt});
+    EXPECT_EQ(std::tuple(killed.Succeeded(), killed.Failed(), killed.Unfinished()), std::tuple(2, 1, 1));
+    // A torn last line leaves its change open; a later finished write settles what the killed one left.
+    EXPECT_EQ(WriteJournal::Reading(text + "E\t1").Unfinished(), 1);
+    const WriteJournal::Reading restarted(text + "B\t9\t-\t" + file.string() + "\nE\t9\tok\n");
+    EXPECT_EQ(restarted.AllowedStates(file), States{std::nullopt});
 }
 
 TEST_F(StorageTest, ARealWriteFailureIsLoggedAndLaterWritesGoOn) {

@@ -134,6 +134,12 @@ ScoreLayers RenderScoreLayers(const Score& score, const VoiceSynthesizer& voices
 
 Pcm RenderScore(const Score& score, const VoiceSynthesizer& voices) {
     ScoreLayers layers = RenderScoreLayers(score, voices);
+    // Words sung or spoken over music keep the step that a voice-over keeps over the game's music; the whole is
+    // brought to the score's loudness afterwards, which keeps that step.
+    if (!layers.Words.Samples.empty()) {
+        SetLoudness(layers.Music, MusicLoudness);
+        SetLoudness(layers.Words, VoiceLoudness);
+    }
     Pcm sound = std::move(layers.Music);
     sound.Samples.resize(std::max(sound.Samples.size(), layers.Words.Samples.size()));
     std::ranges::transform(layers.Words.Samples, sound.Samples, sound.Samples.begin(), std::plus{});

@@ -24,7 +24,7 @@ auto Blame(const std::string& source, const auto& work) {
 }
 
 void PlanScore(ContentBuild& build, const std::string& source, const std::string& text, const Score& score) {
-    ContentKey key = ContentKey("score 1").Add(text).Add(score.Name);
+    ContentKey key = ContentKey("score 2").Add(text).Add(score.Name);
     for (const ScoreSpeech& speech : score.Speeches) {
         key.Add(Blame(source, [&] { return KeyOf(speech.Line); }));
     }

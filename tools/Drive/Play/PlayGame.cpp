@@ -58,7 +58,11 @@ constexpr double MapLimit = 60;
 /// What the bot has already done on the way into a game, so that it does each thing once.
 struct LaunchProgress {
     bool HasSentAddress = false;
+    /// A grown-up who is told that something went wrong tries again, a few times.
+    int Retries = 0;
 };
+
+constexpr int MostRetries = 3;
 
 std::string AgeGateAnswer(Driver& driver) {
     const auto* gate = driver.FindScript<Hub::AgeVerificationScreenScript>();
@@ -92,6 +96,12 @@ bool AnswerWhatIsShown(Driver& driver, LaunchProgress& progress) {
     if (!progress.HasSentAddress && driver.CanTap("EmailBox/Email")) {
         SendAddress(driver);
         progress.HasSentAddress = true;
+        return true;
+    }
+    if (progress.HasSentAddress && progress.Retries < MostRetries && driver.Sees("Please try again") &&
+        driver.CanTap("SigninScreenTypeB/SignInButton")) {
+        driver.Tap("SigninScreenTypeB/SignInButton");
+        ++progress.Retries;
         return true;
     }
     for (const std::string_view consent : {"Choice/Grant", "Words/Allow"}) {
@@ -208,6 +218,31 @@ void PlayGame(Driver& driver, std::string_view game) {
     RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
     RunStep(game, "leaving it", [&] { bot->Leave(driver); });
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
+}
+
+// How often the back key may be pressed on the way out of a visit: a game may stand on its own menu, then on the
+// micro-games menu, before the map.
+constexpr int MostBackKeys = 6;
+
+void VisitGame(Driver& driver, std::string_view game, double seconds) {
+    const PlayableGame& playable = FindGame(game);
+    const std::unique_ptr<GameBot> bot = playable.MakeBot();
+    RunStep(game, "on the way to the map", [&] { AwaitTheMap(driver); });
+    if (playable.OpensAfterAnotherLaunch) {
+        RunStep(game, "launching another game first", [&] { LaunchAnotherGameFirst(driver, playable.Landmark); });
+    }
+    RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable.Landmark, MapLimit); });
+    RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
+    driver.Wait(seconds);
+    RunStep(game, "leaving it by the back key", [&] {
+        for (int pressed = 0; pressed < MostBackKeys; ++pressed) {
+            driver.PressKey(Key::Escape);
+            if (driver.TryLookUntil(IsMapUsable, MonkeyMapLimit)) {
+                return;
+            }
+        }
+        throw DriveError("The back key did not lead to the map. " + driver.DescribeScreen());
+    });
 }
 
 /// A game with a start menu goes back to it from the end screen, and the pause button is the menu's way out.

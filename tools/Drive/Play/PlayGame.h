@@ -12,6 +12,10 @@ class Driver;
 /// the cut scene, lets the game's bot play, and leaves through the end screen.
 void PlayGame(Driver& driver, std::string_view game);
 
+/// From the usable map into the game of that id by the same way as `PlayGame`, `seconds` in it without input, and back
+/// to the map by the back key alone.
+void VisitGame(Driver& driver, std::string_view game, double seconds);
+
 /// Random input for `seconds` that stays with one game: whenever the game has been left, by its own exits or the back
 /// key, it is entered again from the map by taps, as `PlayGame` enters it.
 void RunMonkeyInGame(Driver& driver, double seconds, std::string_view game);

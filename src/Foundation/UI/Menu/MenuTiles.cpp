@@ -30,7 +30,7 @@ void AddGlow(SceneObject& tile) {
 
 void AddCard(SceneObject& tile, ItemState state) {
     switch (state) {
-    case ItemState::Placeholder: Ui::AddPlate(tile, "Card", Place::Fill(8), Palette::White.WithAlpha(0.12f), 60); break;
+    case ItemState::Placeholder: Ui::AddImage(tile, "Card", Place::Fill(8), "ui/tile_soon"); break;
     case ItemState::Locked: Ui::AddCard(tile, "Card", Place::Fill(), Color::FromRgb(0xC3C8DC)); break;
     default: Ui::AddCard(tile, "Card", Place::Fill(), Palette::Paper); break;
     }
@@ -38,7 +38,8 @@ void AddCard(SceneObject& tile, ItemState state) {
 
 SceneObject& AddTile(SceneObject& parent, ItemState state) {
     const bool isPlayable = state != ItemState::Locked && state != ItemState::Placeholder;
-    const Place picturePlace = Place::Top({0, 28}, {206, 206});
+    // The halo ends above the label, whose letters would otherwise cut into it.
+    const Place picturePlace = Place::Top({0, 18}, {206, 206});
 
     SceneObject& tile = Ui::AddBox(parent, "Tile", Place::Sized({420, 420})).Object();
     auto& view = tile.AddComponent<GenericMenuItemScript>();
@@ -48,7 +49,7 @@ SceneObject& AddTile(SceneObject& parent, ItemState state) {
     AddCard(tile, state);
     view.Background = &Ui::AddImage(tile, "Background", Place::Fill({24, 20, 24, 36}));
     if (isPlayable) {
-        Ui::AddImage(tile, "Halo", Place::Top({0, 22}, {218, 218}), "ui/circle", Palette::Sky.WithAlpha(0.22f));
+        Ui::AddImage(tile, "Halo", Place::Top({0, 12}, {218, 218}), "ui/circle", Palette::Sky.WithAlpha(0.22f));
     }
 
     auto& picture = Ui::AddGroup(tile, "Picture", picturePlace);

@@ -140,8 +140,9 @@ struct DialogueParts {
     SceneObject& HintsHolder;
 };
 
-DialogueParts AddDialogue(UiRect& area) {
-    auto& bubble = Ui::AddImage(area, "DialogueBox", Place::TopLeft({330, 70}, {1100, 260}), "ui/bubble_left");
+/// The bubble lies on `top`, above the tutorial's dimming, so that what it says is never greyed out.
+DialogueParts AddDialogue(UiRect& area, UiRect& top) {
+    auto& bubble = Ui::AddImage(top, "DialogueBox", Place::TopLeft({330, 70}, {1100, 260}), "ui/bubble_left");
     auto& text = Ui::AddLabel(bubble, "DialogueText", Place::Fill({80, 40, 60, 60}), {}, Ui::TitleText * 0.8f);
     text.Bold();
 
@@ -156,7 +157,8 @@ DialogueParts AddDialogue(UiRect& area) {
     auto& close = Ui::AddIconButton(hintPanel, "HintClose", Place::TopRight({-40, -40}, Ui::SmallButton), "close",
                                     Palette::Coral);
 
-    auto& hints = Ui::AddBox(area, "Hints", Place::TopLeft({40, 380}, Ui::LargeButton));
+    // Far enough from the edge and the home button that the tutorial's ring round it shows whole.
+    auto& hints = Ui::AddBox(area, "Hints", Place::TopLeft({210, 520}, Ui::LargeButton));
     auto& hintButton = Ui::AddIconButton(hints, "HintButton", Place::Fill(), "hint", Palette::Sun);
     // Holds the hint's copies of wardrobe buttons; it is moved above the wardrobe once that is built.
     auto& holder = Ui::AddBox(area, "Dialogue");
@@ -290,12 +292,12 @@ void BuildDressUpGameScene(Scene& scene) {
 
     auto& hud = Ui::AddCanvas(scene.Root(), "Hud", 1);
     auto& area = Ui::AddSafeArea(hud);
-    const DialogueParts dialogue = AddDialogue(area);
+    auto& top = Ui::AddSafeArea(Ui::AddCanvas(scene.Root(), "HomeCanvas", 3));
+    const DialogueParts dialogue = AddDialogue(area, top);
     const Wardrobe wardrobe = AddWardrobe(area, dialogue);
     dialogue.Dialogue.Object().SetAsLastSibling();
     const CoinCounter coins = AddCoinCounter(area);
     auto& tutorial = AddTutorialAids(Ui::AddCanvas(scene.Root(), "TutorialCanvas", 2));
-    auto& top = Ui::AddSafeArea(Ui::AddCanvas(scene.Root(), "HomeCanvas", 3));
     auto& home =
         Ui::AddIconButton(top, "DressUpHome", Place::TopLeft({40, 40}, Ui::LargeButton), "home", Palette::Coral);
 

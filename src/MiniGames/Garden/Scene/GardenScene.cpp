@@ -65,8 +65,9 @@ PickAnObjectCommonAssets MakeCommonAssets(const GardenLayout& layout) {
     }};
 }
 
-AudioSource& AddPlayer(SceneObject& parent, std::string name, std::string_view clip) {
-    return parent.CreateChild(std::move(name)).AddComponent<AudioSource>(AudioClip::Load(clip));
+AudioSource& AddPlayer(SceneObject& parent, std::string name, std::string_view clip,
+                       AudioGroup group = AudioGroup::Effects) {
+    return parent.CreateChild(std::move(name)).AddComponent<AudioSource>(AudioClip::Load(clip), group);
 }
 
 PickAnObjectPhrases AddPhrases(Scene& scene) {
@@ -74,15 +75,16 @@ PickAnObjectPhrases AddPhrases(Scene& scene) {
     auto list = [&](std::initializer_list<std::string_view> clips) {
         std::vector<AudioSource*> players;
         for (std::string_view clip : clips) {
-            players.push_back(&AddPlayer(phrases, std::string(clip), fmt::format("garden/{}", clip)));
+            players.push_back(
+                &AddPlayer(phrases, std::string(clip), fmt::format("garden/{}", clip), AudioGroup::Voice));
         }
         return players;
     };
-    return {AddPlayer(phrases, "Intro1", "garden/hello"),
-            AddPlayer(phrases, "Intro2", "garden/look"),
-            AddPlayer(phrases, "IWillTake", "garden/i_will_take"),
-            AddPlayer(phrases, "AndIWillTake", "garden/and_i_will_take"),
-            AddPlayer(phrases, "HelpMe", "garden/help_me"),
+    return {AddPlayer(phrases, "Intro1", "garden/hello", AudioGroup::Voice),
+            AddPlayer(phrases, "Intro2", "garden/look", AudioGroup::Voice),
+            AddPlayer(phrases, "IWillTake", "garden/i_will_take", AudioGroup::Voice),
+            AddPlayer(phrases, "AndIWillTake", "garden/and_i_will_take", AudioGroup::Voice),
+            AddPlayer(phrases, "HelpMe", "garden/help_me", AudioGroup::Voice),
             list({"well_done", "great", "thank_you"}),
             list({"please_give_me", "can_you_find", "now_pick"})};
 }

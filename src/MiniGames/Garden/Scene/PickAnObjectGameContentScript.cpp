@@ -33,7 +33,7 @@ void PickAnObjectGameContentScript::DestroyAllPickableObjects() {
 
 void PickAnObjectGameContentScript::CreateAudioSourceForWord(const std::string& word, const AudioClip& clip) {
     SceneObject& object = _wordsVoiceOverContentObject.CreateChild(fmt::format("VoiceOver_{}", word));
-    SetAudioSourceForWord(word, object.AddComponent<AudioSource>(clip));
+    SetAudioSourceForWord(word, object.AddComponent<AudioSource>(clip, AudioGroup::Voice));
 }
 
 PickableObjectScript& PickAnObjectGameContentScript::CreatePickableObject(const std::string& word,

@@ -216,15 +216,17 @@ MazeTutorialScript& AddTutorialAids(Canvas& canvas, UiRect& safeArea) {
 Overlay AddOverlay(Scene& scene) {
     auto& canvas = Ui::AddCanvas(scene.Root(), "Hud", 1);
     auto& safeArea = Ui::AddSafeArea(canvas);
-    auto& cardsLayer = Ui::AddBox(safeArea, "Cards", Place::Center({0, 200}, {2400, 600}));
-    auto& cards = cardsLayer.Object().AddComponent<MazeCardUIScript>(cardsLayer);
-    auto& prompt = AddPromptBubble(safeArea);
     auto& controls =
         AddSpeechInput(safeArea.Object(), Place::BottomRight({80, 60}, SpeechInputUIControllerScript::ButtonSize),
                        Place::Bottom({0, 60}, SpeechInputUIControllerScript::StripSize));
-    auto& popup = AddFailsafePopup(safeArea);
     auto& spotlight = AddSpotlight(UiRect::Of(canvas.Object()));
     auto& tutorial = AddTutorialAids(canvas, safeArea);
+    // The prompt, its cards and the failsafe say what to do, so they lie above both dimmings.
+    auto& words = Ui::AddSafeArea(canvas);
+    auto& cardsLayer = Ui::AddBox(words, "Cards", Place::Center({0, 200}, {2400, 600}));
+    auto& cards = cardsLayer.Object().AddComponent<MazeCardUIScript>(cardsLayer);
+    auto& prompt = AddPromptBubble(words);
+    auto& popup = AddFailsafePopup(words);
     auto& endScreen = Ui::AddBox(canvas, "EndScreenContent");
     return {prompt, popup, cards, spotlight, tutorial, controls, endScreen.Object()};
 }

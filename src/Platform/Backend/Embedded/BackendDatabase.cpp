@@ -2,8 +2,12 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Platform/Security/Crypto.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/WriteFaults.h"
+#include "Platform/Storage/WriteJournal.h"
+
+#include <fmt/format.h>
 
 namespace Brindle {
 
@@ -83,7 +87,8 @@ void BackendDatabase::Write(const std::function<void(SqliteDatabase&)>& work) {
         if (_faults.NextWriteFails()) {
             throw BackendError(BackendErrorCode::Internal, "database or disk is full");
         }
-        transaction.Commit();
+        WriteJournal::Around([&] { return std::vector<WriteJournal::Outcome>{{_file, Digest(sql)}}; },
+                             [&] { transaction.Commit(); });
     });
 }
 
@@ -108,6 +113,37 @@ std::int64_t BackendDatabase::NextNumber() {
         }
     });
     return number;
+}
+
+std::optional<std::string> BackendDatabase::Digest(SqliteDatabase& sql) {
+    // Every column of every table, in the order of its key.
+    constexpr std::pair<const char*, int> Tables[] = {
+        {"SELECT Collection, Id, Fields FROM Documents ORDER BY Collection, Id", 3},
+        {"SELECT Name FROM SeededCollections ORDER BY Name", 1},
+        {"SELECT UserId, DisplayName, AwaitsDocument FROM Accounts ORDER BY UserId", 3},
+        {"SELECT Provider, Email, UserId, PasswordHash FROM Logins ORDER BY Email, Provider", 4},
+        {"SELECT Key, Value FROM ActivatedValues ORDER BY Key", 2},
+        {"SELECT Key, Value FROM State ORDER BY Key", 2},
+    };
+    // A file that a process made and was stopped before its tables holds nothing yet.
+    if (SqliteStatement tables = sql.Query("SELECT count(*) FROM sqlite_master WHERE name = 'State'");
+        !tables.Step() || tables.Integer(0) == 0) {
+        return std::nullopt;
+    }
+    std::string rows;
+    bool isEmpty = true;
+    for (const auto& [query, columns] : Tables) {
+        rows += '|';
+        for (SqliteStatement row = sql.Query(query); row.Step();) {
+            isEmpty = false;
+            for (int column = 0; column < columns; ++column) {
+                const std::string_view bytes = row.Bytes(column);
+                rows += row.IsNull(column) ? std::string("n") : fmt::format("{}:", bytes.size());
+                rows += bytes;
+            }
+        }
+    }
+    return isEmpty ? std::nullopt : std::optional(Crypto::Sha256Hex(rows));
 }
 
 void BackendDatabase::CheckpointOnPause() {

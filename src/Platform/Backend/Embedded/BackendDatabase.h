@@ -38,6 +38,10 @@ public:
     /// Counts up from 1 for the life of the file.
     std::int64_t NextNumber();
 
+    /// A digest of every row, or nothing when there are none: two files hold the same data when their digests are
+    /// equal. For tests that compare what a file holds with what was written.
+    static std::optional<std::string> Digest(SqliteDatabase& sql);
+
 private:
     /// Moves the log into the file and waits for the disk, which commits never do.
     void CheckpointOnPause();
