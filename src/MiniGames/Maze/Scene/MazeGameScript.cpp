@@ -22,7 +22,7 @@
 #include "MiniGames/Maze/Map/TileParser.h"
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
 #include "MiniGames/Maze/Play/MazeSessionResult.h"
-#include "MiniGames/Maze/Play/TutorialGameplayProcessorScript.h"
+#include "MiniGames/Maze/Tutorial/TutorialGameplayProcessorScript.h"
 #include "MiniGames/Maze/Ui/MazePrompts.h"
 #include "MiniGames/Maze/View/MazeGridView.h"
 #include "MiniGames/Maze/View/MazeSprites.h"
