@@ -6,7 +6,7 @@
 #   - from a first start, clicks lead through the first-run screens to the map, into the micro-games menu and into the
 #     garden, each screen recognised by a part of the picture that the drive tool drew on the same road.
 # The drive tool, playing the same screens headless, says where to tap and which part of the picture must change.
-# Needs a release build (cmake --build --preset release).
+# Needs a release build (cmake --build --preset release), or the build folder named by BRINDLE_BUILD.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +14,7 @@ if [[ ${1-} != --inside ]]; then
     exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24 -nolisten tcp' "$0" --inside
 fi
 
-build=build/release
+build=${BRINDLE_BUILD:-build/release}
 scratch=$(mktemp -d)
 app=
 window=

@@ -3,8 +3,10 @@
 #include "Foundation/Utils/ExceptionsUtils.h"
 #include "Foundation/Utils/ListUtils.h"
 #include "Foundation/Utils/MainThread.h"
+#include "Foundation/Utils/MathUtils.h"
 #include "Foundation/Utils/ParsingExtensions.h"
 #include "Foundation/Utils/StringExtensions.h"
+#include "Foundation/Utils/TransformUtils.h"
 #include "Foundation/Utils/UpdatingValue.h"
 #include "Support/EngineTest.h"
 
@@ -56,6 +58,9 @@ TEST(ParsingTest, NumbersAreReadWholeOrNotAtAll) {
         EXPECT_THROW(ParsingExtensions::ParseIntInvariant(text), std::invalid_argument) << text;
     }
     EXPECT_EQ(TimeExtensions::SecondsToMilliseconds(0.0015f), 1);
+    EXPECT_EQ(TimeExtensions::WholeMilliseconds(1.9996), 1999);
+    EXPECT_EQ(TimeExtensions::WholeMilliseconds(-0.0015f), -1);
+    EXPECT_EQ(MathUtils::MinmaxNormalize(0.5f, 0, 1, 16, 320), 168);
 }
 
 TEST(ExceptionsUtilsTest, FindsTheFirstOfATypeInAChain) {
@@ -71,6 +76,20 @@ TEST(ExceptionsUtilsTest, FindsTheFirstOfATypeInAChain) {
     }
     EXPECT_STREQ(ExceptionsUtils::ExtractException<std::out_of_range>(chain)->what(), "inner");
     EXPECT_FALSE(ExceptionsUtils::ExtractException<std::bad_alloc>(chain));
+}
+
+TEST_F(UtilsTest, AllChildrenComeDepthFirstInSiblingOrder) {
+    Scene& scene = LoadScene();
+    SceneObject& root = scene.CreateObject("Root");
+    SceneObject& first = root.CreateChild("A");
+    first.CreateChild("A1").CreateChild("A11");
+    root.CreateChild("B");
+    first.CreateChild("A2");
+    std::vector<SceneObject*> found;
+    TransformUtils::FindAllChildrenRecursively(root, found);
+    std::vector<std::string> names;
+    std::ranges::transform(found, std::back_inserter(names), [](const SceneObject* object) { return object->Name(); });
+    EXPECT_THAT(names, testing::ElementsAre("A", "A1", "A11", "A2", "B"));
 }
 
 TEST_F(UtilsTest, TheInPlaceShuffleDrawsFromTheWholeListEachTime) {

@@ -6,7 +6,7 @@
 #include "MiniGames/Cooking/Customers/CustomerScript.h"
 #include "MiniGames/Cooking/Customers/CustomerSpawnerScript.h"
 #include "MiniGames/Cooking/Hints/PopupHint.h"
-#include "MiniGames/Cooking/Run/RunManager.h"
+#include "MiniGames/Cooking/Play/RunManager.h"
 #include "MiniGames/Cooking/Scene/CookingGameSetupSceneScript.h"
 #include "MiniGames/Cooking/Stations/BlendingStationScript.h"
 #include "MiniGames/Cooking/Stations/CuttingBoardScript.h"

@@ -77,6 +77,19 @@ private:
     std::map<std::string, size_t> _impressions;
 };
 
+// The figure and the coin counter answer a tap by squashing what they show; each tap counts once.
+TEST_F(DressUpPlaythrough, ATapOnTheFigureOrTheCoinsIsCountedOnce) {
+    Run("onboard");
+    Run("play dressup");
+    Launch(false);
+    App().TapWhenReady("PolluTap");
+    App().Wait(2);
+    App().TapWhenReady("Coins");
+    App().Wait(2);
+    EXPECT_EQ(Count("dressup_pollu_tapped"), 1u);
+    EXPECT_EQ(Count("dressup_coins_tapped"), 1u);
+}
+
 TEST_F(DressUpPlaythrough, TheFirstVisitTeachesABuyAndWhatWasBoughtAndWornIsKeptForTheNext) {
     Run("onboard");
     Run("play dressup");

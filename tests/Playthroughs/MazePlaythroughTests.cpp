@@ -13,6 +13,7 @@
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
 #include "MiniGames/Maze/Scene/MazeInputData.h"
 #include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
+#include "MiniGames/Maze/Tutorial/TutorialGameplayProcessorScript.h"
 #include "MiniGames/Maze/Ui/MazePrompts.h"
 #include "MiniGames/Maze/View/MazeCardRotationScript.h"
 #include "MiniGames/Maze/View/MazeDirectionalArrows.h"

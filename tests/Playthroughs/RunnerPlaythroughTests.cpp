@@ -1,10 +1,13 @@
 #include "Drive/Play/RunnerBot.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/Ui/UiInspection.h"
 #include "Foundation/Session/IGameplayController.h"
 #include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Session/GameplayControllerBaseScript.h"
+#include "MiniGames/Runner/Play/RunnerGameSession.h"
 #include "MiniGames/Runner/Scene/RunnerGameScript.h"
-#include "MiniGames/Runner/Session/RunnerGameSession.h"
 #include "MiniGames/Runner/Ui/RunnerUIScript.h"
 #include "MiniGames/Runner/World/RunnerPlayerScript.h"
 #include "Playthroughs/Playthrough.h"
@@ -22,6 +25,18 @@ protected:
     }
 
     bool AtTheEnd() { return App().CanTap("EndRetry"); }
+
+    /// Plays the tutorial run through, and starts the next run from the word menu that the next visit opens with.
+    Runner::RunnerGameScript& StartARunAfterTheTutorial(RunnerBot& bot) {
+        Launch();
+        bot.PlayRun(App());
+        App().Tap("EndHome");
+        Launch();
+        App().TapWhenReady("ItemStateHolder", 30);
+        auto* game = App().FindScript<Runner::RunnerGameScript>();
+        App().LookUntil("the run", [&] { return game->CurrentSession() && game->Player().CurrentSpeed() > 0; }, 30);
+        return *game;
+    }
 
     Json Stored(const std::string& collection) {
         return App().Document("Users/" + App().Services().Resolve<ISharedDataService>().User()->Id + "/" + collection);
@@ -69,15 +84,8 @@ TEST_F(RunnerPlaythrough, AWrongWordIsCorrectedAndAskedAgain) {
 }
 
 TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsNothingMore) {
-    Launch();
     RunnerBot bot;
-    bot.PlayRun(App());
-    App().Tap("EndHome");
-    // The tutorial is done, so the next visit opens with the word menu.
-    Launch();
-    App().TapWhenReady("ItemStateHolder", 30);
-    const auto* game = App().FindScript<Runner::RunnerGameScript>();
-    App().LookUntil("the run", [&] { return game->CurrentSession() && game->Player().CurrentSpeed() > 0; }, 30);
+    auto* game = &StartARunAfterTheTutorial(bot);
     App().Wait(4);
     App().Tap("PauseRight");
     App().TapWhenReady("PauseHome", 10);
@@ -106,6 +114,31 @@ TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsN
     App().Tap("PauseRight");
     App().LookUntil("the launch screen", [&] { return App().CanTap("Launch"); }, 30);
     EXPECT_EQ(App().CountEvents("game_session_finished"), 3) << "leaving the menu ends no run";
+}
+
+TEST_F(RunnerPlaythrough, ASwipeOverTheTrackChangesLaneAndOneFromAControlDoesNot) {
+    RunnerBot bot;
+    StartARunAfterTheTutorial(bot);
+    const Vec2 screen = Global<Screen>().Size();
+    const auto swipe = [&](Vec2 from, float way) {
+        App().Drag(from, from + Vec2(way * screen.x / 3, 0));
+        App().Wait(1);
+    };
+    const Vec2 track{screen.x / 2, screen.y * 0.6f};
+    const int before = App().CountEvents(Runner::RunnerPlayerEvents::PlayerLaneSwitched);
+    // Of two lanes, whichever the ship is on, left, right and left again switch it at least twice.
+    for (const float way : {-1.0f, 1.0f, -1.0f}) {
+        swipe(track, way);
+    }
+    const int swiped = App().CountEvents(Runner::RunnerPlayerEvents::PlayerLaneSwitched) - before;
+    EXPECT_GE(swiped, 2);
+    EXPECT_LE(swiped, 3);
+    const std::optional<Tappable> nitro = FindTappable("NitroButton");
+    ASSERT_TRUE(nitro && nitro->State == TapState::Reachable);
+    for (const float way : {-1.0f, 1.0f}) {
+        swipe(nitro->Point, way);
+    }
+    EXPECT_EQ(App().CountEvents(Runner::RunnerPlayerEvents::PlayerLaneSwitched) - before, swiped);
 }
 
 TEST_F(RunnerPlaythrough, ARunOfOneWordIsRefusedBeforeItsMusicClockOrNitroHandStart) {

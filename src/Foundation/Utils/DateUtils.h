@@ -2,6 +2,9 @@
 
 #include "Engine/Core/DateTime.h"
 
+#include <cmath>
+#include <concepts>
+
 /// Both take a time in UTC.
 namespace Brindle::DateUtils {
 
@@ -19,6 +22,12 @@ namespace Brindle::TimeExtensions {
 
 constexpr int SecondsToMilliseconds(float seconds) {
     return static_cast<int>(seconds * 1000.0f);
+}
+
+/// A duration as the analytics report it: whole milliseconds, cut toward zero.
+template <std::floating_point Seconds>
+int WholeMilliseconds(Seconds seconds) {
+    return static_cast<int>(std::trunc(seconds * 1000));
 }
 
 } // namespace Brindle::TimeExtensions

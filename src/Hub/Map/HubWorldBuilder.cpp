@@ -8,12 +8,12 @@
 #include "Hub/Launch/MiniGameItemPermissionStatesScript.h"
 #include "Hub/Launch/MiniGameOpeningScript.h"
 #include "Hub/Map/Highlights.h"
+#include "Hub/Map/IdleMotion.h"
 #include "Hub/Map/LocationMapGeneratorScript.h"
 #include "Hub/Map/MapItems.h"
 #include "Hub/Map/MapObjects.h"
 #include "Hub/Map/MiniGameButtons.h"
 #include "Hub/Map/MiniGameDownloadProgressControllerScript.h"
-#include "Hub/Map/Props.h"
 #include "Hub/MicroGames/MicroGamesEntry.h"
 #include "Hub/Ship/ShipBuilder.h"
 #include "Hub/Ship/SpaceShipAnimationControllerScript.h"
@@ -56,8 +56,7 @@ SceneObject& AddMiniGameItem(SceneObject& parent, bool hasHand, float phase, Ite
     beam.Object().SetActive(false);
     Button& normal = Ui::AddImageButton(item, "Button", Place::Fill(), {});
     // Islands in space drift a little, each to its own beat.
-    normal.Object().AddComponent<IdleMotionScript>(
-        IdleMotion{.Kind = MotionKind::Bob, .Amount = 12, .Period = 4.2f, .Phase = phase});
+    normal.Object().AddComponent<IdleMotionScript>(IdleMotion{.Amount = 12, .Period = 4.2f, .Phase = phase});
     Button& inactive = Ui::AddImageButton(item, "InactiveButton", Place::Fill(), {});
     inactive.PressSound.clear();
     Image& padlock = Ui::AddImage(inactive, "Padlock", Place::Center({0, -40}, {170, 170}), "ui/padlock");

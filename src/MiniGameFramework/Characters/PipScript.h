@@ -12,7 +12,6 @@ enum class PipMood { Idle, Talking, Happy, Sad };
 /// Pip, the friendly alien who guides the child. It goes on an object with an image or a sprite renderer.
 class PipScript final : public Component {
 public:
-    PipMood Mood() const { return _mood; }
     void SetMood(PipMood mood);
 
 private:

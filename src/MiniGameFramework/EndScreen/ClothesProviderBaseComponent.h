@@ -8,7 +8,7 @@ namespace Brindle {
 class ClothesProviderBaseComponent : public Component {
 public:
     /// Dresses and shows the character. It is called each time the screen opens.
-    virtual void Setup() {}
+    virtual void Setup() = 0;
 };
 
 } // namespace Brindle

@@ -1,3 +1,4 @@
+#include "Engine/Animation/Tweens.h"
 #include "Engine/Input/Collider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SpriteRenderer.h"
@@ -152,6 +153,32 @@ TEST_F(InputTest, AWorldCanvasIsTappedWhereTheCameraShowsItAndSortsAmongSprites)
     fruit.Object().AddComponent<SpriteRenderer>(Sprite(), 6);
     Tap(point);
     EXPECT_THAT(Clicks, ElementsAre("Bubble", "Fruit", "Fruit"));
+}
+
+TEST_F(InputTest, AnObjectThatSquashesItselfWhenTouchedGetsOneClickATap) {
+    World.CreateScript<Camera>("Camera");
+    auto& box = Ui::AddTouchArea(Ui::AddCanvas(World.Root(), "Canvas"), "Box", Place::Center({-300, 0}, {300, 300}));
+    auto& ball = AddCollider<SphereCollider>("Ball", {4, 0, 10}, 1.0f).Object().AddComponent<PointerArea>();
+    for (PointerArea* area : {&box, &ball}) {
+        SceneObject& object = area->Object();
+        const auto squash = [this, &object](std::string what) {
+            Clicks.push_back(what + " " + object.Name());
+            Tweens::PunchScale(object, {0.1f, -0.1f, 0}, 0.35f, 7, 1);
+        };
+        area->OnPointerDown.Add(this, [squash] { squash("down"); });
+        area->OnClick.Add(this, [squash] { squash("click"); });
+    }
+    for (const char* name : {"Box", "Ball"}) {
+        // Released at once, and while the squash is under way.
+        for (const int frames : {0, 8}) {
+            Press(FindTappable(name)->Point);
+            Step(frames);
+            Release();
+            Advance(1);
+        }
+    }
+    EXPECT_THAT(Clicks, ElementsAre("down Box", "click Box", "down Box", "click Box", "down Ball", "click Ball",
+                                    "down Ball", "click Ball"));
 }
 
 } // namespace

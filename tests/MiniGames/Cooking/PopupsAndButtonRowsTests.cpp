@@ -2,7 +2,7 @@
 #include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/UiKit.h"
-#include "MiniGames/Cooking/Run/PopupRunCompleteScript.h"
+#include "MiniGames/Cooking/Ui/PopupRunCompleteScript.h"
 #include "MiniGames/Cooking/Ui/ReorderableButtonContainerScript.h"
 #include "Support/EngineTest.h"
 

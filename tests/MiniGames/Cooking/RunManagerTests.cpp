@@ -1,5 +1,5 @@
 #include "MiniGames/Cooking/Orders/SessionOrderIngredients.h"
-#include "MiniGames/Cooking/Run/RunManager.h"
+#include "MiniGames/Cooking/Play/RunManager.h"
 #include "Support/EngineTest.h"
 
 namespace Brindle::Cooking {

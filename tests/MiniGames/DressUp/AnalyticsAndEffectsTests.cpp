@@ -1,6 +1,6 @@
 #include "Engine/Animation/Tweens.h"
 #include "MiniGames/DressUp/Analytics/DressUpAnalyticsControllerScript.h"
-#include "MiniGames/DressUp/Effects/DressUpButtonAnimationsScript.h"
+#include "MiniGames/DressUp/View/DressUpButtonAnimationsScript.h"
 #include "Services/Analytics/Analytics.h"
 #include "Support/EngineTest.h"
 

@@ -1,6 +1,6 @@
 #include "Engine/Scene/SceneObject.h"
 #include "MiniGames/Garden/GardenTestScene.h"
-#include "MiniGames/Garden/Mission/GardenMissionSteps.h"
+#include "MiniGames/Garden/Missions/GardenMissionSteps.h"
 #include "MiniGames/Garden/Play/PickAnObjectEvents.h"
 #include "Support/TouchTest.h"
 

@@ -1,7 +1,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Json.h"
 #include "Learning/Development/InMemoryLearningData.h"
-#include "MiniGames/Maze/Assets/MazeAssets.h"
+#include "MiniGames/Maze/Content/MazeAssets.h"
 #include "MiniGames/Maze/Map/MapsDatabase.h"
 #include "Support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 #include "Learning/Development/InMemoryLearningData.h"
 #include "Learning/Session/MiniGameLearningAdaptivity.h"
-#include "MiniGames/Maze/Assets/MazeAssets.h"
-#include "MiniGames/Maze/VoiceOvers/MazeLearningDataGroups.h"
+#include "MiniGames/Maze/Content/MazeAssets.h"
+#include "MiniGames/Maze/Learning/MazeLearningDataGroups.h"
 #include "MiniGames/Maze/VoiceOvers/MazeVoiceOversScript.h"
 #include "Support/EngineTest.h"
 

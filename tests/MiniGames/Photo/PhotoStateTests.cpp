@@ -1,8 +1,8 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/UiKit.h"
-#include "MiniGames/Photo/Commands/PhotoCommands.h"
+#include "MiniGames/Photo/Play/PhotoCommands.h"
+#include "MiniGames/Photo/Play/PlayStates.h"
 #include "MiniGames/Photo/Scene/ARPause.h"
-#include "MiniGames/Photo/States/PlayStates.h"
 #include "MiniGames/Photo/Ui/ARSpeechBubbleScript.h"
 #include "Support/EngineTest.h"
 

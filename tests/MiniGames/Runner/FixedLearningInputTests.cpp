@@ -1,6 +1,6 @@
 #include "Learning/Content/LearningAssets.h"
 #include "MiniGames/Runner/Learning/RunnerFixedLearningInput.h"
-#include "MiniGames/Runner/VoiceOvers/RunnerLearningDataGroups.h"
+#include "MiniGames/Runner/Learning/RunnerLearningDataGroups.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MiniGames/Runner/Learning/RaceThroughLearningData.h"
+#include "MiniGames/Runner/Play/RaceThroughGameSessionItem.h"
+#include "MiniGames/Runner/Play/RunnerGameSession.h"
+#include "MiniGames/Runner/Play/RunnerGameSessionData.h"
 #include "MiniGames/Runner/Rewards/RunnerRewards.h"
-#include "MiniGames/Runner/Session/RaceThroughGameSessionItem.h"
-#include "MiniGames/Runner/Session/RunnerGameSession.h"
-#include "MiniGames/Runner/Session/RunnerGameSessionData.h"
 
 #include <gtest/gtest.h>
 

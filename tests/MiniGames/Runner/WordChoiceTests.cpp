@@ -1,5 +1,5 @@
 #include "Engine/Core/Random.h"
-#include "MiniGames/Runner/Session/RunnerGameSession.h"
+#include "MiniGames/Runner/Play/RunnerGameSession.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Time.h"
 #include "Foundation/Session/IGameplayController.h"
+#include "Foundation/Utils/DateUtils.h"
 #include "MiniGames/Cooking/Analytics/CookingAnalyticsStrings.h"
 #include "MiniGames/Cooking/Customers/CustomerSpawnerScript.h"
 #include "MiniGames/Cooking/Stations/BlendingStationScript.h"
@@ -24,7 +25,7 @@ CookingGameAnalytics::CookingGameAnalytics(Analytics& analytics, CustomerSpawner
 }
 
 int CookingGameAnalytics::Milliseconds(double seconds) {
-    return static_cast<int>(std::trunc(static_cast<float>(seconds) * 1000.0f));
+    return TimeExtensions::WholeMilliseconds(static_cast<float>(seconds));
 }
 
 void CookingGameAnalytics::Subscribe(CustomerSpawnerScript& spawner, CuttingBoardScript& board,

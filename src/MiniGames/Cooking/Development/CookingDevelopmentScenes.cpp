@@ -15,9 +15,9 @@
 #include "MiniGameFramework/Session/MainMenuScript.h"
 #include "MiniGames/Cooking/Development/CookingGameInputData.h"
 #include "MiniGames/Cooking/Orders/OrderContent.h"
-#include "MiniGames/Cooking/Run/PopupRunCompleteScript.h"
 #include "MiniGames/Cooking/Scene/CookingScene.h"
 #include "MiniGames/Cooking/Stations/CuttingBoardScript.h"
+#include "MiniGames/Cooking/Ui/PopupRunCompleteScript.h"
 #include "MiniGames/Cooking/Ui/ReorderableButtonContainerScript.h"
 
 namespace Brindle::Cooking {

@@ -30,14 +30,14 @@
 #include "MiniGames/Cooking/Learning/CookingLearningDataGroups.h"
 #include "MiniGames/Cooking/Orders/OrderGenerator.h"
 #include "MiniGames/Cooking/Orders/SessionOrderIngredients.h"
-#include "MiniGames/Cooking/Run/CookingEndScreenCustomContent.h"
-#include "MiniGames/Cooking/Run/RunManager.h"
+#include "MiniGames/Cooking/Play/RunManager.h"
 #include "MiniGames/Cooking/Stations/BlendingStationScript.h"
 #include "MiniGames/Cooking/Stations/CuttingBoardScript.h"
 #include "MiniGames/Cooking/Stations/IngredientInventoryScript.h"
 #include "MiniGames/Cooking/Stations/Interactivity.h"
 #include "MiniGames/Cooking/Tutorial/TutorialBlocker.h"
 #include "MiniGames/Cooking/Tutorial/TutorialManager.h"
+#include "MiniGames/Cooking/Ui/CookingEndScreenCustomContent.h"
 #include "MiniGames/Cooking/Ui/HudScript.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "Engine/Scene/Component.h"
 #include "MiniGames/Cooking/Learning/CookingLearningData.h"
 #include "MiniGames/Cooking/Orders/OrderContent.h"
-#include "MiniGames/Cooking/Run/GameplayDataKeeper.h"
+#include "MiniGames/Cooking/Play/GameplayDataKeeper.h"
 
 #include <memory>
 #include <optional>

@@ -1,16 +1,11 @@
 #pragma once
 
-namespace Brindle {
-class IMiniGameSpecificUserAppDataSnapshotProvider;
-}
+#include "Data/Snapshots/GameProgressSnapshot.h"
 
 namespace Brindle::Cooking {
 
 /// The drink bar's app data as a session snapshot holds it.
-struct SnapshottedCookingUserAppData final {
-    bool TutorialFinished = false;
-    int NumberOfRun = 0;
-};
+using SnapshottedCookingUserAppData = SnapshottedGameProgress;
 
 /// Reads the drink bar's part of a snapshot key by key. An absent key keeps its default; one of the wrong kind, or a
 /// part that is no object, throws `std::runtime_error`.

@@ -3,8 +3,8 @@
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Ui/UiKit.h"
 #include "Foundation/Utils/StringExtensions.h"
-#include "MiniGames/Cooking/Run/GameplayDataKeeper.h"
-#include "MiniGames/Cooking/Run/RunManager.h"
+#include "MiniGames/Cooking/Play/GameplayDataKeeper.h"
+#include "MiniGames/Cooking/Play/RunManager.h"
 
 #include <fmt/format.h>
 

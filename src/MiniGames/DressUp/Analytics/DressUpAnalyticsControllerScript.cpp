@@ -1,6 +1,7 @@
 #include "MiniGames/DressUp/Analytics/DressUpAnalyticsControllerScript.h"
 
 #include "Engine/Core/Time.h"
+#include "Foundation/Utils/DateUtils.h"
 #include "MiniGames/DressUp/Analytics/DressUpAnalyticsEvents.h"
 #include "Services/Analytics/Analytics.h"
 
@@ -16,7 +17,7 @@ void DressUpAnalyticsControllerScript::LogDressUpRunStarted(const std::string& c
 }
 
 void DressUpAnalyticsControllerScript::LogDressUpRunFinished() {
-    Log(RunFinished, EventParameter(RunTimeParam, static_cast<int>(std::trunc(SecondsSinceStart() * 1000))),
+    Log(RunFinished, EventParameter(RunTimeParam, TimeExtensions::WholeMilliseconds(SecondsSinceStart())),
         EventParameter(CoinsSpentParam, _spentCoinsInSession),
         EventParameter(ItemsPurchasedParam, _itemsBoughtInSession),
         EventParameter(ItemsEquippedParam, _itemsPutOnInSession));

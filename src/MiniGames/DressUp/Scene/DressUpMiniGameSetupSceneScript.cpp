@@ -9,6 +9,7 @@
 #include "Foundation/Logging/CDebug.h"
 #include "Foundation/Missions/Mission.h"
 #include "Foundation/Session/IAudioManager.h"
+#include "Foundation/Utils/DateUtils.h"
 #include "Learning/Session/Impression.h"
 #include "Learning/Session/MiniGameLearningAdaptivity.h"
 #include "MiniGameFramework/Overlays/AsyncOperationViewControllerScript.h"
@@ -98,7 +99,7 @@ Task<> DressUpMiniGameSetupSceneScript::StartSession() {
     InitializeAsync();
     _isStarted = true;
     _analytics->LogDressUpRunStarted(std::to_string(_sharedUserAppData->Coins()),
-                                     static_cast<int>(std::trunc((Time::RealTime() - started) * 1000)));
+                                     TimeExtensions::WholeMilliseconds(Time::RealTime() - started));
 }
 
 void DressUpMiniGameSetupSceneScript::InitializeAsync() {

@@ -10,8 +10,8 @@
 #include "Foundation/Logging/CDebug.h"
 #include "Learning/VoiceOvers/VoiceOverDatabase.h"
 #include "Learning/VoiceOvers/VoiceOverSystemScript.h"
-#include "MiniGames/DressUp/Effects/DressUpCutOutTextureScript.h"
 #include "MiniGames/DressUp/Scene/DressUpGameScript.h"
+#include "MiniGames/DressUp/View/DressUpCutOutTextureScript.h"
 #include "MiniGames/DressUp/VoiceOvers/DressUpVoiceOverControllerScript.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "Engine/Ui/UiKit.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Ui/UiTweens.h"
-#include "MiniGames/DressUp/Effects/DressUpButtonAnimationsScript.h"
 #include "MiniGames/DressUp/Scene/DressUpGameScript.h"
+#include "MiniGames/DressUp/View/DressUpButtonAnimationsScript.h"
 
 namespace Brindle::DressUp {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "MiniGames/Garden/Content/WordAssets.h"
-#include "MiniGames/Garden/Mission/PickAnObjectMissionGenerator.h"
+#include "MiniGames/Garden/Missions/PickAnObjectMissionGenerator.h"
 #include "MiniGames/Garden/Play/PickAnObjectGameScript.h"
 #include "MiniGames/Garden/Scene/PickAnObjectGameContentScript.h"
 

@@ -1,7 +1,6 @@
 #include "MiniGames/Maze/Audio/AudioEngineScript.h"
 
 #include "Engine/Async/Waits.h"
-#include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Foundation/Logging/CDebug.h"
@@ -72,38 +71,6 @@ float AudioEngineScript::SFXPlaybackTime() const {
 
 float AudioEngineScript::VoicePlaybackTime() const {
     return _voiceSource->Position();
-}
-
-} // namespace Brindle::Maze
-
-namespace Brindle::Maze {
-
-void MazeStandaloneAudioManager::OnAttach() {
-    _music = &Object().AddComponent<AudioSource>(AudioClip(), AudioGroup::Music);
-    _music->SetLoop(true);
-}
-
-Task<> MazeStandaloneAudioManager::SetBackgroundMusic(AudioClip clip) {
-    _music->Stop();
-    _music->SetClip(std::move(clip));
-    if (_musicEnabled && _music->Clip()) {
-        _music->Play();
-    }
-    return CompletedTask();
-}
-
-void MazeStandaloneAudioManager::PlaySoundEffect(const AudioClip& clip) {
-    if (_effectsEnabled) {
-        PlaySound(clip);
-    }
-}
-
-void MazeStandaloneAudioManager::PauseBackgroundMusic() {
-    _music->Pause();
-}
-
-void MazeStandaloneAudioManager::ResumeBackgroundMusic() {
-    _music->UnPause();
 }
 
 } // namespace Brindle::Maze

@@ -46,31 +46,3 @@ private:
 };
 
 } // namespace Brindle::Maze
-
-#include "Foundation/Session/IAudioManager.h"
-
-namespace Brindle::Maze {
-
-/// Plays the maze's music where no host gives the scene an audio manager, as when it is opened on its own.
-class MazeStandaloneAudioManager final : public Component, public IAudioManager {
-public:
-    bool BackgroundMusicEnabled() const override { return _musicEnabled; }
-    void SetBackgroundMusicEnabled(bool isEnabled) override { _musicEnabled = isEnabled; }
-    bool SoundEffectsEnabled() const override { return _effectsEnabled; }
-    void SetSoundEffectsEnabled(bool isEnabled) override { _effectsEnabled = isEnabled; }
-    Task<> SetBackgroundMusic(AudioClip clip) override;
-    Task<> SetAmbientSound(AudioClip) override { return CompletedTask(); }
-    void PlaySoundEffect(const AudioClip& clip) override;
-    void PauseBackgroundMusic() override;
-    void ResumeBackgroundMusic() override;
-    void PlayButtonClickSound() override {}
-
-private:
-    void OnAttach() override;
-
-    AudioSource* _music = nullptr;
-    bool _musicEnabled = true;
-    bool _effectsEnabled = true;
-};
-
-} // namespace Brindle::Maze

@@ -8,6 +8,7 @@
 #include "Foundation/Logging/CDebug.h"
 #include "Foundation/Session/IAudioManager.h"
 #include "Foundation/Session/IPauseComponent.h"
+#include "Foundation/Utils/DateUtils.h"
 #include "Learning/Session/MiniGameLearningAdaptivity.h"
 #include "MiniGameFramework/Overlays/IUniversalDialog.h"
 #include "MiniGameFramework/Speech/MazeMiniGameConfig.h"
@@ -43,10 +44,6 @@ int ParseMapNumber(const std::string& name) {
     int number = 0;
     const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), number);
     return error == std::errc() && end == last.data() + last.size() ? number : 0;
-}
-
-int WholeMilliseconds(double seconds) {
-    return static_cast<int>(std::trunc(seconds * 1000));
 }
 
 } // namespace
@@ -380,8 +377,9 @@ Task<> GameplayProcessorScript::StopRecording(Lifetime run) {
     if (_c->SpeechBridge.IsRecording()) {
         clip = _c->SpeechBridge.StopRecording();
         if (clip) {
-            _c->SpeechBridge.SetLatestRecognitionRequestTimeout(_c->Config.SpeechRecognitionRequestTimeout +
-                                                                WholeMilliseconds(clip.Length()));
+            _c->SpeechBridge.SetLatestRecognitionRequestTimeout(
+                _c->Config.SpeechRecognitionRequestTimeout +
+                TimeExtensions::WholeMilliseconds(static_cast<double>(clip.Length())));
         }
     }
     co_await WaitWhile(run, [this] { return _isPaused; });
@@ -543,7 +541,7 @@ void GameplayProcessorScript::ChooseMovementDirectionWithSpeechRecognition(MazeT
 }
 
 void GameplayProcessorScript::LogVoiceInputProcessed(const std::string& recognizedWord) {
-    const int uxDelay = _playbackEndDate ? WholeMilliseconds(Time::RealTime() - *_playbackEndDate) : 0;
+    const int uxDelay = _playbackEndDate ? TimeExtensions::WholeMilliseconds(Time::RealTime() - *_playbackEndDate) : 0;
     _c->Analytics.LogEventWithParam(
         MazeAnalyticsEvents::VoiceInputProcessed,
         {{MazeAnalyticsEvents::VoiceInputProcessedWordParam, recognizedWord},
@@ -716,7 +714,7 @@ Task<> GameplayProcessorScript::WaitWhilePaused(Lifetime run) {
 }
 
 Task<> GameplayProcessorScript::EndGame(Lifetime run) {
-    const int runTime = WholeMilliseconds(Time::RealTime() - _startTime - _pauseDuration);
+    const int runTime = TimeExtensions::WholeMilliseconds(Time::RealTime() - _startTime - _pauseDuration);
     MazeVoiceOverPtr command = _c->VoiceOvers.GetExclamationCommand();
     _c->Prompt.ShowTextInPrompt(command->Text(), {});
     co_await PlayPrompt(run, command);
@@ -777,174 +775,6 @@ Task<> DefaultGameplayProcessorScript::StartGame(Lifetime run) {
     CDebug::Log("Maze: default gameplay processor");
     co_await GameplayProcessorScript::StartGame(run);
     SetupIdleCommands();
-}
-
-Task<> TutorialV2GameplayProcessorScript::StartGame(Lifetime run) {
-    CDebug::Log("Maze: tutorialV2 gameplay processor");
-    ResetGame();
-    co_await PlayStartGamePrompt(run);
-    co_await DisplayWaypoint(run);
-    SetInputEnabled(true);
-    if (_tutorialState == TutorialState::SpeechHighlight) {
-        _c->Tutorial.ThumbOver(_c->Controls.GetWalkieTalkieButtonTopPosition());
-    }
-    SetInputEnabled(true);
-    ResetRunDuration();
-}
-
-void TutorialV2GameplayProcessorScript::OnWalkieTalkieButtonPointerDown() {
-    if (_tutorialState == TutorialState::SpeechHighlight) {
-        _c->Tutorial.HideTutorialHand();
-        _tutorialState = TutorialState::Done;
-    }
-    GameplayProcessorScript::OnWalkieTalkieButtonPointerDown();
-}
-
-} // namespace Brindle::Maze
-
-namespace Brindle::Maze {
-
-std::vector<std::string> TutorialGameplayProcessorScript::TutorialWords() const {
-    std::vector<std::string> words;
-    for (const auto* dictionary : {&_config.FirstWaypointObjects, &_config.SecondWaypointObjects}) {
-        for (const auto& [direction, identifier] : *dictionary) {
-            words.push_back(identifier);
-        }
-    }
-    return words;
-}
-
-void TutorialGameplayProcessorScript::ResetGame() {
-    GameplayProcessorScript::ResetGame();
-    _tutorialState = TutorialState::SpeechDemonstration;
-}
-
-Task<> TutorialGameplayProcessorScript::StartGame(Lifetime run) {
-    CDebug::Log("Maze: tutorial gameplay processor");
-    ResetGame();
-    co_await PlayStartGamePrompt(run);
-    co_await DisplayWaypoint(run);
-    SetInputEnabled(false);
-    ResetRunDuration();
-    co_await DemonstrateSpeechInput(run);
-}
-
-Task<> TutorialGameplayProcessorScript::DemonstrateSpeechInput(Lifetime run) {
-    const MazeTileDirection direction = _config.FirstWaypointDirection;
-    const Vec3 button = _c->Controls.GetWalkieTalkieButtonPosition();
-    // Its waits run on real time, so each step first waits out a pause: the demonstration holds like the rest.
-    co_await WaitWhilePaused(run);
-    _c->Tutorial.HighlightDirectionalArrow(direction);
-    co_await _c->Tutorial.HighlightObject(button, HighlightScaleModifier);
-    SetInputEnabled(true);
-    _c->Controls.SetInputBlocked(true);
-    co_await Delay(0.5, TimeBase::Real);
-    co_await WaitWhilePaused(run);
-    co_await _c->Tutorial.ThumbWithPress(button);
-    co_await WaitWhilePaused(run);
-    _c->Controls.SetWalkieTalkieButtonVisuallyPressed(true);
-    _c->AudioEngine.PlaySFXOneShot(_c->AudioDatabase.ButtonDown);
-    co_await Delay(0.2, TimeBase::Real);
-    co_await WaitWhilePaused(run);
-    co_await PlayAlternativeSFX(run, direction);
-    co_await Delay(0.2, TimeBase::Real);
-    co_await WaitWhilePaused(run);
-    _c->Tutorial.DisableHighlight();
-    _c->Tutorial.HideTutorialHand();
-    _c->Controls.SetWalkieTalkieButtonVisuallyPressed(false);
-    _c->AudioEngine.PlaySFXOneShot(_c->AudioDatabase.ButtonUp);
-    SetInputEnabled(false);
-    _c->Controls.SetInputBlocked(false);
-    _c->Tutorial.DisableHighlightDirectionalArrow();
-    const BasicItemScriptableObject& word = *_waypointSignObjects.at(direction);
-    _c->Prompt.ShowTextInPrompt(PromptsFormatter::ToUserPromptString(GetText(word, _c->LearningAdaptivity)), {});
-    ChooseMovementDirection(direction);
-    _tutorialState = TutorialState::SpeechIntroduction;
-}
-
-Task<> TutorialGameplayProcessorScript::PlayAlternativeSFX(Lifetime, MazeTileDirection direction) {
-    const std::string& identifier = _waypointSignObjects.at(direction)->ContentIdentifier;
-    const AudioClip clip = AudioClip::Load("maze/demo/" + identifier);
-    if (!clip) {
-        throw std::runtime_error("Cannot play alternative audio for object " + identifier);
-    }
-    co_await _c->AudioEngine.PlaySFX(clip);
-}
-
-Task<> TutorialGameplayProcessorScript::IntroduceSpeechInput(Lifetime) {
-    const Vec3 button = _c->Controls.GetWalkieTalkieButtonPosition();
-    _c->Tutorial.HighlightDirectionalArrow(_config.SecondWaypointDirection);
-    co_await _c->Tutorial.HighlightObject(button, HighlightScaleModifier);
-    _c->Tutorial.ThumbOver(button);
-    SetInputEnabled(true);
-    _c->Controls.SetInputBlocked(false);
-}
-
-DirectionWords TutorialGameplayProcessorScript::WordsFrom(const std::map<MazeTileDirection, std::string>& dictionary,
-                                                          std::string_view name, const MazeTileModel& tile) const {
-    DirectionWords words;
-    for (MazeTileDirection direction : _mazeMap->GetTileDirections(tile)) {
-        const auto entry = dictionary.find(direction);
-        if (entry == dictionary.end() || entry->second.empty()) {
-            CDebug::LogError(std::string(name) +
-                             " does not contain a word for direction: " + std::string(ToFriendlyString(direction)));
-            continue;
-        }
-        const BasicItemScriptableObject* word = _inputData->GetAssetsItemByIdentifier(entry->second);
-        if (!word) {
-            CDebug::LogError("input data does not contain an asset for word: " + entry->second);
-            continue;
-        }
-        words[direction] = word;
-    }
-    return words;
-}
-
-DirectionWords TutorialGameplayProcessorScript::GetWordsForTile(const MazeTileModel& tile) {
-    switch (_tutorialState) {
-    case TutorialState::SpeechDemonstration:
-        return WordsFrom(_config.FirstWaypointObjects, "TutorialConfig.FirstWaypointObjects", tile);
-    case TutorialState::SpeechIntroduction:
-        return WordsFrom(_config.SecondWaypointObjects, "TutorialConfig.SecondWaypointObjects", tile);
-    case TutorialState::Done: break;
-    }
-    return GameplayProcessorScript::GetWordsForTile(tile);
-}
-
-void TutorialGameplayProcessorScript::ChooseMovementDirectionWithSpeechRecognition(MazeTileDirection direction) {
-    _tutorialState = TutorialState::Done;
-    GameplayProcessorScript::ChooseMovementDirectionWithSpeechRecognition(direction);
-}
-
-void TutorialGameplayProcessorScript::ProcessSpeechRecognitionFailure() {
-    GameplayProcessorScript::ProcessSpeechRecognitionFailure();
-    if (_tutorialState == TutorialState::SpeechIntroduction) {
-        IntroduceSpeechInput(_waypoint);
-    } else {
-        _tutorialState = TutorialState::Done;
-    }
-}
-
-void TutorialGameplayProcessorScript::ProcessRecurredSpeechRecognitionFailure() {
-    _tutorialState = TutorialState::Done;
-    _c->Tutorial.DisableHighlight();
-    _c->Tutorial.DisableHighlightDirectionalArrow();
-    GameplayProcessorScript::ProcessRecurredSpeechRecognitionFailure();
-}
-
-void TutorialGameplayProcessorScript::OnWalkieTalkieButtonPointerDown() {
-    if (_tutorialState == TutorialState::SpeechIntroduction) {
-        _c->Tutorial.DisableHighlight();
-        _c->Tutorial.HideTutorialHand();
-        _c->Tutorial.DisableHighlightDirectionalArrow();
-    }
-    GameplayProcessorScript::OnWalkieTalkieButtonPointerDown();
-}
-
-void TutorialGameplayProcessorScript::OnArrivedAtWaypoint() {
-    if (_tutorialState == TutorialState::SpeechIntroduction) {
-        IntroduceSpeechInput(_waypoint);
-    }
 }
 
 } // namespace Brindle::Maze

@@ -15,12 +15,14 @@
 #include "Foundation/Session/IEndGameComponent.h"
 #include "Foundation/Session/IGameplayController.h"
 #include "Foundation/Session/IPauseComponent.h"
+#include "Foundation/Utils/DateUtils.h"
 #include "Learning/Session/MiniGameLearningAdaptivity.h"
 #include "MiniGameFramework/Overlays/AsyncOperationViewControllerScript.h"
 #include "MiniGameFramework/Speech/SpeechRecognitionBridgeScript.h"
 #include "MiniGames/Maze/Map/TileParser.h"
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
 #include "MiniGames/Maze/Play/MazeSessionResult.h"
+#include "MiniGames/Maze/Tutorial/TutorialGameplayProcessorScript.h"
 #include "MiniGames/Maze/Ui/MazePrompts.h"
 #include "MiniGames/Maze/View/MazeGridView.h"
 #include "MiniGames/Maze/View/MazeSprites.h"
@@ -171,7 +173,7 @@ Task<> MazeGameScript::SetupAndStartGame(std::string source) {
                                   {{MazeAnalyticsEvents::RunStartedSourceParam, source},
                                    {MazeAnalyticsEvents::RunStartedMapNumberParam, _gameplayProcessor->MapNumber()},
                                    {MazeAnalyticsEvents::RunStartedUxLoaderTimeParam,
-                                    static_cast<int>(std::trunc((Time::RealTime() - started) * 1000))}});
+                                    TimeExtensions::WholeMilliseconds(Time::RealTime() - started)}});
     StartGame();
 }
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Scene/Component.h"
-#include "MiniGames/Maze/Assets/MazeAssets.h"
 #include "MiniGames/Maze/Audio/AudioEngineScript.h"
+#include "MiniGames/Maze/Content/MazeAssets.h"
 #include "MiniGames/Maze/Map/MapsDatabase.h"
 #include "MiniGames/Maze/Map/MazeMapModel.h"
 #include "MiniGames/Maze/Scene/MazeInputData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MiniGames/Maze/Assets/MazeAssets.h"
+#include "MiniGames/Maze/Content/MazeAssets.h"
 #include "MiniGames/Maze/Map/MapsDatabase.h"
 
 #include <memory>

@@ -19,6 +19,7 @@
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
 #include "MiniGames/Maze/Scene/MazeGameScript.h"
 #include "MiniGames/Maze/Tutorial/MazeTutorialScript.h"
+#include "MiniGames/Maze/Tutorial/TutorialGameplayProcessorScript.h"
 #include "MiniGames/Maze/Ui/MazePrompts.h"
 #include "MiniGames/Maze/View/MazeCardRotationScript.h"
 #include "MiniGames/Maze/View/MazeDirectionalArrows.h"
@@ -266,9 +267,6 @@ void BuildMazeGameScene(Scene& scene) {
     services.BindInstance(world.Arrows);
     services.BindInstance(mazeCamera);
     services.BindInstance(audioEngine);
-    if (!services.HasBinding<IAudioManager>()) {
-        services.BindInstance<IAudioManager>(scene.CreateScript<MazeStandaloneAudioManager>("Music"));
-    }
 
     scene.CreateScript<MazeGameScript>(
         "Game", MazeSceneParts{world.TileRenderer, world.GridHolder, world.Player, world.Goal, world.PlayerController,

@@ -7,9 +7,7 @@ namespace Brindle::Maze {
 SnapshottedMazeUserAppData
 MazeUserAppDataSnapshotParser::Parse(const IMiniGameSpecificUserAppDataSnapshotProvider& provider) {
     const SnapshotPartReader reader(provider, "maze's");
-    SnapshottedMazeUserAppData data;
-    reader.Read("TutorialFinished", data.TutorialFinished);
-    reader.Read("NumberOfRun", data.NumberOfRun);
+    SnapshottedMazeUserAppData data{ReadGameProgress(reader)};
     reader.Read("LastPlayedMapName", data.LastPlayedMapName);
     return data;
 }

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <string>
+#include "Data/Snapshots/GameProgressSnapshot.h"
 
-namespace Brindle {
-class IMiniGameSpecificUserAppDataSnapshotProvider;
-}
+#include <string>
 
 namespace Brindle::Maze {
 
 /// The maze's app data as a session snapshot holds it.
-struct SnapshottedMazeUserAppData final {
-    bool TutorialFinished = false;
-    int NumberOfRun = 0;
+struct SnapshottedMazeUserAppData final : SnapshottedGameProgress {
     std::string LastPlayedMapName;
 };
 

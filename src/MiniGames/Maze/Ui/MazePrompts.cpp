@@ -10,7 +10,7 @@
 #include "Engine/Ui/UiTweens.h"
 #include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
 #include "MiniGameFramework/Widgets/UIItem3dScript.h"
-#include "MiniGames/Maze/Assets/MazeAssets.h"
+#include "MiniGames/Maze/Content/MazeAssets.h"
 #include "Services/Analytics/Analytics.h"
 #include "Services/Analytics/MazeAnalyticsEvents.h"
 

@@ -3,7 +3,7 @@
 #include "Engine/Core/Text.h"
 #include "Foundation/Utils/ListUtils.h"
 #include "Learning/Session/MiniGameLearningAdaptivity.h"
-#include "MiniGames/Maze/VoiceOvers/MazeLearningDataGroups.h"
+#include "MiniGames/Maze/Learning/MazeLearningDataGroups.h"
 
 namespace Brindle::Maze {
 namespace {

@@ -15,6 +15,7 @@
 #include "Foundation/Session/IEndGameComponent.h"
 #include "Foundation/Session/IGameplayController.h"
 #include "Foundation/Session/IPauseComponent.h"
+#include "Foundation/Utils/DateUtils.h"
 #include "Learning/VoiceOvers/IVoiceOverSystem.h"
 #include "MiniGameFramework/Adaptivity/MiniGameLearningAdaptivityScript.h"
 #include "MiniGames/Photo/Scene/ARPause.h"
@@ -33,10 +34,6 @@ namespace Brindle::Photo {
 namespace {
 
 constexpr char GameSessionFinishedEvent[] = "game_session_finished";
-
-int WholeMilliseconds(double seconds) {
-    return static_cast<int>(std::trunc(seconds * 1000));
-}
 
 } // namespace
 
@@ -162,7 +159,7 @@ Task<> ARSessionScript::InitSession(std::string source) {
     }
     _sessionStartTime = Time::RealTime();
     EventBus::EmitGroup(ARPhotoAnalyticsEvents::RunStarted,
-                        {source, WholeMilliseconds(Time::RealTime() - loadingStarted)});
+                        {source, TimeExtensions::WholeMilliseconds(Time::RealTime() - loadingStarted)});
     _hintShown = false;
     _pauseComponent->SetPauseButtonActive(true, PauseButtonPosition::Right);
 }

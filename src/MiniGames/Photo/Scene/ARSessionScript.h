@@ -5,11 +5,11 @@
 #include "Engine/Injection/LazyIfBound.h"
 #include "Engine/Scene/Component.h"
 #include "MiniGames/Photo/Learning/ARLearningProcessor.h"
+#include "MiniGames/Photo/Play/ARCompletionState.h"
+#include "MiniGames/Photo/Play/HintStates.h"
+#include "MiniGames/Photo/Play/PlayStates.h"
+#include "MiniGames/Photo/Play/TutorialStates.h"
 #include "MiniGames/Photo/Scene/ARObjects.h"
-#include "MiniGames/Photo/States/ARCompletionState.h"
-#include "MiniGames/Photo/States/HintStates.h"
-#include "MiniGames/Photo/States/PlayStates.h"
-#include "MiniGames/Photo/States/TutorialStates.h"
 #include "MiniGames/Photo/Ui/ARPhotoGallery.h"
 
 namespace Brindle {

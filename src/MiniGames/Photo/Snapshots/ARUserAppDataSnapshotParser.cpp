@@ -1,16 +1,10 @@
 #include "MiniGames/Photo/Snapshots/ARUserAppDataSnapshotParser.h"
 
-#include "Data/Snapshots/SnapshotPartReader.h"
-
 namespace Brindle::Photo {
 
 SnapshottedARUserAppData
 ARUserAppDataSnapshotParser::Parse(const IMiniGameSpecificUserAppDataSnapshotProvider& provider) {
-    const SnapshotPartReader reader(provider, "photo game's");
-    SnapshottedARUserAppData data;
-    reader.Read("TutorialFinished", data.TutorialFinished);
-    reader.Read("NumberOfRun", data.NumberOfRun);
-    return data;
+    return ReadGameProgress(provider, "photo game's");
 }
 
 } // namespace Brindle::Photo

@@ -3,7 +3,7 @@
 #include "Data/Runs/RunHistory.h"
 #include "Engine/Core/EventBus.h"
 #include "Learning/Session/Impression.h"
-#include "MiniGames/Runner/Session/RunnerGameSessionData.h"
+#include "MiniGames/Runner/Play/RunnerGameSessionData.h"
 #include "MiniGames/Runner/World/RunnerPlayerScript.h"
 #include "Services/Analytics/Analytics.h"
 

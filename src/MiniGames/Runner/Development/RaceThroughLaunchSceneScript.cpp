@@ -14,8 +14,8 @@
 #include "Learning/Content/LearningAssets.h"
 #include "MiniGameFramework/Development/Harness/SingleGameLauncherScript.h"
 #include "MiniGameFramework/Development/StubGlobalMiniGameEventHandler.h"
+#include "MiniGames/Runner/Learning/RunnerLearningDataGroups.h"
 #include "MiniGames/Runner/Rewards/RunnerRewards.h"
-#include "MiniGames/Runner/VoiceOvers/RunnerLearningDataGroups.h"
 
 #include <fmt/format.h>
 

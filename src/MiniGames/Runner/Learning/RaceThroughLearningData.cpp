@@ -1,7 +1,7 @@
 #include "MiniGames/Runner/Learning/RaceThroughLearningData.h"
 
 #include "Foundation/Logging/CDebug.h"
-#include "MiniGames/Runner/VoiceOvers/RunnerLearningDataGroups.h"
+#include "MiniGames/Runner/Learning/RunnerLearningDataGroups.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "MiniGames/Runner/Learning/RunnerFixedLearningInput.h"
 
 #include "Engine/Core/Json.h"
-#include "MiniGames/Runner/VoiceOvers/RunnerLearningDataGroups.h"
+#include "MiniGames/Runner/Learning/RunnerLearningDataGroups.h"
 
 namespace Brindle::Runner {
 

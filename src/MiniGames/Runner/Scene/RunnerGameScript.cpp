@@ -14,15 +14,16 @@
 #include "Foundation/Session/IPauseComponent.h"
 #include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Foundation/UI/Menu/MiniGameMenuEvents.h"
+#include "Foundation/Utils/DateUtils.h"
 #include "Learning/Content/LearningAssets.h"
 #include "Learning/Session/MiniGameLearningAdaptivity.h"
 #include "MiniGames/Runner/Analytics/RunnerAnalytics.h"
 #include "MiniGames/Runner/Audio/RunnerSFXScript.h"
 #include "MiniGames/Runner/Learning/RunnerFixedLearningInput.h"
 #include "MiniGames/Runner/Missions/RunnerMissionSteps.h"
+#include "MiniGames/Runner/Play/RunnerGameSession.h"
 #include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 #include "MiniGames/Runner/Scene/RunnerGameplayControllerScript.h"
-#include "MiniGames/Runner/Session/RunnerGameSession.h"
 #include "MiniGames/Runner/Ui/RunnerUIScript.h"
 #include "MiniGames/Runner/VoiceOvers/RunnerVoiceOversScript.h"
 #include "MiniGames/Runner/World/Fireworks.h"
@@ -254,8 +255,7 @@ Task<> RunnerGameScript::RestartSession(std::string source, double loadingStarte
     }
     std::map<std::string, std::any> started{
         {RunnerAnalyticsEvents::SourceParam, source},
-        {RunnerAnalyticsEvents::LoadTimeParam,
-         static_cast<int>(std::trunc((Time::RealTime() - loadingStartedAt) * 1000))}};
+        {RunnerAnalyticsEvents::LoadTimeParam, TimeExtensions::WholeMilliseconds(Time::RealTime() - loadingStartedAt)}};
     EventBus::Emit(RunnerAnalyticsEvents::GameStarted, std::move(started));
 }
 

@@ -22,7 +22,7 @@
 #include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 #include "MiniGames/Runner/Scene/RunnerGameScript.h"
 #include "MiniGames/Runner/Scene/RunnerGameplayControllerScript.h"
-#include "MiniGames/Runner/Ui/RunnerMenuItemDataProvider.h"
+#include "MiniGames/Runner/Scene/RunnerMenuItemDataProvider.h"
 #include "MiniGames/Runner/Ui/RunnerUIScript.h"
 #include "MiniGames/Runner/Ui/SwipeInput.h"
 #include "MiniGames/Runner/VoiceOvers/RunnerVoiceOversScript.h"

@@ -3,8 +3,8 @@
 #include "Foundation/Utils/ListUtils.h"
 #include "Learning/Session/MiniGameLearningAdaptivity.h"
 #include "Learning/VoiceOvers/IVoiceOverSystem.h"
+#include "MiniGames/Runner/Learning/RunnerLearningDataGroups.h"
 #include "MiniGames/Runner/Scene/RunnerGameplayControllerScript.h"
-#include "MiniGames/Runner/VoiceOvers/RunnerLearningDataGroups.h"
 
 #include <stdexcept>
 

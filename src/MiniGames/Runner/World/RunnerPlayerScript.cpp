@@ -7,6 +7,7 @@
 #include "Engine/Input/Collider.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Foundation/Missions/MissionSteps.h"
+#include "Foundation/Utils/DateUtils.h"
 #include "MiniGameFramework/Overlays/AsyncOperationViewControllerScript.h"
 #include "MiniGames/Runner/Audio/RunnerSFXScript.h"
 #include "MiniGames/Runner/Scene/RunnerConfiguration.h"
@@ -169,10 +170,9 @@ void RunnerPlayerScript::StartNitro() {
 
 void RunnerPlayerScript::StopNitro() {
     const double now = Time::GameTime();
-    std::map<std::string, std::any> data{
-        {BoostDurationKey, static_cast<int>(std::trunc((now - _nitroStartedAt) * 1000))},
-        {TutorialModeKey, _tutorialMode},
-        {PointerShownKey, _ui->TutorialUI().IsNitroHandShown()}};
+    std::map<std::string, std::any> data{{BoostDurationKey, TimeExtensions::WholeMilliseconds(now - _nitroStartedAt)},
+                                         {TutorialModeKey, _tutorialMode},
+                                         {PointerShownKey, _ui->TutorialUI().IsNitroHandShown()}};
     _nitroStartedAt = now;
     _ship.SetSimpleMode();
     _sfx->PlayNitroEnd();
