@@ -1,8 +1,12 @@
+#include "Data/Users/UserAppDataProviders.h"
+#include "Data/Users/UserAppDataServiceImpls.h"
 #include "Data/Users/UserAppDataServices.h"
 #include "Drive/Onboard.h"
 #include "Drive/Play/CookingBot.h"
 #include "Engine/Input/Key.h"
 #include "Learning/Entities/UserServices.h"
+#include "Learning/VoiceOvers/VoiceOverSystemScript.h"
+#include "MiniGameFramework/Session/GameplayControllerBaseScript.h"
 #include "MiniGames/Cooking/Customers/CustomerScript.h"
 #include "MiniGames/Cooking/Customers/CustomerSpawnerScript.h"
 #include "MiniGames/Cooking/Hints/PopupHint.h"
@@ -11,6 +15,7 @@
 #include "MiniGames/Cooking/Stations/BlendingStationScript.h"
 #include "MiniGames/Cooking/Stations/CuttingBoardScript.h"
 #include "MiniGames/Cooking/Stations/IngredientInventoryScript.h"
+#include "MiniGames/Cooking/Tutorial/TutorialBlocker.h"
 #include "MiniGames/Cooking/Tutorial/TutorialManager.h"
 #include "Playthroughs/Playthrough.h"
 
@@ -86,6 +91,51 @@ TEST_F(CookingPlaythrough, TheFirstRunTeachesTheLaterOneOpensWithTheMenuAndBothA
     EXPECT_EQ(StoredCoins(), paid);
 }
 
+/// The cooking record's store, whose saves never finish, as on a network that stalls.
+class StalledCookingSaves final : public ICookingUserAppDataService {
+public:
+    explicit StalledCookingSaves(IUserAppDataProvider& provider) : _record(provider) {}
+
+    bool Initialized() const override { return _record.Initialized(); }
+    Task<> PushChanges() override {
+        _pushes.push_back({});
+        return _pushes.back().GetTask();
+    }
+    bool TutorialFinished() const override { return _record.TutorialFinished(); }
+    void SetTutorialFinished(bool value) override { _record.SetTutorialFinished(value); }
+    int NumberOfRun() const override { return _record.NumberOfRun(); }
+    void SetNumberOfRun(int value) override { _record.SetNumberOfRun(value); }
+
+    size_t Pushes() const { return _pushes.size(); }
+
+private:
+    CookingUserAppDataServiceImpl _record;
+    std::vector<TaskSource<>> _pushes;
+};
+
+TEST_F(CookingPlaythrough, ARunIsReportedAndStoredWhileItsOwnSaveStalls) {
+    std::shared_ptr<StalledCookingSaves> saves;
+    Start({.Overrides = [&saves](Container& container) {
+        container.Unbind<ICookingUserAppDataService>();
+        container.BindFactory<ICookingUserAppDataService>([&saves](Container& app) {
+            saves = std::make_shared<StalledCookingSaves>(app.Resolve<IUserAppDataProvider>());
+            return saves;
+        });
+    }});
+    Run("onboard");
+    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+    Run("play cooking");
+    ASSERT_TRUE(saves);
+    EXPECT_GE(saves->Pushes(), 1u) << "the end of the run asked for a save";
+    EXPECT_EQ(Lines("bus", "game_session_finished").size(), 1u);
+    EXPECT_EQ(Count("cooking_run_finished"), 1u);
+    EXPECT_TRUE(IsMapUsable());
+
+    App().Wait(2);
+    EXPECT_EQ(Stored("RunHistory").size(), 1u);
+    EXPECT_FALSE(Stored("LanguageNodeStates").empty());
+}
+
 TEST_F(CookingPlaythrough, AWrongDrinkIsRefusedAndACustomerWhoWaitsTooLongLeaves) {
     Run("onboard");
     App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
@@ -126,6 +176,28 @@ TEST_F(CookingPlaythrough, ARightDrinkPaysItsPriceAndATipOnceAndIsThanked) {
     EXPECT_EQ(keeper.MoneyAmount.Value(), price);
     EXPECT_EQ(keeper.SuccessfulOrderCount.Value(), 1);
     EXPECT_EQ(Count("cooking_incorrect_drink_served"), 0u);
+}
+
+TEST_F(CookingPlaythrough, ARightDrinkDuringTheComplaintIsTakenPaidOnceAndThanked) {
+    Run("onboard");
+    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+    CustomerScript& customer = OpenTheBar();
+    Handle<CustomerScript> served = customer;
+    const Decimal price = customer.OrderData()->GetPrice();
+    ASSERT_TRUE(Bot.ServeWrongDrink(App()));
+    App().LookUntil("the complaint",
+                    [&] { return served->CurrentState() == CustomerScript::State::AskingToCookAgain; });
+    // The complaint lasts while it is said; held so, it outlasts the making of the right drink.
+    auto& voices = Bot.Game(App()).Parts().VoiceOverSystem;
+    voices.Pause();
+    ASSERT_TRUE(Bot.ServeFirstCustomer(App()));
+    voices.Resume();
+    App().LookUntil("the thanks", [&] { return served->CurrentState() == CustomerScript::State::Thanking; });
+    const auto& keeper = Bot.Game(App()).DataKeeper();
+    EXPECT_EQ(keeper.MoneyAmount.Value(), price);
+    EXPECT_EQ(keeper.SuccessfulOrderCount.Value(), 1);
+    EXPECT_EQ(Count("cooking_correct_drink_served"), 1u);
+    EXPECT_EQ(Count("cooking_incorrect_drink_served"), 1u);
 }
 
 TEST_F(CookingPlaythrough, APauseStopsTheRunAndARetryStartsANewOneFromTheEndScreen) {
@@ -226,6 +298,33 @@ TEST_F(CookingPlaythrough, ATutorialWithoutItsBasketGivesTheBarBackAndTeachesNex
     EXPECT_TRUE(waiting->HasTimeout()) << "the tutorial's customer loses patience like any other";
     EXPECT_EQ(Count("cooking_tutorial_finished"), 0u);
     EXPECT_TRUE(Bot.Game(App()).Tutorial().IsInTutorial());
+}
+
+TEST_F(CookingPlaythrough, ARetryUnderTheTutorialsOpenHintClosesItAndTeachesOnce) {
+    Run("onboard");
+    OpenTheBar();
+    const auto& parts = Bot.Game(App()).Parts();
+    App().TapWhenReady("Buttons/Hint", 20);
+    App().LookUntil("the hint", [&] { return parts.PopupHint.IsShown(); });
+    ASSERT_TRUE(parts.TutorialBlocker.IsShown());
+    // No retry button can be reached in the tutorial, so the retry is sent as the end screen sends it.
+    App().FindScript<GameplayControllerBaseScript>()->OnRetry.Invoke();
+    EXPECT_FALSE(parts.TutorialBlocker.IsShown());
+    EXPECT_FALSE(parts.TutorialHand.IsHandVisible());
+    App().LookUntil("the new session", [&] { return Lines("analytics", "cooking_run_started").size() == 2; });
+    App().LookUntil("the hint to close", [&] { return !parts.PopupHint.IsShown(); }, 2);
+    App().LookUntil("the new customer", [&] { return Spawner().FirstUnservedCustomer() != nullptr; }, 30);
+
+    ASSERT_TRUE(Bot.ServeFirstCustomer(App()));
+    App().LookUntil("the tutorial's end", [&] { return Count("cooking_tutorial_finished") > 0; }, 30);
+    App().Wait(5);
+    EXPECT_EQ(Count("cooking_tutorial_finished"), 1u) << "only the new session's tutorial runs";
+    EXPECT_FALSE(parts.TutorialBlocker.IsShown());
+    for (const Cooking::IInteractable* station : std::initializer_list<const Cooking::IInteractable*>{
+             &Spawner(), &parts.CuttingBoard, &parts.BlendingStation}) {
+        EXPECT_TRUE(station->IsInteractable());
+    }
+    EXPECT_TRUE(App().CanTap("Blender/Extras/Ice"));
 }
 
 TEST_F(CookingPlaythrough, AMenuPickEndsTheOldRunsWaitForItsLastCustomer) {
