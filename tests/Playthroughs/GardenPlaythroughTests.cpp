@@ -1,8 +1,14 @@
 #include "Drive/Onboard.h"
 #include "Drive/Play/GardenBot.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/SceneLoader.h"
+#include "Engine/Ui/Image.h"
+#include "Foundation/UI/Dialog/DialogCanvasScript.h"
 #include "MiniGames/Garden/Play/DropZoneScript.h"
 #include "MiniGames/Garden/Play/PickAnObjectGameScript.h"
 #include "MiniGames/Garden/Play/PickableObjectScript.h"
+#include "MiniGames/Garden/Scene/GardenSetupScript.h"
 #include "MiniGames/Garden/Scene/PickAnObjectGameContentScript.h"
 #include "Playthroughs/Playthrough.h"
 
@@ -104,6 +110,66 @@ TEST_F(GardenPlaythrough, ARestartDuringAnAskForgetsTheMistakesAndTheIdleTime) {
     EXPECT_EQ(bot.Game(App()).GetCurrentIdleTime(), 0);
     EXPECT_EQ(bot.Game(App()).GetSelectedObject(), nullptr);
     EXPECT_EQ(bot.Game(App()).GetGameState(), PickAnObjectGameScript::GameState::Demo);
+}
+
+TEST_F(GardenPlaythrough, ARestartStopsTheAskingPhraseAndLetsGoOfAHeldObject) {
+    Run("onboard\ntap MicroGamesWrapper/MicroGamesGame/Button");
+    App().LookUntil("the menu", [&] { return App().CanTap(GardenBot::MenuTile); }, 60);
+    App().Tap(GardenBot::MenuTile);
+    App().LookUntil("the garden", [&] { return App().FindScript<PickAnObjectGameScript>() != nullptr; }, 60);
+    GardenBot bot;
+    PickAnObjectGameScript& game = bot.Game(App());
+    const auto anyPhrasePlaying = [&] {
+        const Garden::PickAnObjectGameContentScript& content = game.GetGameContent();
+        const Garden::PickAnObjectPhrases& said = content.Phrases();
+        // Not the greeting, with which the new game opens at once.
+        std::vector<AudioSource*> all{&said.IWillTakeVoiceOver, &said.AndIWillTakeVoiceOver,
+                                      &said.HelpMeToCollectTheRestVoiceOver};
+        std::ranges::copy(said.SelectVoiceOvers, std::back_inserter(all));
+        std::ranges::copy(said.PositiveReactionVoiceOvers, std::back_inserter(all));
+        for (const Garden::PickableObjectScript* pickable : content.GetPickableObjects()) {
+            all.push_back(content.GetVoiceOverForWord(pickable->GetWord()));
+        }
+        return std::ranges::any_of(all, [](const AudioSource* phrase) { return phrase && phrase->IsPlaying(); });
+    };
+    const auto pictureShown = [] {
+        for (Scene* scene : Scenes().All()) {
+            for (const DialogBubbleContentScript* bubble :
+                 scene->Root().GetComponentsInChildren<DialogBubbleContentScript>()) {
+                if (bubble->ContentImage && bubble->ContentImage->Object().IsActiveInHierarchy()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    // A restart is asked for as the QA menu asks: the finger that holds an object cannot reach that menu.
+    const auto restart = [&] {
+        App().FindScript<Garden::GardenPickAnObjectMiniGameSetupScript>()->GenerateGameContent();
+    };
+
+    App().WaitUntil("a phrase", anyPhrasePlaying, 30);
+    restart();
+    EXPECT_FALSE(anyPhrasePlaying()) << "the old game's phrase stops with it";
+
+    ASSERT_TRUE(bot.AwaitAsk(App()));
+    ASSERT_TRUE(pictureShown());
+    Garden::PickableObjectScript* held = bot.FindLying(App(), false);
+    ASSERT_NE(held, nullptr);
+    const Vec2 from = Vec2(Camera::Main()->WorldToScreenPoint(held->Object().Position()));
+    App().Press(from);
+    App().Wait(0.1);
+    App().Move(from + Vec2(40, 40));
+    App().Wait(0.1);
+    ASSERT_EQ(game.GetSelectedObject(), held);
+    restart();
+    EXPECT_EQ(game.GetSelectedObject(), nullptr) << "the held object is destroyed with the old game";
+    EXPECT_FALSE(pictureShown());
+    App().Move(from + Vec2(80, 0));
+    App().Release();
+    App().Wait(0.5);
+    EXPECT_EQ(game.GetSelectedObject(), nullptr);
+    EXPECT_EQ(game.GetGameState(), PickAnObjectGameScript::GameState::Demo);
 }
 
 TEST_F(GardenPlaythrough, TheLaunchSceneRefusesAWordWithNothingToDoAndStartsTheChosenCounts) {
