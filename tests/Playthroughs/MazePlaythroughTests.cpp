@@ -9,6 +9,7 @@
 #include "Engine/Ui/UiInspection.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
+#include "MiniGameFramework/Speech/OnDevice/SpeechRecognitionOnDeviceBridgeScript.h"
 #include "MiniGameFramework/TalkButton/SpeechInputUIControllerScript.h"
 #include "MiniGames/Maze/Play/GameplayProcessorScript.h"
 #include "MiniGames/Maze/Scene/MazeInputData.h"
@@ -62,6 +63,12 @@ protected:
         return tutorial;
     }
     bool AtTheEnd() { return Bot.IsAtTheEnd(App()); }
+    static bool ASignIsShown() {
+        return std::ranges::any_of(ListTappables(), [](const Tappable& control) {
+            const auto* sign = control.Object ? control.Object->GetComponent<Maze::MazeWordArrowScript>() : nullptr;
+            return sign && sign->IsDisplayed();
+        });
+    }
 
     void OpenMap(int mapNumber) {
         App().OpenScene("maze_level_picker");
@@ -420,6 +427,115 @@ TEST_F(MazePlaythrough, AMapThatNoneHasLeavesTheSceneInsteadOfStartingARun) {
     App().Wait(1);
     EXPECT_TRUE(Lines("analytics", "maze_run_started").empty());
     EXPECT_FALSE(App().CanTap("PauseLeft"));
+}
+
+TEST_F(MazePlaythrough, AnAnswerDuringAReplayEndsTheReplay) {
+    OpenMap(3);
+    const Pcm answer = SpeakAloud(Bot.BestWord(App()));
+    // The answer is judged about half a second after the recording's three seconds; the replay is asked for just
+    // before, so it is still speaking when the answer is taken.
+    App().Tap("TalkButton");
+    App().Wait(0.3);
+    App().Microphone().Say(answer);
+    App().Wait(2.6);
+    App().Tap("Portrait");
+    App().WaitUntil("the answer", [&] { return !Processor().IsAwaitingAnswer(); }, 30);
+    // The replay hid the sign as it began; nothing may show it again on the way to the next waypoint.
+    bool walked = false;
+    for (double waited = 0; waited < 30 && !(walked && Walker().IsIdle()); waited += 0.1) {
+        walked = walked || !Walker().IsIdle();
+        if (ASignIsShown() || App().CanTap("TalkButton")) {
+            ADD_FAILURE() << "the answered waypoint came back " << (walked ? "in mid-walk" : "before the walk");
+            break;
+        }
+        App().Wait(0.1);
+    }
+    EXPECT_TRUE(walked);
+}
+
+TEST_F(MazePlaythrough, AResumeOverTheEndScreenStartsNoReminder) {
+    OpenMap(3);
+    EventBus::Emit("qa_maze_next");
+    // The pause button stays until the closing words are said.
+    App().TapWhenReady("PauseLeft", 2);
+    App().TapWhenReady("PauseResume");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    // Longer than the waypoint replay's twelve seconds of quiet.
+    App().Wait(15);
+    EXPECT_FALSE(ASignIsShown()) << "the waypoint was asked again over the end screen";
+    EXPECT_FALSE(App().CanTap("TalkButton")) << "the waypoint was asked again over the end screen";
+    EXPECT_FALSE(Processor().IsAwaitingAnswer());
+}
+
+TEST_F(MazePlaythrough, ARecordingAfterAnInterruptedOneRunsItsFullLength) {
+    OpenMap(3);
+    App().Tap("TalkButton");
+    App().Wait(1);
+    App().Tap("PauseLeft");
+    App().Wait(0.5);
+    App().TapWhenReady("PauseResume");
+    // Pressed again before the first recording's three seconds are up: its timer must not end this one.
+    App().TapWhenReady("TalkButton", 5);
+    // Silence, so that nothing but a timer ends the recording.
+    const auto& bridge = *App().FindScript<SpeechRecognitionOnDeviceBridgeScript>();
+    App().Wait(2.6);
+    EXPECT_TRUE(bridge.IsRecording()) << "the first recording's timer ended this one";
+    App().WaitUntil("the end of the recording", [&] { return !bridge.IsRecording(); }, 2);
+}
+
+TEST_F(MazePlaythrough, AnAnswerTakenWhileThePopupIsOpenClosesIt) {
+    OpenMap(3);
+    const Pcm wrong = SpeakAloud("umbrella");
+    for (size_t attempt = 1; attempt <= 2; ++attempt) {
+        App().TapWhenReady("TalkButton", 30);
+        App().Wait(0.3);
+        App().Microphone().Say(wrong);
+        App().WaitUntil(
+            "the judgement", [&] { return Lines("analytics", "maze_voice_input_error").size() == attempt; }, 30);
+    }
+    App().WaitUntil("the words to tap", [&] { return CanTapAPopupWord(); }, 30);
+    // A pause starts the quiet timers again; the waypoint's replay then gives the talk button back beside the popup.
+    App().Tap("PauseLeft");
+    App().TapWhenReady("PauseResume");
+    App().WaitUntil("the talk button beside the popup", [&] { return App().CanTap("TalkButton"); }, 30);
+    ASSERT_TRUE(CanTapAPopupWord());
+    ASSERT_TRUE(Bot.AnswerBySpeaking(App()));
+    EXPECT_FALSE(CanTapAPopupWord()) << "the popup stayed open with the old words";
+}
+
+TEST_F(MazePlaythrough, ATapDuringTheClarificationEndsIt) {
+    OpenMap(3);
+    const Pcm wrong = SpeakAloud("umbrella");
+    for (size_t attempt = 1; attempt <= 2; ++attempt) {
+        App().TapWhenReady("TalkButton", 30);
+        App().Wait(0.3);
+        App().Microphone().Say(wrong);
+        App().WaitUntil(
+            "the judgement", [&] { return Lines("analytics", "maze_voice_input_error").size() == attempt; }, 30);
+    }
+    // Tapped as soon as it shows, before the clarification has named it.
+    const std::string word = Processor().WaypointSignObjects().begin()->second->ContentIdentifier;
+    App().TapWhenReady("Failsafe_" + word, 30);
+    const size_t named = Lines("analytics", "maze_failsafe_shown").size();
+    App().Wait(5);
+    EXPECT_EQ(Lines("analytics", "maze_failsafe_shown").size(), named) << "the clarification went on over the walk";
+    EXPECT_FALSE(CanTapAPopupWord());
+}
+
+TEST_F(MazePlaythrough, AQALevelThatNoneHasLeavesTheRunAsItWas) {
+    OpenMap(3);
+    const GameplayProcessorScript* before = &Processor();
+    const int map = Processor().MapNumber();
+    EventBus::Emit("qa_maze_set_level", 999);
+    // The question stays asked throughout: the old map is not started again.
+    for (int look = 0; look < 50 && Processor().IsAwaitingAnswer(); ++look) {
+        App().Wait(0.1);
+    }
+    EXPECT_EQ(Lines("analytics", "maze_run_started").size(), 1) << "a run started on the old map";
+    EXPECT_EQ(&Processor(), before);
+    EXPECT_EQ(Processor().MapNumber(), map);
+    EXPECT_TRUE(Processor().IsAwaitingAnswer());
+    EXPECT_TRUE(App().CanTap("TalkButton"));
 }
 
 /// Random input in the maze for two minutes, on a seed of its own.
