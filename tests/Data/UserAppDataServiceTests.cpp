@@ -66,4 +66,29 @@ TEST_F(UserAppDataServiceTest, AGameChangesItsOwnEntryInMemoryAndStoresItOnlyWhe
     EXPECT_EQ(Get<IMazeUserAppDataService>().FinishedLevels(), std::vector<std::string>{"csv_lvl_1"});
 }
 
+TEST_F(UserAppDataServiceTest, TheMazeRunnerAndPhotoServicesShareTheirRunCount) {
+    HoldTheUser();
+    const UserPtr user = Get<ISharedDataService>().User();
+    struct Case {
+        const char* game;
+        IMiniGameUserAppDataService& service;
+        std::function<int()> entityCount;
+    };
+    const Case cases[] = {
+        {"maze", Get<IMazeUserAppDataService>(),
+         [&] { return user->GetUserAppData<MazeUserAppDataEntity>()->NumberOfRun; }},
+        {"runner", Get<IRunnerUserAppDataService>(),
+         [&] { return user->GetUserAppData<RunnerUserAppDataEntity>()->NumberOfRun; }},
+        {"photo", Get<IARUserAppDataService>(),
+         [&] { return user->GetUserAppData<ARUserAppDataEntity>()->NumberOfRun; }},
+    };
+    for (const Case& game : cases) {
+        auto* runs = dynamic_cast<IHasNumberOfRunService*>(&game.service);
+        ASSERT_NE(runs, nullptr) << game.game;
+        runs->SetNumberOfRun(7);
+        EXPECT_EQ(game.entityCount(), 7) << game.game << ": the count is the entry's own";
+    }
+    EXPECT_EQ(dynamic_cast<IHasNumberOfRunService*>(&Get<ICookingUserAppDataService>()), nullptr);
+}
+
 } // namespace Brindle

@@ -1,4 +1,5 @@
 #include "Engine/Core/Json.h"
+#include "Foundation/DevTools/BuildInfo.h"
 #include "Foundation/FoundationInstaller.h"
 #include "Foundation/Games/LocalMiniGameEventHandler.h"
 #include "Foundation/Games/MiniGamesDatabase.h"
@@ -82,6 +83,20 @@ TEST_F(LoggingTest, TheHubDataAgreesWithTheCatalogue) {
         EXPECT_EQ(database.GetMiniGameById(id.Value)->MiniGameIdentifier, id);
     }
     EXPECT_FALSE(database.GetMiniGameById("Maze"));
+}
+
+TEST(BuildInfoTest, TheOnlyBuildIsTheReleaseWithEveryGameAndThisVersion) {
+    const auto builds = BuildInfoDatabaseScriptableObject::Load();
+    ASSERT_EQ(builds.BuildOptions.size(), 1U);
+    const BuildInfoScriptableObject& release = builds.BuildOptions.at("release");
+    const auto games = WrapperMiniGamesDatabaseScriptableObject::Load().MiniGames;
+    ASSERT_EQ(release.ListOfMiniGames.size(), games.size());
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        EXPECT_EQ(release.ListOfMiniGames[i].MiniGameIdentifier, games[i].MiniGameIdentifier);
+    }
+    EXPECT_EQ(release.Version, AppBuild().Version);
+    EXPECT_EQ(release.BuildNumber, AppBuild().BuildNumber);
+    EXPECT_FALSE(release.IsDevelopment);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Foundation/UI/Animations/AnimationScripts.h"
 #include "Foundation/UI/Buttons.h"
 #include "Foundation/UI/Dialog/DialogCanvasScript.h"
+#include "Foundation/UI/LayoutWidgets.h"
 #include "Foundation/UI/Pages/ConfigurableGroupDisplayerScript.h"
 #include "TraceTest.h"
 
@@ -19,6 +20,16 @@ public:
     Scene& Stage = LoadScene();
     Canvas& Surface = Ui::AddCanvas(Stage.Root(), "Canvas");
 };
+
+TEST_F(WidgetTest, AnObjectMeantForAnotherPlatformIsHidden) {
+    const std::pair<RuntimePlatform, bool> cases[] = {
+        {RuntimePlatform::Desktop, true}, {RuntimePlatform::Android, false}, {RuntimePlatform::IPhone, false}};
+    for (const auto& [platform, shown] : cases) {
+        SceneObject& object = Ui::AddBox(Surface, "Variant").Object();
+        object.AddComponent<ShowOnPlatformScript>(platform);
+        EXPECT_EQ(object.IsActive(), shown) << static_cast<int>(platform);
+    }
+}
 
 TEST_F(WidgetTest, PagesAreWalkedByTheirButtonsAfterBadTextsWereRefused) {
     auto& pages = AddPages();

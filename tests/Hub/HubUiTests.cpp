@@ -28,6 +28,9 @@
 namespace Brindle::Hub {
 namespace {
 
+// Declared for the UI that shows the hidden elements again, though nothing in the hub raises it yet.
+static_assert(std::is_same_v<decltype(UIElementsEvents::OnShowUIElements), Event<>>);
+
 using testing::ElementsAre;
 
 class HubUiTest : public HubTest {

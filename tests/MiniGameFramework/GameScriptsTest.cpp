@@ -3,8 +3,11 @@
 #include "Engine/Input/Collider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Ui/UiKit.h"
+#include "Foundation/Navigation/IScenesNavigation.h"
 #include "Foundation/UI/Menu/MiniGameMenuEvents.h"
 #include "MiniGameFramework/Adaptivity/LearningData.h"
+#include "MiniGameFramework/Scripts/MiniGameButtonScript.h"
+#include "MiniGameFramework/Scripts/PlatformDependencyObjectsScript.h"
 #include "MiniGameFramework/Scripts/TapScripts.h"
 #include "MiniGameFramework/Scripts/VolumeControllerScript.h"
 #include "MiniGameFramework/Session/MenuComponentAnalyticsScript.h"
@@ -43,6 +46,54 @@ TEST_F(GameScriptsTest, ATapCountsOnlyWhenItEndsOnTheObjectThatItBeganOn) {
     Tap(right);
     Tap("Corner");
     EXPECT_THAT(BusEvents, ElementsAre("right", "corner"));
+}
+
+/// Records the scenes that are pushed.
+struct PushedScenes final : IScenesNavigation {
+    void LoadInitialScene(const std::string&) override {}
+    void PutSceneToStack(const std::string&) override {}
+    void PushSceneWithExtraBindings(const std::string& sceneName, Installer, LoadSceneMode) override {
+        Pushed.push_back(sceneName);
+    }
+    SceneLoad PushSceneWithExtraBindingsAsync(const std::string&, Installer, LoadSceneMode) override { return {}; }
+    Task<SceneLoad> PushSceneWithExtraBindingsPADAsync(std::string, std::string, Installer, SceneActivation,
+                                                       LoadSceneMode) override {
+        return TaskFromResult(SceneLoad());
+    }
+    bool HasSceneInStack(const std::string&) const override { return false; }
+    void Pop() override {}
+    Task<> PopAsync() override { return {}; }
+
+    std::vector<std::string> Pushed;
+};
+
+TEST_F(GameScriptsTest, AGameButtonPushesItsSceneOnEachTap) {
+    PushedScenes navigation;
+    Services().BindInstance<IScenesNavigation>(navigation);
+    LoadScene([&](Scene& scene) {
+        auto& canvas = Ui::AddCanvas(scene.Root(), "Canvas");
+        Ui::AddBox(canvas, "Garden", Place::TopLeft({}, {200, 200})).Object().AddComponent<MiniGameButtonScript>();
+        Ui::AddBox(canvas, "Maze", Place::TopLeft({300, 0}, {200, 200}))
+            .Object()
+            .AddComponent<MiniGameButtonScript>("maze_scene");
+    });
+    Tap("Maze");
+    Tap("Garden");
+    Tap("Maze");
+    EXPECT_THAT(navigation.Pushed, ElementsAre("maze_scene", "garden_pick_an_object_mini_game_scene", "maze_scene"));
+}
+
+TEST_F(GameScriptsTest, OfTwoPlatformVariantsOnlyTheOneThisAppUsesShows) {
+    SceneObject* android = nullptr;
+    SceneObject* ios = nullptr;
+    LoadScene([&](Scene& scene) {
+        android = &scene.CreateObject("Android");
+        ios = &scene.CreateObject("IOS");
+        android->SetActive(false);
+        scene.CreateScript<PlatformDependencyObjectsScript>("Variants", *android, *ios);
+    });
+    EXPECT_TRUE(android->IsActive());
+    EXPECT_FALSE(ios->IsActive());
 }
 
 TEST_F(GameScriptsTest, TheGamesLearningDataIsItsConfigurationsFirstListAndItsProvisionIsLogged) {

@@ -13,6 +13,7 @@ Task<ImpressionList> UserRepositoryCachedImpl::GetImpressionHistoryByContentIden
 }
 
 Task<ImpressionList> UserRepositoryCachedImpl::GetAllImpressionHistory(std::string userId) {
+    // A copy: the repository interface hands out lists by value, and no caller needs later additions to show up.
     return TaskFromResult(_impressionHistory[userId]);
 }
 

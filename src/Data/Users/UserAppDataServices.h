@@ -41,12 +41,18 @@ public:
     virtual void SetTutorialStep(int value) = 0;
 };
 
-class IMazeUserAppDataService : public IMiniGameUserAppDataService {
+/// A service whose game counts its runs. Code that only needs the count takes this, whatever the game.
+class IHasNumberOfRunService {
+public:
+    virtual ~IHasNumberOfRunService() = default;
+    virtual int NumberOfRun() const = 0;
+    virtual void SetNumberOfRun(int value) = 0;
+};
+
+class IMazeUserAppDataService : public IMiniGameUserAppDataService, public IHasNumberOfRunService {
 public:
     virtual std::vector<std::string>& FinishedLevels() const = 0;
     virtual void SetFinishedLevels(std::vector<std::string> value) = 0;
-    virtual int NumberOfRun() const = 0;
-    virtual void SetNumberOfRun(int value) = 0;
     virtual std::string LastPlayedMapName() const = 0;
     virtual void SetLastPlayedMapName(std::string value) = 0;
 };
@@ -93,9 +99,18 @@ public:
     virtual void SetNumberOfRun(int value) = 0;
 };
 
+/// It counts its runs too, but is not among the games whose count is read through `IHasNumberOfRunService`.
 class ICookingUserAppDataService : public ITutorialAndRunsService {};
-class IRunnerUserAppDataService : public ITutorialAndRunsService {};
+class IRunnerUserAppDataService : public ITutorialAndRunsService, public IHasNumberOfRunService {
+public:
+    using ITutorialAndRunsService::NumberOfRun;
+    using ITutorialAndRunsService::SetNumberOfRun;
+};
 /// The photo game's.
-class IARUserAppDataService : public ITutorialAndRunsService {};
+class IARUserAppDataService : public ITutorialAndRunsService, public IHasNumberOfRunService {
+public:
+    using ITutorialAndRunsService::NumberOfRun;
+    using ITutorialAndRunsService::SetNumberOfRun;
+};
 
 } // namespace Brindle

@@ -11,6 +11,8 @@ struct UIElementsEvents {
 
     /// Shows or hides the dialog.
     Event<bool> OnShowLockedLocationDialog;
+    /// Declared for the UI that would show the hidden elements again; nothing raises or hears it yet.
+    Event<> OnShowUIElements;
 };
 
 /// Reach it through `Global<HubEconomyEvents>()`.
