@@ -11,6 +11,7 @@
 #include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 #include "MiniGames/Runner/Scene/RunnerGameScript.h"
 #include "MiniGames/Runner/Ui/RunnerUIScript.h"
+#include "MiniGames/Runner/VoiceOvers/RunnerVoiceOversScript.h"
 #include "MiniGames/Runner/World/RunnerPlayerScript.h"
 #include "Playthroughs/Playthrough.h"
 
@@ -154,6 +155,31 @@ TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsN
     App().Tap("PauseRight");
     App().LookUntil("the launch screen", [&] { return App().CanTap("Launch"); }, 30);
     EXPECT_EQ(App().CountEvents("game_session_finished"), 3) << "leaving the menu ends no run";
+}
+
+TEST_F(RunnerPlaythrough, ARunLeftForTheMenuDuringItsFireworksOpensNoEndScreenAndFallsSilent) {
+    RunnerBot bot;
+    Runner::RunnerGameScript* game = &StartARunAfterTheTutorial(bot);
+    // Steered as the bot steers, but only up to the win, while the fireworks still go off.
+    const auto won = [&] { return game->CurrentSession() && game->CurrentSession()->IsWon(); };
+    while (!won()) {
+        App().WaitUntil("a lane to steer to or the win", [&] { return won() || bot.WantedSwitch(App()) != 0; }, 300);
+        if (!won()) {
+            App().Tap(bot.WantedSwitch(App()) < 0 ? "LeftButton" : "RightButton");
+        }
+    }
+    ASSERT_FALSE(AtTheEnd());
+    App().Tap("PauseRight");
+    App().TapWhenReady("PauseHome", 10);
+    App().LookUntil("the word menu", [&] { return App().CanTap("ItemStateHolder"); }, 30);
+    const auto* voices = App().FindScript<Runner::RunnerVoiceOversScript>();
+    const auto& tutorial = App().FindScript<Runner::RunnerUIScript>()->TutorialUI();
+    ASSERT_TRUE(voices);
+    EXPECT_FALSE(voices->IsAnyVoiceOverPlaying());
+    EXPECT_FALSE(tutorial.IsNitroHandShown() || tutorial.IsLeftArrowHandShown() || tutorial.IsRightArrowHandShown());
+    App().Wait(10);
+    EXPECT_FALSE(AtTheEnd()) << "the left run opened its end screen over the menu";
+    EXPECT_TRUE(App().CanTap("ItemStateHolder"));
 }
 
 TEST_F(RunnerPlaythrough, ASwipeOverTheTrackChangesLaneAndOneFromAControlDoesNot) {
