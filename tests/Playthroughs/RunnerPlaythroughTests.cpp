@@ -1,5 +1,6 @@
 #include "Drive/Play/RunnerBot.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Foundation/Session/IGameplayController.h"
@@ -7,8 +8,10 @@
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Session/GameplayControllerBaseScript.h"
 #include "MiniGames/Runner/Play/RunnerGameSession.h"
+#include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 #include "MiniGames/Runner/Scene/RunnerGameScript.h"
 #include "MiniGames/Runner/Ui/RunnerUIScript.h"
+#include "MiniGames/Runner/VoiceOvers/RunnerVoiceOversScript.h"
 #include "MiniGames/Runner/World/RunnerPlayerScript.h"
 #include "Playthroughs/Playthrough.h"
 
@@ -83,6 +86,44 @@ TEST_F(RunnerPlaythrough, AWrongWordIsCorrectedAndAskedAgain) {
     EXPECT_EQ(App().CountEvents("item_collected"), 8) << "the same word returns until it is caught";
 }
 
+TEST_F(RunnerPlaythrough, ATutorialWordCaughtBeforeItsPromptEndsLetsTheTutorialGoOnWithoutItsPanelOrHand) {
+    Launch();
+    RunnerBot bot(0, RunnerBot::Nitro::Held);
+    App().WaitUntil("the game", [&] { return App().FindScript<Runner::RunnerUIScript>() != nullptr; }, 30);
+    const auto* game = App().FindScript<Runner::RunnerGameScript>();
+    const auto* ui = App().FindScript<Runner::RunnerUIScript>();
+    ASSERT_TRUE(game && ui);
+    bool promptShown = false;
+    bool handShown = false;
+    // The praise after a catch shows the panel too; only the word's own prompt must not.
+    const auto look = [&] {
+        const auto& prompts = ui->PromptsUI();
+        promptShown = promptShown || (prompts.IsItemPanelShown() && prompts.Text().find("I want") != std::string::npos);
+        handShown = handShown || ui->TutorialUI().IsLeftArrowHandShown();
+    };
+    App().WaitUntil("the first tutorial words", [&] { return bot.WantedSwitch(App()) != 0; }, 30);
+    const std::string first = game->CurrentSession()->CurrentTarget()->ContentIdentifier();
+    // A child who steers and holds nitro at once, before the voice has asked for the word.
+    Input::FeedKeyDown(Key::Space);
+    App().Tap(bot.WantedSwitch(App()) < 0 ? "LeftButton" : "RightButton");
+    App().WaitUntil("the first word caught", [&] {
+        look();
+        return App().CountEvents("item_collected") == 1;
+    });
+    Input::FeedKeyUp(Key::Space);
+    ASSERT_FALSE(promptShown) << "the word was caught only after its prompt; this run proves nothing";
+    // The prompt goes on to its end, but its panel, repeat and hand are skipped, and the second word comes.
+    App().WaitUntil("the second tutorial word", [&] {
+        look();
+        return game->CurrentSession()->CurrentTarget()->ContentIdentifier() != first;
+    });
+    EXPECT_FALSE(promptShown);
+    EXPECT_FALSE(handShown);
+    bot.PlayRun(App());
+    EXPECT_TRUE(AtTheEnd());
+    EXPECT_EQ(App().CountEvents("item_collected"), 8);
+}
+
 TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsNothingMore) {
     RunnerBot bot;
     auto* game = &StartARunAfterTheTutorial(bot);
@@ -114,6 +155,31 @@ TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsN
     App().Tap("PauseRight");
     App().LookUntil("the launch screen", [&] { return App().CanTap("Launch"); }, 30);
     EXPECT_EQ(App().CountEvents("game_session_finished"), 3) << "leaving the menu ends no run";
+}
+
+TEST_F(RunnerPlaythrough, ARunLeftForTheMenuDuringItsFireworksOpensNoEndScreenAndFallsSilent) {
+    RunnerBot bot;
+    Runner::RunnerGameScript* game = &StartARunAfterTheTutorial(bot);
+    // Steered as the bot steers, but only up to the win, while the fireworks still go off.
+    const auto won = [&] { return game->CurrentSession() && game->CurrentSession()->IsWon(); };
+    while (!won()) {
+        App().WaitUntil("a lane to steer to or the win", [&] { return won() || bot.WantedSwitch(App()) != 0; }, 300);
+        if (!won()) {
+            App().Tap(bot.WantedSwitch(App()) < 0 ? "LeftButton" : "RightButton");
+        }
+    }
+    ASSERT_FALSE(AtTheEnd());
+    App().Tap("PauseRight");
+    App().TapWhenReady("PauseHome", 10);
+    App().LookUntil("the word menu", [&] { return App().CanTap("ItemStateHolder"); }, 30);
+    const auto* voices = App().FindScript<Runner::RunnerVoiceOversScript>();
+    const auto& tutorial = App().FindScript<Runner::RunnerUIScript>()->TutorialUI();
+    ASSERT_TRUE(voices);
+    EXPECT_FALSE(voices->IsAnyVoiceOverPlaying());
+    EXPECT_FALSE(tutorial.IsNitroHandShown() || tutorial.IsLeftArrowHandShown() || tutorial.IsRightArrowHandShown());
+    App().Wait(10);
+    EXPECT_FALSE(AtTheEnd()) << "the left run opened its end screen over the menu";
+    EXPECT_TRUE(App().CanTap("ItemStateHolder"));
 }
 
 TEST_F(RunnerPlaythrough, ASwipeOverTheTrackChangesLaneAndOneFromAControlDoesNot) {
@@ -173,6 +239,29 @@ TEST_F(RunnerPlaythrough, TheLaunchScenesChosenWordsRunToTheEndInTheirNodesWords
     EXPECT_TRUE(AtTheEnd());
     // Each word is asked twice, with less help the second time.
     EXPECT_EQ(App().CountEvents("item_collected"), 4);
+}
+
+TEST_F(RunnerPlaythrough, TheGameSceneWithoutAdaptivityRunsItsDefaultWordsToTheEndInTheirNodesText) {
+    // The default words name only their nodes; their text comes from the node, as on any other path.
+    for (const Runner::RaceThroughLearningData& data :
+         Runner::RunnerConfigurationScriptableObject::Load().DefaultLearningDatas) {
+        for (const Runner::RaceThroughLearningDataItem& item : data.GetLearningItems()) {
+            EXPECT_EQ(item.TextFormat, "") << item.ContentIdentifier;
+        }
+    }
+    // No harness and no launch scene: no learning session and no bound provider. It opens with the word menu.
+    App().OpenScene("race_through_game_scene");
+    App().TapWhenReady("ItemStateHolder", 30);
+    const auto* game = App().FindScript<Runner::RunnerGameScript>();
+    ASSERT_TRUE(game);
+    App().WaitUntil("the run", [&] { return game->CurrentSession() && game->CurrentSession()->CurrentTarget(); }, 30);
+    const std::string word = game->CurrentSession()->CurrentTarget()->Word();
+    EXPECT_EQ(word, game->CurrentSession()->CurrentTarget()->ContentIdentifier()) << "the shipped words' nodes";
+    RunnerBot bot;
+    bot.PlayRun(App());
+    EXPECT_TRUE(AtTheEnd());
+    EXPECT_EQ(Lines("analytics", "runner_run_finished").size(), 1u);
+    EXPECT_GE(App().CountEvents("item_collected"), 5);
 }
 
 /// The same rules at any frame rate: the ray sees every word and obstacle, however long a frame is.

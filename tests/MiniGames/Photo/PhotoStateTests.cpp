@@ -1,9 +1,12 @@
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/UiKit.h"
 #include "MiniGames/Photo/Play/PhotoCommands.h"
 #include "MiniGames/Photo/Play/PlayStates.h"
+#include "MiniGames/Photo/Play/TutorialStates.h"
 #include "MiniGames/Photo/Scene/ARPause.h"
 #include "MiniGames/Photo/Ui/ARSpeechBubbleScript.h"
+#include "MiniGames/Photo/View/ARViewportScript.h"
 #include "Support/EngineTest.h"
 
 namespace Brindle::Photo {
@@ -90,6 +93,47 @@ TEST_F(PhotoStateTest, PausedTimeDoesNotCountTowardsAWait) {
     EXPECT_EQ(completions.size(), 3u) << "paused time counted twice";
     Advance(0.2);
     EXPECT_EQ(completions, (std::vector<bool>{true, false, false, true}));
+}
+
+TEST_F(PhotoStateTest, AStateThatLeavesInTheFrameItRegisteredForTicksIsNeverTickedAfterwards) {
+    PauseStateScript* pause = nullptr;
+    ARViewportScript* viewport = nullptr;
+    Button* prompt = nullptr;
+    ARObjectPtr target;
+    LoadScene([&](Scene& scene) {
+        pause = &scene.CreateScript<PauseStateScript>("Pause");
+        auto& camera = scene.CreateObject("Eye").AddComponent<Camera>();
+        camera.Mode = Projection::Perspective;
+        auto& canvas = Ui::AddCanvas(scene.Root(), "Hud");
+        auto& frame = Ui::AddBox(canvas, "Viewfinder", Place::Center({500, 500}));
+        viewport = &scene.CreateScript<ARViewportScript>("Viewport", camera, frame);
+        prompt = &Ui::AddIconButton(canvas, "Prompt", Place::BottomRight({0, 0}, {200, 200}), "play");
+        // Behind the camera: a tick would find the target lost.
+        SceneObject& cat = scene.CreateObject("cat").SetLocalPosition({0, 0, -2});
+        auto node = std::make_shared<LanguageNodeEntity>();
+        node->ContentIdentifier = "cat";
+        target = std::make_shared<ARObject>(cat.AddComponent<ARObjectScript>("cat"), node, Sprite(),
+                                            LanguageNodePromptType::TextVoiceOver);
+    });
+    ARTutorialTargetIsVisibleState visible;
+    visible.PauseState = pause;
+    visible.Viewport = viewport;
+    visible.Target = target;
+    visible.PromptButton = prompt;
+    ASSERT_TRUE(visible.Enter());
+    prompt->Click();
+    ASSERT_FALSE(visible.IsActive());
+    Step(3);
+    // A tick that a frame under way still delivers must not run either.
+    visible.Tick();
+    EXPECT_FALSE(visible.TargetLost) << "an exited state looked for its target";
+    EXPECT_TRUE(visible.InitialPromptRequested);
+
+    // Entered again, it ticks as before.
+    ASSERT_TRUE(visible.Enter());
+    Step(2);
+    EXPECT_TRUE(visible.TargetLost);
+    EXPECT_FALSE(visible.IsActive());
 }
 
 class PhotoBubbleTest : public EngineTest {

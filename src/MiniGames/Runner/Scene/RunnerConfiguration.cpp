@@ -38,11 +38,6 @@ SceneObject& AddBurst(SceneObject& parent, const std::string& name, std::vector<
     return burst;
 }
 
-std::string DisplayText(std::string identifier) {
-    std::ranges::replace(identifier, '_', ' ');
-    return identifier;
-}
-
 } // namespace
 
 RaceThroughLearningData RunnerConfigurationScriptableObject::GetRandomLearningData() const {
@@ -59,9 +54,9 @@ RunnerConfigurationScriptableObject RunnerConfigurationScriptableObject::Load() 
         RaceThroughLearningData data;
         for (const Json& word : entry.at("Words")) {
             const std::string identifier = word.get<std::string>();
-            data.AddLearningItem({.ContentIdentifier = identifier,
-                                  .TextFormat = DisplayText(identifier),
-                                  .PairedPracticesCount = entry.value("PairedPracticesCount", 1)});
+            // No text of its own: the run shows the word's node text.
+            data.AddLearningItem(
+                {.ContentIdentifier = identifier, .PairedPracticesCount = entry.value("PairedPracticesCount", 1)});
         }
         configuration.DefaultLearningDatas.push_back(std::move(data));
     }

@@ -421,8 +421,11 @@ Task<> RunnerGameScript::PushTutorialFinished() {
 }
 
 void RunnerGameScript::OnGameSessionFinished() {
-    _runnerUserAppDataService->SetNumberOfRun(_runnerUserAppDataService->NumberOfRun() + 1);
-    _runnerUserAppDataService->PushChanges();
+    // The game scene opened on its own has no user whose runs to count.
+    if (_runnerUserAppDataService->Initialized()) {
+        _runnerUserAppDataService->SetNumberOfRun(_runnerUserAppDataService->NumberOfRun() + 1);
+        _runnerUserAppDataService->PushChanges();
+    }
     _runnerGameplayController->CompleteRun();
 }
 
