@@ -53,6 +53,18 @@ protected:
         });
     }
 
+    /// Two answers with a word that no way has, each judged before the next: that brings the words to tap.
+    void SayAWordNotOnOfferTwice() {
+        const Pcm wrong = SpeakAloud("umbrella");
+        for (size_t attempt = 1; attempt <= 2; ++attempt) {
+            App().TapWhenReady("TalkButton", 30);
+            App().Wait(0.3);
+            App().Microphone().Say(wrong);
+            App().WaitUntil(
+                "the judgement", [&] { return Lines("analytics", "maze_voice_input_error").size() == attempt; }, 30);
+        }
+    }
+
     /// Until the first tutorial's hand is on its way to press the talk button for the child.
     TutorialGameplayProcessorScript& AwaitTheDemonstration() {
         App().WaitUntil(
@@ -126,14 +138,7 @@ TEST_F(MazePlaythrough, ASilentChildFinishesByTappingTheWords) {
 TEST_F(MazePlaythrough, AWordNotOnOfferTwiceBringsTheWordsToTap) {
     Launch();
     AwaitAnswerOrEnd();
-    const Pcm wrong = SpeakAloud("umbrella");
-    for (size_t attempt = 1; attempt <= 2; ++attempt) {
-        App().TapWhenReady("TalkButton", 30);
-        App().Wait(0.3);
-        App().Microphone().Say(wrong);
-        App().WaitUntil(
-            "the judgement", [&] { return Lines("analytics", "maze_voice_input_error").size() == attempt; }, 30);
-    }
+    SayAWordNotOnOfferTwice();
     App().WaitUntil("the words to tap", [&] { return CanTapAPopupWord(); }, 30);
     EXPECT_TRUE(Lines("analytics", "maze_voice_input_processed").empty()) << "a word not on offer was taken";
     EXPECT_TRUE(Processor().IsAwaitingAnswer());
@@ -485,14 +490,7 @@ TEST_F(MazePlaythrough, ARecordingAfterAnInterruptedOneRunsItsFullLength) {
 
 TEST_F(MazePlaythrough, AnAnswerTakenWhileThePopupIsOpenClosesIt) {
     OpenMap(3);
-    const Pcm wrong = SpeakAloud("umbrella");
-    for (size_t attempt = 1; attempt <= 2; ++attempt) {
-        App().TapWhenReady("TalkButton", 30);
-        App().Wait(0.3);
-        App().Microphone().Say(wrong);
-        App().WaitUntil(
-            "the judgement", [&] { return Lines("analytics", "maze_voice_input_error").size() == attempt; }, 30);
-    }
+    SayAWordNotOnOfferTwice();
     App().WaitUntil("the words to tap", [&] { return CanTapAPopupWord(); }, 30);
     // A pause starts the quiet timers again; the waypoint's replay then gives the talk button back beside the popup.
     App().Tap("PauseLeft");
@@ -505,14 +503,7 @@ TEST_F(MazePlaythrough, AnAnswerTakenWhileThePopupIsOpenClosesIt) {
 
 TEST_F(MazePlaythrough, ATapDuringTheClarificationEndsIt) {
     OpenMap(3);
-    const Pcm wrong = SpeakAloud("umbrella");
-    for (size_t attempt = 1; attempt <= 2; ++attempt) {
-        App().TapWhenReady("TalkButton", 30);
-        App().Wait(0.3);
-        App().Microphone().Say(wrong);
-        App().WaitUntil(
-            "the judgement", [&] { return Lines("analytics", "maze_voice_input_error").size() == attempt; }, 30);
-    }
+    SayAWordNotOnOfferTwice();
     // Tapped as soon as it shows, before the clarification has named it.
     const std::string word = Processor().WaypointSignObjects().begin()->second->ContentIdentifier;
     App().TapWhenReady("Failsafe_" + word, 30);
