@@ -1,3 +1,4 @@
+#include "Platform/Device/AppBuild.h"
 #include "Platform/Device/DeviceInformation.h"
 #include "Platform/Device/RecordedSystem.h"
 #include "Support/PlatformTest.h"
@@ -6,6 +7,9 @@ namespace Brindle {
 namespace {
 
 using DeviceTest = PlatformTest;
+
+// The package and the app must name one version.
+TEST(AppBuildTest, TheAppsVersionIsThePackagesVersion) { EXPECT_EQ(AppBuild().Version, BRINDLE_PROJECT_VERSION); }
 
 TEST_F(DeviceTest, TheDesktopIsCompleteAndKeepsARandomDeviceIdUntilItIsDamaged) {
     const auto startDesktop = [this] {
