@@ -65,5 +65,26 @@ TEST_F(NavigationTest, ABundleWaitingForWifiIsNeitherThereNorAvailableAndAFailur
     EXPECT_EQ(delivery->Requests.size(), 2u);
 }
 
+TEST_F(NavigationTest, AShippedBundleIsReadOnceAndKept) {
+    const auto files = std::make_shared<ControlledDelivery>();
+    StreamingAssetsBundlesManager manager(files);
+    EXPECT_FALSE(manager.IsBundleDownloaded("broken") || manager.IsBundleAvailable("broken"));
+    ASSERT_EQ(files->Requests.size(), 1u);
+    files->Requests.back()->Status = AssetDeliveryStatus::Failed;
+    EXPECT_EQ(Await(manager.GetBundle("broken")), nullptr);
+    manager.GetProgress("broken");
+    EXPECT_EQ(files->Requests.size(), 1u);
+
+    const Task<AssetBundlePtr> kept = manager.GetBundle("ui");
+    *files->Requests.back() = {AssetDeliveryStatus::Loaded, 1, "", AssetBundle::Open("ui")};
+    const AssetBundlePtr bundle = Await(kept);
+    ASSERT_NE(bundle, nullptr);
+    manager.UnloadBundle("ui");
+    EXPECT_TRUE(manager.IsBundleAvailable("ui"));
+    EXPECT_EQ(Await(manager.GetBundle("ui")), bundle);
+    EXPECT_EQ(Await(manager.GetDownloadSize("ui")), 0);
+    EXPECT_EQ(files->Requests.size(), 2u);
+}
+
 } // namespace
 } // namespace Brindle

@@ -1,6 +1,7 @@
 #include "Engine/Ui/UiInspection.h"
 #include "Engine/Ui/UiKit.h"
 #include "Foundation/DevTools/DebugStats.h"
+#include "Foundation/Session/IAudioManager.h"
 #include "Foundation/UI/Animations/AnimationScripts.h"
 #include "Foundation/UI/Buttons.h"
 #include "Foundation/UI/Dialog/DialogCanvasScript.h"
@@ -93,6 +94,34 @@ TEST_F(WidgetTest, ABasicButtonActsOnThePress) {
     EXPECT_EQ(Trace, "go");
     Step(3);
     EXPECT_NE(button.Object().WorldMatrix()[0].x, Surface.Object().WorldMatrix()[0].x);
+}
+
+/// Counts the clicks that it is asked for, and plays nothing.
+struct ClickCounter final : IAudioManager {
+    bool BackgroundMusicEnabled() const override { return true; }
+    void SetBackgroundMusicEnabled(bool) override {}
+    bool SoundEffectsEnabled() const override { return true; }
+    void SetSoundEffectsEnabled(bool) override {}
+    Task<> SetBackgroundMusic(AudioClip) override { return {}; }
+    Task<> SetAmbientSound(AudioClip) override { return {}; }
+    void PlaySoundEffect(const AudioClip&) override {}
+    void PauseBackgroundMusic() override {}
+    void ResumeBackgroundMusic() override {}
+    void PlayButtonClickSound() override { ++Clicks; }
+
+    int Clicks = 0;
+};
+
+TEST_F(WidgetTest, TheClickScriptMakesAButtonClickOnceThroughTheAudioManager) {
+    ClickCounter audio;
+    Stage.Services().BindInstance<IAudioManager>(audio);
+    Button& button = Ui::AddTextButton(Surface, "Go", Place::Center(Ui::WideButton), "Go");
+    button.Object().AddComponent<UniversalButtonClickSoundScript>();
+    Ui::AddBox(Surface, "Plain").Object().AddComponent<UniversalButtonClickSoundScript>();
+    Tap("Go");
+    Tap("Go");
+    EXPECT_EQ(audio.Clicks, 2);
+    EXPECT_TRUE(button.PressSound.empty());
 }
 
 TEST_F(WidgetTest, TheSpeakingCharacterComesBackToRest) {

@@ -26,5 +26,17 @@ TEST_F(AnalyticsButtonTest, EachScriptLogsOnlyItsKindOfTap) {
     EXPECT_THAT(events, testing::ElementsAre("on", "off"));
 }
 
+TEST_F(AnalyticsButtonTest, WithoutTheFacadeATapIsIgnored) {
+    LoadScene([](Scene& scene) {
+        Button& button =
+            Ui::AddTextButton(Ui::AddCanvas(scene.Root(), "Canvas"), "Off", Place::Center(Ui::WideButton), "Off");
+        button.Object().AddComponent<AnalyticsButton>("on");
+        button.Object().AddComponent<DisabledAnalyticButtonScript>("off");
+        button.SetInteractable(false);
+    });
+    Tap("Off");
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
 } // namespace
 } // namespace Brindle

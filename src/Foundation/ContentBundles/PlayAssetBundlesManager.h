@@ -36,9 +36,14 @@ private:
 };
 
 /// For builds without asset packs: reads each bundle once from the app's own files, and keeps it.
+///
+/// The app does not select it. Its bundles are installed as packs, and the manager above delivers them with the states
+/// of a download, which the map's progress and the download queue follow, and frees a game's bundle when it ends.
 class StreamingAssetsBundlesManager final : public PlayAssetBundlesManager {
 public:
-    StreamingAssetsBundlesManager() : PlayAssetBundlesManager(std::make_shared<InstalledAssetPacks>()) {}
+    explicit StreamingAssetsBundlesManager(
+        std::shared_ptr<IAssetPackDelivery> files = std::make_shared<InstalledAssetPacks>())
+        : PlayAssetBundlesManager(std::move(files)) {}
 
     void UnloadBundle(const std::string&) override {}
     bool IsBundleDownloaded(const std::string& bundleName) override;

@@ -7,7 +7,10 @@
 
 namespace Brindle {
 
-/// Describes one way of building the app, for packaging tools. Nothing in play reads it.
+/// Describes one way of building the app: its name, version and switches and the games that it holds.
+///
+/// It configures a build rather than play, so no scene creates it, and the packaging takes its name and version from
+/// the build files. A test keeps this record in step with the app's own version and with the catalogue of games.
 struct BuildInfoScriptableObject {
     std::vector<MiniGameDataScriptableObject> ListOfMiniGames;
     std::string CompanyName = "Brindle";

@@ -28,6 +28,9 @@ private:
 };
 
 /// Makes the Button on its object click through the audio manager, in place of its own press sound.
+///
+/// No scene carries it: a Button's own press sound is the same click as the audio manager's, played in the effects
+/// group that the child's sound switch mutes, so sending it through the manager would change nothing that is heard.
 class UniversalButtonClickSoundScript final : public Component {
 public:
     void Construct(IAudioManager& audioManager);

@@ -15,6 +15,8 @@ using SoftMaskWithWorldSpaceMultiScript = HoleMask;
 enum class RuntimePlatform { Desktop, Android, IPhone };
 
 /// Keeps its object active on one platform only.
+///
+/// No scene carries it: the app runs on the desktop alone, so no screen of ours has a part meant for another one.
 class ShowOnPlatformScript final : public Component {
 public:
     static constexpr RuntimePlatform RunningPlatform = RuntimePlatform::Desktop;

@@ -23,6 +23,9 @@ public:
 };
 
 /// A canvas that hosts a dark layer.
+///
+/// No scene carries it: the drink bar's popups, the only screens that fade a dark layer, drive theirs directly and
+/// wait for its fades, which this host does not give back; the other screens dim with a fixed dimmer.
 class CommonUICanvasScript final : public Component {
 public:
     explicit CommonUICanvasScript(DarkLayerScript& darkLayer) : _darkLayer(darkLayer) {}

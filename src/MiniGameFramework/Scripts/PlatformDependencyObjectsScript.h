@@ -5,6 +5,8 @@
 namespace Brindle {
 
 /// Of two variants of an object, shows the one that this app uses.
+///
+/// No scene carries it: the app runs on the desktop alone, so no scene builds an object in two platform variants.
 class PlatformDependencyObjectsScript final : public Component {
 public:
     PlatformDependencyObjectsScript(SceneObject& androidScenenode, SceneObject& iosScenenode)

@@ -9,6 +9,9 @@ namespace Brindle {
 class Analytics;
 
 /// Logs an event for each click on its object.
+///
+/// For a button whose tap only needs logging. No screen of ours has one: each logs its taps from its own script,
+/// beside what the tap does and with the parameters that the event needs, so no scene carries this or the kind below.
 class AnalyticsButton : public PointerHandler {
 public:
     explicit AnalyticsButton(std::string eventName) : _eventName(std::move(eventName)) {}

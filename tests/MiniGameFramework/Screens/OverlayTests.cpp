@@ -94,6 +94,14 @@ TEST_F(OverlayTest, AFadeInOutlastsAnEarlierFadeOutOfTheDarkLayer) {
     Await(layer.FadeOut());
     Step();
     EXPECT_TRUE(CanTap("Win"));
+
+    auto& host = Find("Screens").AddComponent<CommonUICanvasScript>(layer);
+    host.ShowDarkImage();
+    Advance(1);
+    EXPECT_FALSE(CanTap("Win"));
+    host.HideDarkImage();
+    Advance(1);
+    EXPECT_TRUE(CanTap("Win"));
 }
 
 TEST_F(OverlayTest, TheSupportPageGetsAnyMessageUnchanged) {

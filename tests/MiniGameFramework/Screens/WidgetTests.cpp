@@ -88,6 +88,24 @@ TEST_F(WidgetTest, ASecondCountReplacesTheFirst) {
     EXPECT_EQ(label.Text(), "7");
 }
 
+TEST_F(WidgetTest, TheRebuilderLaysOutAHiddenPanelOneFrameAfterEachEnable) {
+    auto& rebuilder = Ui::AddBox(Root, "Holder").Object().AddComponent<LayoutRebuilderScript>();
+    auto& column = Ui::AddColumn(rebuilder.Object(), "Column", Place::Center({400, 0}), 10);
+    column.Object().AddComponent<ContentSizeFitter>(FitAxes::Height);
+    column.Object().SetActive(false);
+    UiRect& row = Ui::AddBox(column, "Row", Place::Center({400, 100}));
+    EXPECT_EQ(column.Box().Size().y, 0);
+    Step();
+    EXPECT_EQ(column.Box().Size().y, 100);
+
+    row.SetSize({400, 150});
+    rebuilder.SetEnabled(false);
+    rebuilder.SetEnabled(true);
+    EXPECT_EQ(column.Box().Size().y, 100);
+    Step();
+    EXPECT_EQ(column.Box().Size().y, 150);
+}
+
 TEST_F(WidgetTest, ASlotShowsTheSpriteOfItsLatestWorldItem) {
     UIItem3dScript& slot = AddItemSlot(Root, "Slot", Place::Center({200, 200}));
     for (const char* sprite : {"ui/coin", "ui/padlock"}) {
