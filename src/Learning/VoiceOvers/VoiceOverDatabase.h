@@ -37,7 +37,7 @@ public:
 
 private:
     Task<> ReadIndex();
-    std::vector<std::string> ChooseClips(const std::vector<std::string>& tokens) const;
+    std::vector<std::string> ChooseClips(const std::vector<std::string>& tokens, const std::string& fullId) const;
 
     std::string _voice;
     VoiceOverFiles _files;
