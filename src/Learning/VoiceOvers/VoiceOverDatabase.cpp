@@ -51,6 +51,10 @@ Task<AudioClip> VoiceOverDatabaseScriptableObject::Get(std::string clipName) {
     return RequireAsset<AudioClip>(this, _files.AssetBundleName, std::move(clipName));
 }
 
+void VoiceOverDatabaseScriptableObject::Release(const AudioClip& audioClip) const {
+    AssetBundlesManager::UnLoadAsset(audioClip);
+}
+
 void VoiceOverDatabaseScriptableObject::UnloadBundle() const {
     AssetBundlesManager::UnloadBundle(_files.AssetBundleName);
 }
