@@ -2,6 +2,9 @@
 
 #include "Data/Snapshots/SessionSnapshotTaker.h"
 #include "Data/Snapshots/SessionSnapshotsController.h"
+#include "Data/Snapshots/SnapshotData.h"
+#include "Engine/Core/Json.h"
+#include "Foundation/Games/MiniGameId.h"
 #include "Platform/Storage/FileStore.h"
 #include "Platform/Storage/WriteFaults.h"
 
@@ -79,6 +82,45 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeRestoredKeepsTheOneBefore) {
         EXPECT_ANY_THROW(Snapshots().LoadAndCacheSnapshot(broken)) << broken;
     }
     EXPECT_FALSE(Snapshots().IsThereCachedSnapshot());
+}
+
+TEST(SnapshotFiles, GiveEachRepetitionItsNumberOfPartsAndLoadWithoutIt) {
+    // "I see [{a} {word}[ and more], ]{a} {word}": the inner repetition shows that the count is per repetition.
+    const PartsTemplateRepetitivePartsItem inner{{PartsTemplateTextItem{" and more"}}, ""};
+    const PartsTemplateRepetitivePartsItem outer{{PartsTemplateConsonantVowelDependencyItem{"a ", "an "},
+                                                  PartsTemplateBlankItem{}, inner, PartsTemplateTextItem{", "}},
+                                                 ""};
+    auto node = std::make_shared<LanguageNodeEntity>(LanguageNodeEntity{
+        .Id = 300,
+        .ContentIdentifier = "i_see_a",
+        .NodeType = LanguageNodeType::LanguageConstruct,
+        .RepresentationContainer = {
+            {{"Common", "I see {0}",
+              TemplateParts{PartsTemplateTextItem{"I see "}, outer,
+                            PartsTemplateConsonantVowelDependencyItem{"a ", "an "}, PartsTemplateBlankItem{}}}}}});
+    auto group = std::make_shared<MiniGameInputLearningDataGroup>();
+    group->GroupIdentifier = "InitialPrompts";
+    group->LearningDataItems.push_back({node});
+    SnapshotData snapshot{.MiniGameId = "maze"};
+    snapshot.InputLearningInfo.InputLearningDataGroups.push_back(group);
+
+    Json file = snapshot.ToJson();
+    Json& written = file["InputLearningInfo"]["InputLearningDataGroups"][0]["LearningDataItems"][0]["LanguageNode"];
+    for (Json* representation :
+         {&written["RepresentationContainer"]["Representations"][0], &written["CommonRepresentation"]}) {
+        Json& parts = (*representation)["Template"]["Parts"];
+        EXPECT_FALSE(parts[0].contains("PartsCount"));
+        EXPECT_EQ(parts[1]["PartsCount"], 4);
+        EXPECT_EQ(parts[1]["Parts"][2]["PartsCount"], 1);
+        // As a file written before the count was.
+        parts[1].erase("PartsCount");
+        parts[1]["Parts"][2].erase("PartsCount");
+    }
+
+    const SnapshotData loaded = SnapshotData::FromJson(file, MiniGameIdCatalogueSO());
+    const LanguageNodePtr& read =
+        loaded.InputLearningInfo.InputLearningDataGroups.at(0)->LearningDataItems.at(0).LanguageNode;
+    EXPECT_EQ(DumpJson(read->RepresentationContainer.ToJson()), DumpJson(node->RepresentationContainer.ToJson()));
 }
 
 } // namespace Brindle

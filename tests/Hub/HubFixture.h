@@ -40,10 +40,12 @@ struct FakeUsers final : IUserRepository, ISharedDataService {
     Task<LanguageNodeStateList> GetLanguageNodeStates(std::string) override {
         return TaskFromResult(LanguageNodeStateList());
     }
-    Task<ImpressionList> GetImpressionHistoryByContentIdentifier(std::string, std::string) override {
-        return TaskFromResult(ImpressionList());
+    Task<ImpressionListPtr> GetImpressionHistoryByContentIdentifier(std::string, std::string) override {
+        return TaskFromResult<ImpressionListPtr>(std::make_shared<const ImpressionList>());
     }
-    Task<ImpressionList> GetAllImpressionHistory(std::string) override { return TaskFromResult(ImpressionList()); }
+    Task<ImpressionListPtr> GetAllImpressionHistory(std::string) override {
+        return TaskFromResult<ImpressionListPtr>(std::make_shared<const ImpressionList>());
+    }
     Task<LanguageNodeImpressionEntity> AddImpressionHistoryItem(std::string,
                                                                 LanguageNodeImpressionEntity item) override {
         return TaskFromResult(item);

@@ -132,9 +132,11 @@ TEST_F(VoiceOvers, ASentenceIsHeardWholeAndInOrderWithQuietJoins) {
     }
     EXPECT_FALSE(Source().Clip());
 
-    // Each part is reported once, as it starts playing.
-    EXPECT_THAT(reportedBefore, ElementsAre(0u, 1u, 2u));
-    ASSERT_EQ(Reports.size(), 3u);
+    // Each part is reported when it is looked up and again as it starts playing.
+    EXPECT_THAT(reportedBefore, ElementsAre(3u, 4u, 5u));
+    ASSERT_EQ(Reports.size(), 6u);
+    EXPECT_THAT((std::vector(Reports.begin(), Reports.begin() + 3)),
+                ElementsAreArray(Reports.begin() + 3, Reports.end()));
     EXPECT_EQ(Reports[0]["file_part_id"], ReplaceAll(started[0], "^", "--"));
     EXPECT_EQ(Reports[2]["file_part_id"], ReplaceAll(started[2], "^", "--"));
     EXPECT_EQ(Reports[0]["full_file_id"], Join(VoiceOverTokens({Junction()}), "__"));
@@ -188,9 +190,9 @@ TEST_F(VoiceOvers, ReusableOnesAreLookedUpOnceAndCutTheLastOneOff) {
 
     System->ReleaseReusableVoiceOver("", {Word("cat"), Word("dog")})->Start();
     Reports.clear();
-    // Looked up again after the release, and still reported once for each part heard.
+    // Looked up again after the release: each part is reported at the lookup and when heard.
     EXPECT_TRUE(Completes(System->GetOrCreateReusableVoiceOver({Word("dog"), Word("cat")})));
-    EXPECT_THAT(Reports, SizeIs(2));
+    EXPECT_THAT(Reports, SizeIs(4));
 }
 
 TEST_F(VoiceOvers, TheMostOrganicAreThoseOfTheFewestClips) {
@@ -211,7 +213,7 @@ TEST_F(VoiceOvers, TheMostOrganicAreThoseOfTheFewestClips) {
 TEST_F(VoiceOvers, AWordWithoutARecordingIsSkipped) {
     EXPECT_TRUE(Completes(System->CreateVoiceOver({Word("eggplant"), Word("cat")})));
     EXPECT_TRUE(HasLogged(LogLevel::Warning, "Single voiceover file " + VoiceOverNodeToken(Word("eggplant"))));
-    EXPECT_THAT(Reports, SizeIs(1));
+    EXPECT_THAT(Reports, SizeIs(2));
 }
 
 TEST_F(VoiceOvers, CompleteInSilenceWhenTheirClipsCannotBeLoaded) {

@@ -130,6 +130,24 @@ TEST_F(SignInTest, AClosedPickerCancels) {
     EXPECT_THROW(Await(Auth().LinkAccount(Option::Anonymous)), std::logic_error);
 }
 
+TEST_F(SignInTest, NoneGoesOnWithTheProviderThatIsHeld) {
+    EXPECT_THROW(Await(Auth().Authorize(Option::None)), std::logic_error);
+    ASSERT_TRUE(Await(Auth().Authorize(Option::Google)));
+    Auth().SignOut();
+    Step(3);
+    EXPECT_TRUE(Await(Auth().Authorize(Option::None)));
+    EXPECT_EQ(Auth().CurrentAuthOption(), Option::Google);
+    EXPECT_EQ(Saved().SignInOption(), "Google");
+
+    Auth().SignOut();
+    Step(3);
+    Get<BackendControls>()[BackendCall::Account].Outcome = CallOutcome::Fail;
+    EXPECT_FALSE(Await(Auth().Authorize(Option::None)));
+    const std::vector<LoggedEvent> failed = Logged("signin_failed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].Parameters.at(0), EventParameter("signin_provider", "Google"));
+}
+
 TEST_F(SignInTest, ATakenAddressLetsNoOneInAndTheUserStays) {
     TypeIn("e@example.com");
     Await(Auth().Authorize(Option::Email));

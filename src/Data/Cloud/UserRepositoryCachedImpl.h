@@ -45,15 +45,20 @@ public:
         return _cloud.SendLanguageNodeStates(std::move(userId));
     }
 
-    Task<ImpressionList> GetImpressionHistoryByContentIdentifier(std::string userId,
-                                                                 std::string contentIdentifier) override;
-    Task<ImpressionList> GetAllImpressionHistory(std::string userId) override;
+    /// A user's whole history, and the empty history of a user without any, are the lists that this repository goes on
+    /// adding to. They are shared, so a list stays valid however long a caller keeps it.
+    Task<ImpressionListPtr> GetImpressionHistoryByContentIdentifier(std::string userId,
+                                                                    std::string contentIdentifier) override;
+    Task<ImpressionListPtr> GetAllImpressionHistory(std::string userId) override;
     Task<LanguageNodeImpressionEntity> AddImpressionHistoryItem(std::string userId,
                                                                 LanguageNodeImpressionEntity item) override;
 
 private:
+    std::shared_ptr<ImpressionList> HistoryOf(const std::string& userId);
+
     IUserRepository& _cloud;
-    std::map<std::string, ImpressionList> _impressionHistory;
+    /// A list, once made, is never replaced, so that those who hold it see what is added later.
+    std::map<std::string, std::shared_ptr<ImpressionList>> _impressionHistory;
 };
 
 } // namespace Brindle

@@ -144,18 +144,19 @@ Task<LanguageNodeStateList> UserRepositoryFirestoreImpl::SendLanguageNodeStates(
     return _nodeStates.Send(userId);
 }
 
-Task<ImpressionList>
+Task<ImpressionListPtr>
 UserRepositoryFirestoreImpl::GetImpressionHistoryByContentIdentifier(std::string userId,
                                                                      std::string contentIdentifier) {
     IDocumentStore* store = co_await _firestoreService.Firestore();
-    co_return ReadImpressions(
+    co_return std::make_shared<const ImpressionList>(ReadImpressions(
         co_await store->GetWhereEqual(Collections::OfUser(userId, Collections::ImpressionsHistory),
-                                      ImpressionHistoryItemAdapter::ContentIdentifierField, contentIdentifier));
+                                      ImpressionHistoryItemAdapter::ContentIdentifierField, contentIdentifier)));
 }
 
-Task<ImpressionList> UserRepositoryFirestoreImpl::GetAllImpressionHistory(std::string userId) {
-    co_return ReadImpressions(co_await _firestoreService.GetAllDocumentsSnapshotsInCollection(
-        Collections::OfUser(userId, Collections::ImpressionsHistory)));
+Task<ImpressionListPtr> UserRepositoryFirestoreImpl::GetAllImpressionHistory(std::string userId) {
+    co_return std::make_shared<const ImpressionList>(
+        ReadImpressions(co_await _firestoreService.GetAllDocumentsSnapshotsInCollection(
+            Collections::OfUser(userId, Collections::ImpressionsHistory))));
 }
 
 Task<LanguageNodeImpressionEntity>

@@ -34,9 +34,9 @@ public:
     Task<LanguageNodeStatePtr> SaveLanguageNodeState(std::string userId, LanguageNodeStatePtr state) override;
     Task<LanguageNodeStateList> SendLanguageNodeStates(std::string userId) override;
 
-    Task<ImpressionList> GetImpressionHistoryByContentIdentifier(std::string userId,
-                                                                 std::string contentIdentifier) override;
-    Task<ImpressionList> GetAllImpressionHistory(std::string userId) override;
+    Task<ImpressionListPtr> GetImpressionHistoryByContentIdentifier(std::string userId,
+                                                                    std::string contentIdentifier) override;
+    Task<ImpressionListPtr> GetAllImpressionHistory(std::string userId) override;
     Task<LanguageNodeImpressionEntity> AddImpressionHistoryItem(std::string userId,
                                                                 LanguageNodeImpressionEntity item) override;
 

@@ -78,9 +78,27 @@ std::string FormatWithLocalOffset(DateTime time) {
                        std::abs(offset) % 60);
 }
 
+/// Each repetition also gives its number of parts, for whoever reads the file; restoring needs none.
+void AddPartsCounts(Json& parts) {
+    for (Json& part : parts) {
+        if (part.at("Type") == "RepetitiveParts") {
+            Json& inner = part.at("Parts");
+            AddPartsCounts(inner);
+            part["PartsCount"] = inner.size();
+        }
+    }
+}
+
+Json WithPartsCounts(Json representation) {
+    if (const auto found = representation.find("Template"); found != representation.end()) {
+        AddPartsCounts(found->at("Parts"));
+    }
+    return representation;
+}
+
 /// For whoever reads the file; restoring derives them again.
 void AddDerivedKeys(const LanguageNodeEntity& node, Json& json) {
-    json["CommonRepresentation"] = node.CommonRepresentation().ToJson();
+    json["CommonRepresentation"] = WithPartsCounts(node.CommonRepresentation().ToJson());
     json["RepresentationTemplateType"] = static_cast<int>(node.RepresentationTemplateType());
     json["RepresentationTextFormat"] = node.RepresentationTextFormat();
 }
@@ -108,7 +126,11 @@ Json Write(const T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<int>(value);
     } else if constexpr (std::is_same_v<T, RepresentationContainer>) {
-        return {{"Representations", value.ToJson()}};
+        Json representations = value.ToJson();
+        for (Json& representation : representations) {
+            representation = WithPartsCounts(std::move(representation));
+        }
+        return {{"Representations", std::move(representations)}};
     } else if constexpr (std::is_same_v<T, DateTime>) {
         return FormatWithLocalOffset(value);
     } else {

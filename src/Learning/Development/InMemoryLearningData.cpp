@@ -88,10 +88,10 @@ Task<LanguageNodeStateList> InMemoryLearningData::GetLanguageNodeStates(std::str
     co_return ValuesOf(States);
 }
 
-Task<ImpressionList> InMemoryLearningData::GetImpressionHistoryByContentIdentifier(std::string,
-                                                                                   std::string contentIdentifier) {
-    ImpressionList items = History;
-    std::erase_if(items, [&](const auto& item) { return item.LanguageNodeContentIdentifier != contentIdentifier; });
+Task<ImpressionListPtr> InMemoryLearningData::GetImpressionHistoryByContentIdentifier(std::string,
+                                                                                      std::string contentIdentifier) {
+    auto items = std::make_shared<ImpressionList>(History);
+    std::erase_if(*items, [&](const auto& item) { return item.LanguageNodeContentIdentifier != contentIdentifier; });
     co_return items;
 }
 

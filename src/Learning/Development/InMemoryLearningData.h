@@ -51,8 +51,11 @@ public:
                                                                        MissingState missingState) override;
     Task<LanguageNodeStateList> GetLanguageNodeStatesForContentIds(std::string, std::vector<std::string> ids) override;
     Task<LanguageNodeStateList> GetLanguageNodeStates(std::string) override;
-    Task<ImpressionList> GetImpressionHistoryByContentIdentifier(std::string, std::string contentIdentifier) override;
-    Task<ImpressionList> GetAllImpressionHistory(std::string) override { return TaskFromResult(History); }
+    Task<ImpressionListPtr> GetImpressionHistoryByContentIdentifier(std::string,
+                                                                    std::string contentIdentifier) override;
+    Task<ImpressionListPtr> GetAllImpressionHistory(std::string) override {
+        return TaskFromResult<ImpressionListPtr>(std::make_shared<const ImpressionList>(History));
+    }
     Task<LanguageNodeImpressionEntity> AddImpressionHistoryItem(std::string,
                                                                 LanguageNodeImpressionEntity item) override;
     Task<LanguageNodeStatePtr> SaveLanguageNodeState(std::string, LanguageNodeStatePtr state) override;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/DateTime.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct LanguageNodeImpressionEntity {
 };
 
 using ImpressionList = std::vector<LanguageNodeImpressionEntity>;
+/// A list that its owner may go on adding to.
+using ImpressionListPtr = std::shared_ptr<const ImpressionList>;
 
 /// Builds the impressions that games report.
 class LanguageNodeImpressionBuilder {

@@ -6,6 +6,15 @@ namespace Brindle {
 
 using CloudStore = LearningAdaptivityFirestoreDataProviderImpl;
 
+namespace {
+
+/// The learning core reads an impression list as it was when asked, as it does from the device store.
+Task<ImpressionList> Copy(Lifetime, Task<ImpressionListPtr> list) {
+    co_return *co_await list;
+}
+
+} // namespace
+
 void CloudStore::Construct(ISharedDataService& sharedDataService, IUserRepository& userRepository,
                            ILanguageNodeRepository& languageNodeRepository,
                            IMiniGameLearningInfoRepository& miniGameLearningInfoRepository) {
@@ -46,11 +55,11 @@ Task<LanguageNodeList> CloudStore::GetLanguageNodes() {
 }
 
 Task<ImpressionList> CloudStore::GetImpressionHistoryItemsByContentIdentifier(std::string id) {
-    return ForUser(&IUserRepository::GetImpressionHistoryByContentIdentifier, std::move(id));
+    return Copy(AppLifetime(), ForUser(&IUserRepository::GetImpressionHistoryByContentIdentifier, std::move(id)));
 }
 
 Task<ImpressionList> CloudStore::GetAllImpressionHistoryItems() {
-    return ForUser(&IUserRepository::GetAllImpressionHistory);
+    return Copy(AppLifetime(), ForUser(&IUserRepository::GetAllImpressionHistory));
 }
 
 Task<LanguageNodeStatePtr> CloudStore::GetLanguageNodeStateByContentIdentifier(std::string id, MissingState) {

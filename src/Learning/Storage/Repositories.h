@@ -47,9 +47,9 @@ public:
                                                                            std::vector<std::string> contentIds) = 0;
     virtual Task<LanguageNodeStateList> GetLanguageNodeStates(std::string userId) = 0;
 
-    virtual Task<ImpressionList> GetImpressionHistoryByContentIdentifier(std::string userId,
-                                                                         std::string contentIdentifier) = 0;
-    virtual Task<ImpressionList> GetAllImpressionHistory(std::string userId) = 0;
+    virtual Task<ImpressionListPtr> GetImpressionHistoryByContentIdentifier(std::string userId,
+                                                                            std::string contentIdentifier) = 0;
+    virtual Task<ImpressionListPtr> GetAllImpressionHistory(std::string userId) = 0;
     virtual Task<LanguageNodeImpressionEntity> AddImpressionHistoryItem(std::string userId,
                                                                         LanguageNodeImpressionEntity item) = 0;
 

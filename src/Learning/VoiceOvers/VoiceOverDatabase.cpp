@@ -3,6 +3,7 @@
 #include "Foundation/ContentBundles/AssetBundlesManager.h"
 #include "Foundation/Logging/CDebug.h"
 #include "Foundation/Utils/ListUtils.h"
+#include "Learning/VoiceOvers/VoiceOverAnalyticsEvents.h"
 #include "Learning/VoiceOvers/VoiceOverNames.h"
 
 namespace Brindle {
@@ -36,7 +37,7 @@ Task<VoiceOverClips> VoiceOverDatabaseScriptableObject::GetWithFileId(RepleteLis
     co_await Initialize();
     const std::vector<std::string> tokens = VoiceOverTokens(languageNodes);
     VoiceOverClips voiceOver{.FullId = VoiceOverFullId(tokens)};
-    for (const std::string& clipName : ChooseClips(tokens)) {
+    for (const std::string& clipName : ChooseClips(tokens, voiceOver.FullId)) {
         voiceOver.Clips.push_back(co_await Get(clipName));
     }
     co_return voiceOver;
@@ -50,16 +51,22 @@ Task<AudioClip> VoiceOverDatabaseScriptableObject::Get(std::string clipName) {
     return RequireAsset<AudioClip>(this, _files.AssetBundleName, std::move(clipName));
 }
 
+void VoiceOverDatabaseScriptableObject::Release(const AudioClip& audioClip) const {
+    AssetBundlesManager::UnLoadAsset(audioClip);
+}
+
 void VoiceOverDatabaseScriptableObject::UnloadBundle() const {
     AssetBundlesManager::UnloadBundle(_files.AssetBundleName);
 }
 
-std::vector<std::string> VoiceOverDatabaseScriptableObject::ChooseClips(const std::vector<std::string>& tokens) const {
+std::vector<std::string> VoiceOverDatabaseScriptableObject::ChooseClips(const std::vector<std::string>& tokens,
+                                                                        const std::string& fullId) const {
     std::vector<std::string> clipNames;
     for (const VoiceOverIndex::Match& match : _index.Cover(tokens)) {
         if (match.ClipNames) {
-            // Reported as played by the voice-over command when the clip really starts, not here on lookup.
+            // Reported here, when chosen, and again by the voice-over command when it starts to play.
             clipNames.push_back(ListUtils::GetRandomItem(*match.ClipNames));
+            VoiceOverAnalyticsEvents::EmitPlayed(clipNames.back(), fullId);
         } else {
             CDebug::LogWarning("Single voiceover file {} not found", tokens[match.FirstToken]);
         }

@@ -32,12 +32,15 @@ public:
     Task<VoiceOverClips> GetWithFileId(RepleteList languageNodes);
     Task<std::vector<AudioClip>> Get(RepleteList languageNodes);
     Task<AudioClip> Get(std::string clipName);
+    /// Hands back a clip that a request gave out, once it has been heard. A clip frees itself with its last copy, so
+    /// this changes nothing yet; it is where a bundle that counted its loans would hear of them.
+    void Release(const AudioClip& audioClip) const;
 
     void UnloadBundle() const;
 
 private:
     Task<> ReadIndex();
-    std::vector<std::string> ChooseClips(const std::vector<std::string>& tokens) const;
+    std::vector<std::string> ChooseClips(const std::vector<std::string>& tokens, const std::string& fullId) const;
 
     std::string _voice;
     VoiceOverFiles _files;

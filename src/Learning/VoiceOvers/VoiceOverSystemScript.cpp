@@ -36,7 +36,8 @@ VoiceOverSystemScript::VoiceOverSystemScript(AudioSource& audioSource, const std
 }
 
 CommandPtr VoiceOverSystemScript::CreateVoiceOver(RepleteList languageNodes, VoiceOverOptions options) {
-    const Lookup lookup = LookUp(Database(options.Voice), std::move(languageNodes));
+    VoiceOverDatabaseScriptableObject& database = Database(options.Voice);
+    const Lookup lookup = LookUp(database, std::move(languageNodes));
     auto group = std::make_shared<ConsecutiveCommandGroup>();
     const auto open = [this, self = std::weak_ptr(group), interruption = options.Interruption] {
         if (RunningLastGroup()) {
@@ -45,9 +46,18 @@ CommandPtr VoiceOverSystemScript::CreateVoiceOver(RepleteList languageNodes, Voi
         _lastActivatedGroup = self;
     };
     const auto play = [this, lookup, options] { return Play(lookup.Result().value_or(VoiceOverClips()), options); };
+    // Not reached by a cancelled voice-over.
+    const auto release = [this, &database, lookup] {
+        const std::vector<AudioClip> clips = lookup.Result().value_or(VoiceOverClips()).Clips;
+        ClearIfOwn(clips);
+        for (const AudioClip& clip : clips) {
+            database.Release(clip);
+        }
+    };
     group->AddCommand(std::make_shared<ActionCommand<>>(this, open))
         .AddCommand(std::make_shared<TaskCommand<>>(lookup))
-        .AddCommand(std::make_shared<LazyInitializationCommand>(this, play));
+        .AddCommand(std::make_shared<LazyInitializationCommand>(this, play))
+        .AddCommand(std::make_shared<ActionCommand<>>(this, release));
     return group;
 }
 
@@ -64,7 +74,11 @@ CommandPtr VoiceOverSystemScript::GetOrCreateReusableVoiceOver(RepleteList langu
         if (stored == _reusableData.end() && lookup.Result()) {
             throw std::logic_error(fmt::format("The reusable voice-over \"{}\" was released before it played", key));
         }
-        return Play(stored == _reusableData.end() ? VoiceOverClips() : stored->second, options);
+        const VoiceOverClips& voiceOver = stored == _reusableData.end() ? VoiceOverClips() : stored->second;
+        CommandPtr play = Play(voiceOver, options);
+        // The clips stay stored for the next time.
+        play->OnComplete.Add(this, [this, clips = voiceOver.Clips] { ClearIfOwn(clips); });
+        return play;
     }));
     return group;
 }
@@ -76,8 +90,16 @@ CommandPtr VoiceOverSystemScript::CacheReusableVoiceOver(const std::string& voic
 }
 
 CommandPtr VoiceOverSystemScript::ReleaseReusableVoiceOver(const std::string& voice, const RepleteList& languageNodes) {
+    VoiceOverDatabaseScriptableObject& database = Database(voice);
     return std::make_shared<ActionCommand<>>(
-        this, [this, key = GetCombinedKey(languageNodes, Database(voice).Voice())] { _reusableData.erase(key); });
+        this, [this, &database, key = GetCombinedKey(languageNodes, database.Voice())] {
+            if (const auto stored = _reusableData.find(key); stored != _reusableData.end()) {
+                for (const AudioClip& clip : stored->second.Clips) {
+                    database.Release(clip);
+                }
+                _reusableData.erase(stored);
+            }
+        });
 }
 
 std::string VoiceOverSystemScript::GetCombinedKey(const RepleteList& languageNodes, const std::string& voice) {
@@ -184,7 +206,6 @@ CommandPtr VoiceOverSystemScript::Play(const VoiceOverClips& voiceOver, const Vo
                                                       voiceOver.FullId);
     command->OnPlayStart = options.OnAudioClipPartPlayStart;
     command->OnPlayFinish = options.OnAudioClipPartPlayFinish;
-    command->OnComplete.Add(this, [this, clips = voiceOver.Clips] { ClearIfOwn(clips); });
     return command;
 }
 

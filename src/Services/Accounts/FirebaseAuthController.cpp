@@ -162,10 +162,11 @@ bool FirebaseAuthController::HoldServiceUser() {
 }
 
 std::shared_ptr<IAuthentication> FirebaseAuthController::SelectProvider(AuthenticationOptions option) {
-    if (option != _selectedAuthOption && option != AuthenticationOptions::None) {
+    // None goes on with the provider that is held, under its own option.
+    if (option != AuthenticationOptions::None && (option != _selectedAuthOption || !_provider)) {
+        _selectedAuthOption = option;
         _provider = _providers->Create(option);
     }
-    _selectedAuthOption = option;
     if (!_provider) {
         throw std::logic_error("No sign-in provider has been chosen");
     }

@@ -25,10 +25,12 @@ TEST_F(PhotoStateTest, AStateWithMissingParametersIsNotEnteredAndEachIsNamed) {
             << missing;
     }
     EXPECT_TRUE(HasLogged("Entering <color=orange>ARTargetSpottingState</color> was aborted"));
-    // A feedback without its words is not entered either.
+    // A feedback needs its bubble, but not its words.
     ARNoTargetSpottingState feedback;
     EXPECT_FALSE(feedback.Enter());
-    EXPECT_TRUE(HasLogged("<color=orange>ARNoTargetSpottingState</color> was aborted since <color=orange>Feedback"));
+    EXPECT_TRUE(
+        HasLogged("<color=orange>ARNoTargetSpottingState</color> was aborted since <color=orange>SpeechBubble"));
+    EXPECT_FALSE(HasLogged("<color=orange>Feedback"));
     // Plain values are never missing, and a state that is not active ignores a late exit.
     ARObjectsPlacementState placement;
     EXPECT_TRUE(placement.CheckParametersAssignment() == false);
@@ -174,6 +176,19 @@ TEST_F(PhotoBubbleTest, RequestsShowInTurnForTheirWholeTimeAndPauseStopsThem) {
     Advance(3.1);
     EXPECT_EQ(ended, (std::vector<std::string>{"first", "second"}));
     EXPECT_FALSE(Bubble->IsShown());
+}
+
+TEST_F(PhotoBubbleTest, AFeedbackWithoutWordsIsStillShownForItsTimeAndLeaves) {
+    ARWrongTargetSpottingState feedback;
+    feedback.SpeechBubble = Bubble;
+    int exits = 0;
+    feedback.OnExitEvent.Add(this, [&] { ++exits; });
+    EXPECT_TRUE(feedback.Enter());
+    Advance(3.9);
+    EXPECT_EQ(exits, 0);
+    Advance(0.2);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(feedback.IsActive());
 }
 
 TEST_F(PhotoBubbleTest, ACancelledRequestNeverCallsBackAndTheShownTextStays) {

@@ -143,8 +143,8 @@ void ARTargetSpottingState::OnPhotoCaptured(const CapturedPhoto& picture) {
 }
 
 std::vector<ARSessionState::Parameter> ARFeedbackState::RequiredParameters() const {
-    // A text is a required parameter too: an empty one is as good as none.
-    return {{"Feedback", !Feedback.empty()}, {"SpeechBubble", SpeechBubble != nullptr}};
+    // An empty text is still shown for its time, so that the game goes on.
+    return {{"SpeechBubble", SpeechBubble != nullptr}};
 }
 
 void ARFeedbackState::OnEnter() {
