@@ -9,7 +9,9 @@ namespace {
 using DeviceTest = PlatformTest;
 
 // The package and the app must name one version.
-TEST(AppBuildTest, TheAppsVersionIsThePackagesVersion) { EXPECT_EQ(AppBuild().Version, BRINDLE_PROJECT_VERSION); }
+TEST(AppBuildTest, TheAppsVersionIsThePackagesVersion) {
+    EXPECT_EQ(AppBuild().Version, BRINDLE_PROJECT_VERSION);
+}
 
 TEST_F(DeviceTest, TheDesktopIsCompleteAndKeepsARandomDeviceIdUntilItIsDamaged) {
     const auto startDesktop = [this] {
