@@ -147,7 +147,10 @@ TEST_F(CookingPlaythrough, WithTwoPlacesTheSecondCustomersOrderComesBackWhenItsH
     App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
     // The app's bar has one place; this one has two, opened with the words a launch from the map brings.
     constexpr char TwoPlaces[] = "cooking_two_places";
-    Scenes().Register(TwoPlaces, [](Scene& scene) { Cooking::BuildCookingGameScene(scene, {{-560, 80}, {200, 80}}); });
+    if (!Scenes().IsRegistered(TwoPlaces)) {
+        Scenes().Register(TwoPlaces,
+                          [](Scene& scene) { Cooking::BuildCookingGameScene(scene, {{-560, 80}, {200, 80}}); });
+    }
     Scenes().Load(TwoPlaces, LoadSceneMode::Single,
                   MakeLearningBindings(App().Services().Resolve<LearningAdaptivityScript>(),
                                        MiniGameIdCatalogueSO().Cooking.Value));
