@@ -4,14 +4,20 @@
 #include "Drive/Onboard.h"
 #include "Drive/Play/CookingBot.h"
 #include "Engine/Input/Key.h"
+#include "Engine/Scene/SceneLoader.h"
+#include "Engine/Ui/Controls/Button.h"
+#include "Foundation/Games/MiniGameId.h"
 #include "Learning/Entities/UserServices.h"
+#include "Learning/Session/LearningAdaptivityScript.h"
 #include "Learning/VoiceOvers/VoiceOverSystemScript.h"
+#include "MiniGameFramework/Session/GameScene.h"
 #include "MiniGameFramework/Session/GameplayControllerBaseScript.h"
 #include "MiniGames/Cooking/Customers/CustomerScript.h"
 #include "MiniGames/Cooking/Customers/CustomerSpawnerScript.h"
 #include "MiniGames/Cooking/Hints/PopupHint.h"
 #include "MiniGames/Cooking/Play/RunManager.h"
 #include "MiniGames/Cooking/Scene/CookingGameSetupSceneScript.h"
+#include "MiniGames/Cooking/Scene/CookingScene.h"
 #include "MiniGames/Cooking/Stations/BlendingStationScript.h"
 #include "MiniGames/Cooking/Stations/CuttingBoardScript.h"
 #include "MiniGames/Cooking/Stations/IngredientInventoryScript.h"
@@ -134,6 +140,40 @@ TEST_F(CookingPlaythrough, ARunIsReportedAndStoredWhileItsOwnSaveStalls) {
     App().Wait(2);
     EXPECT_EQ(Stored("RunHistory").size(), 1u);
     EXPECT_FALSE(Stored("LanguageNodeStates").empty());
+}
+
+TEST_F(CookingPlaythrough, WithTwoPlacesTheSecondCustomersOrderComesBackWhenItsHintCloses) {
+    Run("onboard");
+    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+    // The app's bar has one place; this one has two, opened with the words a launch from the map brings.
+    constexpr char TwoPlaces[] = "cooking_two_places";
+    if (!Scenes().IsRegistered(TwoPlaces)) {
+        Scenes().Register(TwoPlaces,
+                          [](Scene& scene) { Cooking::BuildCookingGameScene(scene, {{-560, 80}, {200, 80}}); });
+    }
+    Scenes().Load(TwoPlaces, LoadSceneMode::Single,
+                  MakeLearningBindings(App().Services().Resolve<LearningAdaptivityScript>(),
+                                       MiniGameIdCatalogueSO().Cooking.Value));
+    App().LookUntil("the drink bar", [&] { return Bot.HasStarted(App()); }, 90);
+    Bot.PassTheMenu(App());
+    App().LookUntil("two customers", [&] { return Spawner().WaitingCustomers().size() == 2; }, 30);
+    CustomerScript& first = *Spawner().WaitingCustomers()[0];
+    CustomerScript& second = *Spawner().WaitingCustomers()[1];
+    // Each customer wears a look of its own, which names its buttons apart.
+    const std::string firstHint = first.Object().Name() + "/Bubble/Normal/Buttons/Hint";
+    const std::string secondHint = second.Object().Name() + "/Bubble/Normal/Buttons/Hint";
+    ASSERT_NE(firstHint, secondHint);
+
+    App().TapWhenReady(secondHint, 20);
+    const auto& hint = Bot.Game(App()).Parts().PopupHint;
+    App().LookUntil("the hint", [&] { return hint.IsShown(); });
+    EXPECT_FALSE(second.OpenHintButton().Object().IsActiveInHierarchy()) << "the recipe stands in for its order";
+    App().TapWhenReady("HintPopup/Area/Panel/Close", 10);
+    App().LookUntil("the hint to close", [&] { return !hint.IsShown(); }, 5);
+    App().Wait(0.5);
+    EXPECT_TRUE(App().CanTap(secondHint)) << "the customer who asked shows its order again";
+    EXPECT_TRUE(App().CanTap(firstHint));
+    EXPECT_EQ(Count("cooking_hint_closed"), 1u);
 }
 
 TEST_F(CookingPlaythrough, AWrongDrinkIsRefusedAndACustomerWhoWaitsTooLongLeaves) {

@@ -31,7 +31,7 @@ constexpr int TutorialOrder = 20;
 /// The counter's top edge, above the screen's bottom.
 constexpr float CounterTop = 800;
 
-/// The one place at the counter; the code serves several, but all voices share one source.
+/// The app's bar has one place at the counter: the customers' voices share one source.
 constexpr Vec2 CounterPlace{-560, 80};
 constexpr Vec2 SpawnPoint{-2050, 80};
 constexpr Vec2 LeavePoint{2050, 80};
@@ -57,6 +57,10 @@ Bar AddBar(Canvas& canvas) {
 } // namespace
 
 void BuildCookingGameScene(Scene& scene) {
+    BuildCookingGameScene(scene, {CounterPlace});
+}
+
+void BuildCookingGameScene(Scene& scene, const std::vector<Vec2>& counterPlaces) {
     InstallMiniGame(scene, MiniGameIdCatalogueSO().Cooking);
     auto& voiceOvers = InstallVoiceOverSystem(scene, {"", CookingGameSetupSceneScript::NarratorVoiceName, "Customer1",
                                                       "Customer2", "Customer3", "Customer4"});
@@ -73,8 +77,8 @@ void BuildCookingGameScene(Scene& scene) {
     auto& board = AddCuttingBoard(bar.Stations, Place::Bottom({-60, 40}, {1000, 760}));
     auto& blender = AddBlendingStation(bar.Stations, Place::BottomRight({40, 30}, {820, 1000}), *content);
     auto& spawner = bar.Customers.Object().AddComponent<CustomerSpawnerScript>(
-        bar.Customers, content->Customers, std::vector<Vec2>{SpawnPoint}, std::vector<Vec2>{LeavePoint},
-        std::vector<Vec2>{CounterPlace}, content->SpawnDelay);
+        bar.Customers, content->Customers, std::vector<Vec2>{SpawnPoint}, std::vector<Vec2>{LeavePoint}, counterPlaces,
+        content->SpawnDelay);
     auto& hud = AddHud(UiRect::Of(Ui::AddSafeArea(canvas).Object()), bar.CoinLayer);
 
     auto& hintCanvas = Ui::AddCanvas(scene.Root(), "Hint", HintOrder);
@@ -96,7 +100,7 @@ void BuildCookingGameScene(Scene& scene) {
 }
 
 void RegisterCookingScenes(SceneLoader& scenes) {
-    scenes.Register(CookingGameSceneName, BuildCookingGameScene);
+    scenes.Register(CookingGameSceneName, [](Scene& scene) { BuildCookingGameScene(scene); });
 }
 
 } // namespace Brindle::Cooking

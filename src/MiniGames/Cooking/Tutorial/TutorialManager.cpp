@@ -21,8 +21,8 @@ namespace {
 
 constexpr float HandDelay = 0.5f;
 // The hand comes from below for the customer's button, from above for the stations at the bottom.
-constexpr float HintHandAngle = 20;
-constexpr float StationHandAngle = 160;
+constexpr float HintHandAngle = 30;
+constexpr float StationHandAngle = 150;
 
 /// The next call of an event with any arguments, for as long as `owner` lives.
 template <class... Args>

@@ -40,7 +40,7 @@ struct TutorialStep {
     Event<>* Click = nullptr;
     UiRect* HandTarget = nullptr;
     std::vector<Image*> Holes;
-    float HandAngle = 160;
+    float HandAngle = 150;
     std::function<void()> NarrowStation;
     OnPress Press = OnPress::StayUsable;
     OnClose Close = OnClose::Animated;
