@@ -35,6 +35,20 @@ TEST_F(NavigationTest, OnlySingleLoadsEnterTheStackAndTheLastSceneStays) {
     EXPECT_EQ(Scenes().Active()->Name(), "hub");
 }
 
+TEST_F(NavigationTest, PoppingAnEmptyStackOnlySaysSo) {
+    LoadScene();
+    const Scene* before = Scenes().Active();
+    Navigation.Pop();
+    Await(Navigation.PopAsync());
+    EXPECT_EQ(std::ranges::count_if(LogLines,
+                                    [](const LogLine& line) {
+                                        return line.Level == LogLevel::Info &&
+                                               line.Text.ends_with("Pop there is no more scenes to go back!");
+                                    }),
+              2);
+    EXPECT_EQ(Scenes().Active(), before);
+}
+
 /// Hands out requests that the test finishes.
 struct ControlledDelivery final : IAssetPackDelivery {
     std::shared_ptr<PlayAssetBundleRequest> RetrieveAssetBundleAsync(const std::string&) override {

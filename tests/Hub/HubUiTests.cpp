@@ -3,6 +3,9 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Ui/Controls/Button.h"
+#include "Engine/Ui/Localization.h"
+#include "Engine/Ui/UiKit.h"
 #include "Foundation/Session/IAudioManager.h"
 #include "Hub/Development/LanguageNodeUploaderScript.h"
 #include "Hub/HubWorld.h"
@@ -10,6 +13,7 @@
 #include "Hub/Support/DebugConsoleSettings.h"
 #include "Hub/Support/DeleteUserAndSignOutScript.h"
 #include "Hub/Support/SupportScripts.h"
+#include "Hub/Ui/CrispChatButtonScript.h"
 #include "Hub/Ui/HubUi.h"
 #include "Hub/Ui/PrefstoreX.h"
 #include "Hub/Ui/UIElementsEvents.h"
@@ -255,6 +259,29 @@ TEST_F(HubUiTest, TheDataDeletionRequestOpensTheSupportChatWithTheMessage) {
     EXPECT_FALSE(Get<SupportScreenScript>().IsClosed());
     Advance(0.5);
     EXPECT_TRUE(IsShown("Please delete my child's data."));
+}
+
+TEST_F(HubUiTest, EnglishIsChosenAsTheLanguageAtStart) {
+    EXPECT_EQ(Localization::CurrentLanguage(), LocalizationUtils::DefaultLanguage);
+    EXPECT_FALSE(Localization::SetCurrentLanguage("French"));
+    EXPECT_EQ(Localization::CurrentLanguage(), "English") << "A language the texts lack is not taken";
+}
+
+TEST_F(HubUiTest, TheSupportChatButtonOnlySaysItWasPressed) {
+    ShowButtons();
+    Canvas& canvas = Ui::AddCanvas(Scenes().Active()->Root(), "ChatButtonCanvas", 100);
+    Button& button = Ui::AddTextButton(canvas, "SupportChatButton", Place::Center({400, 160}), "Chat");
+    button.Object().AddComponent<CrispChatButtonScript>(button);
+    Advance(3);
+    const size_t lines = LogLines.size();
+    const size_t busEvents = BusEvents.size();
+    Tap("SupportChatButton");
+    ASSERT_EQ(LogLines.size(), lines + 1);
+    EXPECT_EQ(LogLines.back().Level, LogLevel::Info);
+    EXPECT_TRUE(LogLines.back().Text.ends_with(": Open Crisp Chat")) << LogLines.back().Text;
+    Advance(0.5);
+    EXPECT_EQ(BusEvents.size(), busEvents);
+    EXPECT_TRUE(Get<SupportScreenScript>().IsClosed());
 }
 
 class QaPanelTest : public HubUiTest {

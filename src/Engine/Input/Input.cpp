@@ -179,7 +179,28 @@ InputSystem& System() {
     return Global<InputSystem>();
 }
 
+struct CursorLock {
+    CursorLockMode Mode = CursorLockMode::None;
+};
+
 } // namespace
+
+std::string_view ToString(CursorLockMode mode) {
+    switch (mode) {
+    case CursorLockMode::None: return "None";
+    case CursorLockMode::Locked: return "Locked";
+    case CursorLockMode::Confined: return "Confined";
+    }
+    return "?";
+}
+
+CursorLockMode Input::CursorLockState() {
+    return Global<CursorLock>().Mode;
+}
+
+void Input::SetCursorLockState(CursorLockMode mode) {
+    Global<CursorLock>().Mode = mode;
+}
 
 void Input::FeedPointerDown(Vec2 screenPoint) {
     System().Queue.push_back({RawEvent::Kind::Down, screenPoint});

@@ -31,6 +31,10 @@ struct Finger {
 
 enum class SwipeDirection { Left, Right, Up, Down };
 
+/// How the mouse pointer is held: free, fixed in the middle of the window, or kept inside it.
+enum class CursorLockMode { None, Locked, Confined };
+std::string_view ToString(CursorLockMode mode);
+
 /// Touch, keys and gestures. The shell feeds raw events at any time; they take effect in `FramePhase::Input`.
 namespace Input {
 
@@ -61,6 +65,10 @@ Event<SwipeDirection, const Finger&>& OnSwipe();
 /// Key presses with their auto-repeats, and typed text, in the order of their arrival. Made for text editing.
 Event<Key>& OnKeyTyped();
 Event<const std::string&>& OnTextTyped();
+
+/// None at start. The shell holds the pointer as asked.
+CursorLockMode CursorLockState();
+void SetCursorLockState(CursorLockMode mode);
 
 } // namespace Input
 } // namespace Brindle

@@ -30,6 +30,7 @@ struct TextTable {
     }
 
     std::map<std::string, std::string, std::less<>> Texts;
+    std::string CurrentLanguage;
 };
 
 } // namespace
@@ -49,7 +50,15 @@ bool Localization::HasLanguage(std::string_view language) {
 }
 
 std::string_view Localization::CurrentLanguage() {
-    return English;
+    return Global<TextTable>().CurrentLanguage;
+}
+
+bool Localization::SetCurrentLanguage(std::string_view language) {
+    if (!HasLanguage(language)) {
+        return false;
+    }
+    Global<TextTable>().CurrentLanguage = language;
+    return true;
 }
 
 } // namespace Brindle

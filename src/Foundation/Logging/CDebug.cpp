@@ -36,6 +36,8 @@ std::vector<std::string> QualifiedName(std::string_view signature) {
 
 std::string DebugUtils::GetCleanDeclaringTypeName(std::string_view signature, std::string_view file) {
     const auto parts = QualifiedName(signature);
+    // The innermost qualifier, even for a nested class: a signature does not tell a namespace from a class, so the
+    // one above it would name the namespace of every class in `Brindle::Hub` and its like.
     if (parts.size() < 2 || parts[parts.size() - 2] == "Brindle") {
         return std::filesystem::path(file).stem();
     }
@@ -48,7 +50,8 @@ std::string DebugUtils::GetCleanMethodName(std::string_view signature) {
 
 void CDebug::Write(LogLevel level, std::string_view message, Caller caller) {
     if (!Dispatcher::IsMainThread()) {
-        // The clock belongs to the main thread.
+        // The clock, which may be replaced at any time, belongs to the main thread, and the engine's log hands a
+        // worker's lines to the main thread anyway; so the line is stamped and written there.
         Dispatcher::Post([level, text = std::string(message), caller] { Write(level, text, caller); });
         return;
     }

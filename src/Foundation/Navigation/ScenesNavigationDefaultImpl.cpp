@@ -98,7 +98,8 @@ const std::string* ScenesNavigationDefaultImpl::SceneBelowTop() const {
         return &_scenes[_scenes.size() - 2].Name;
     }
     if (_scenes.empty()) {
-        // A scene opened on its own, as in development, has nothing beneath it; that is no fault.
+        // Information, not an error: the app always has the hub at the bottom, so only a scene opened on its own, as in
+        // development and the drive tool's tests, gets here, and the drive tool's monkey fails on every error.
         CDebug::Log("Pop there is no more scenes to go back!");
     } else {
         CDebug::Log("Pop there is a last scene left, you can't go back!");

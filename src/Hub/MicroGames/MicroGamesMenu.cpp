@@ -144,6 +144,7 @@ void MicroGamesWrapperScript::EndLoading() {
 
 Task<> MicroGamesWrapperScript::Launch(MiniGameDataScriptableObject game) {
     try {
+        // Through the launcher, not a bare push: a micro game needs the learning sessions and run record it binds.
         if (_launcher) {
             const SceneLoad load =
                 co_await _launcher->LaunchMiniGamePAD(game.MiniGameIdentifier, game.GamePlaySceneName);

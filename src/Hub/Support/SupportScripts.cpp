@@ -1,6 +1,8 @@
 #include "Hub/Support/SupportScripts.h"
 
 #include "Data/Local/UserData.h"
+#include "Engine/Ui/Localization.h"
+#include "Platform/Device/DeviceInformation.h"
 #include "Platform/Security/Crypto.h"
 
 namespace Brindle::Hub {
@@ -17,6 +19,16 @@ std::string DeviceIdInitializerScript::GenerateDeviceIdentifier() {
 void DeviceIdInitializerScript::Start() {
     if (_userData->CityWrapper.GetDeviceId().empty()) {
         _userData->CityWrapper.SetDeviceId(GenerateDeviceIdentifier());
+    }
+}
+
+std::string LocalizationUtils::GetDeviceLanguage(const IDeviceInformation& device) {
+    return device.Description().Language;
+}
+
+void LocalizationInitializerScript::SetLanguageInApp() {
+    if (Localization::HasLanguage(LocalizationUtils::DefaultLanguage)) {
+        Localization::SetCurrentLanguage(LocalizationUtils::DefaultLanguage);
     }
 }
 

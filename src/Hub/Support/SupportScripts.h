@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace Brindle {
+class IDeviceInformation;
 class UserData;
 } // namespace Brindle
 
@@ -25,6 +26,22 @@ private:
     void Start() override;
 
     UserData* _userData = nullptr;
+};
+
+namespace LocalizationUtils {
+inline constexpr std::string_view DefaultLanguage = "English";
+/// The English name of the system's language, such as "English".
+std::string GetDeviceLanguage(const IDeviceInformation& device);
+} // namespace LocalizationUtils
+
+/// Makes English the app's language at start, when the texts have it, whatever the system's language is.
+class LocalizationInitializerScript final : public Component {
+public:
+    /// Keeps the current language when the texts have no English.
+    static void SetLanguageInApp();
+
+private:
+    void Start() override { SetLanguageInApp(); }
 };
 
 } // namespace Brindle::Hub

@@ -148,6 +148,7 @@ void AddNotEnoughCoinsDialog(SceneObject& parent) {
 void InstallHubUiServices(Scene& app) {
     app.CreateScript<EconomyEventsProcessorScript>("EconomyEventsProcessor");
     app.Services().BindInstance(app.CreateScript<DebugConsoleSettingsScript>("DebugConsoleSettings"));
+    app.CreateScript<LocalizationInitializerScript>("LocalizationInitializer");
 }
 
 void AddHubUi(Scene& hub) {

@@ -7,7 +7,7 @@ class Scene;
 namespace Brindle::Hub {
 
 /// Adds to the app-wide scene what serves every scene beside the audio manager (`InstallAudioManager`): the processing
-/// of earned coins and the saved switch of the QA console.
+/// of earned coins, the saved switch of the QA console and the choice of English as the app's language.
 void InstallHubUiServices(Scene& app);
 
 /// Adds the buttons round the map, the settings they open, the dialogs about the locked location and too few coins, the

@@ -95,6 +95,7 @@ void DesktopShell::RunFrame() {
     }
     const Clock::time_point now = Clock::now();
     _runtime.RunFrame(std::chrono::duration<double>(now - std::exchange(_lastFrame, now)).count());
+    FollowCursorLock();
     Failures::Guard([] { Global<Renderer>().DrawFrame(); });
     if (trace != nullptr) {
         const Scene* active = Scenes().Active();
@@ -152,6 +153,15 @@ void DesktopShell::DispatchWindowEvent(const SDL_Event& event) {
 void DesktopShell::FollowWindowSize() {
     const IVec2 size = _window->DrawableSize();
     Failures::Guard([&] { Global<Screen>().Resize(size.x, size.y); });
+}
+
+void DesktopShell::FollowCursorLock() {
+    const CursorLockMode mode = Input::CursorLockState();
+    if (mode == std::exchange(_cursorLock, mode)) {
+        return;
+    }
+    SDL_SetWindowGrab(_window->SdlWindow(), mode == CursorLockMode::None ? SDL_FALSE : SDL_TRUE);
+    SDL_SetRelativeMouseMode(mode == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
 }
 
 Vec2 DesktopShell::ToScreen(int x, int y) const {

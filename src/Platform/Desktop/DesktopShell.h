@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Input/Input.h"
 
 #include <chrono>
 #include <memory>
@@ -39,12 +40,14 @@ private:
     void Dispatch(const SDL_Event& event);
     void DispatchWindowEvent(const SDL_Event& event);
     void FollowWindowSize();
+    void FollowCursorLock();
     Vec2 ToScreen(int x, int y) const;
 
     // The renderer's back end goes with the runtime, and needs the window until then.
     std::shared_ptr<GlWindow> _window;
     Runtime _runtime;
     Clock::time_point _lastFrame = Clock::now();
+    CursorLockMode _cursorLock = CursorLockMode::None;
 };
 
 } // namespace Brindle

@@ -65,6 +65,12 @@ void ExtendedFlycam::Update() {
     const Vec3 climb(0, Held(Key::Q, Key::Q) - Held(Key::E, Key::E), 0);
     Object().SetPosition(Object().Position() +
                          Object().Rotation() * (MoveAxes() * NormalMoveSpeed + climb * ClimbSpeed) * step);
+
+    if (Input::KeyWentDown(Key::End)) {
+        const CursorLockMode mode = Input::CursorLockState();
+        CDebug::Log("End {0}", ToString(mode));
+        Input::SetCursorLockState(mode == CursorLockMode::Confined ? CursorLockMode::None : CursorLockMode::Confined);
+    }
 }
 
 void FlyOrMoveController::SetFreeMove(bool isFree) {

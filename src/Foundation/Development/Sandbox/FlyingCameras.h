@@ -7,10 +7,10 @@
 
 namespace Brindle {
 
-// Ways to look round a scene while making it. The mouse turns a camera only while it is dragged, since the app has no
-// cursor lock.
+// Ways to look round a scene while making it. The mouse turns a camera only while it is dragged.
 
-/// Flies with W, A, S, D or the arrows, climbs with Q and sinks with E. Shift is fast and Control is slow.
+/// Flies with W, A, S, D or the arrows, climbs with Q and sinks with E. Shift is fast and Control is slow. End keeps
+/// the mouse pointer inside the window, or lets it go again.
 class ExtendedFlycam final : public Component {
 public:
     float CameraSensitivity = 90;

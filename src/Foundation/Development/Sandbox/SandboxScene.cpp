@@ -3,14 +3,17 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Core/Global.h"
 #include "Engine/Input/Collider.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneLoader.h"
 #include "Engine/Ui/Palette.h"
 #include "Foundation/Development/Sandbox/FlyingCameras.h"
 #include "Foundation/Development/Sandbox/SandboxScripts.h"
+#include "Foundation/Development/Sandbox/ValueReference.h"
 
 namespace Brindle {
 
@@ -30,6 +33,44 @@ SceneObject& AddWalker(SceneObject& parent) {
     Tweens::MoveX(walker, 20, 10).SetEase(Ease::Linear);
     return walker;
 }
+
+/// What F5 keeps while it loads the sandbox anew.
+struct KeptAcrossReloads {
+    std::vector<ValueReference> References;
+};
+
+/// F5 loads the sandbox anew, and the riding camera goes on from where it was on its path.
+class SandboxReloader final : public Component {
+public:
+    explicit SandboxReloader(FlyOrMoveController& riding) {
+        static const Reflection& described = Reflection::Describe<FlyOrMoveController>(
+            "FlyOrMoveController", {Reflection::Field("Percentage", &FlyOrMoveController::Percentage),
+                                    Reflection::Field("Speed", &FlyOrMoveController::Speed)});
+        (void)described;
+        if (Kept().empty()) {
+            Kept().emplace_back(riding, "", "Percentage");
+        }
+    }
+
+private:
+    static std::vector<ValueReference>& Kept() { return Global<KeptAcrossReloads>().References; }
+
+    void Start() override {
+        for (ValueReference& reference : Kept()) {
+            if (reference.Value.has_value()) {
+                reference.SetValue(true);
+            }
+        }
+    }
+    void Update() override {
+        if (Input::KeyWentDown(Key::F5)) {
+            for (ValueReference& reference : Kept()) {
+                reference.Resave();
+            }
+            Scenes().ReloadActive();
+        }
+    }
+};
 
 void AddCamera(Scene& scene) {
     auto& camera = scene.CreateScript<Camera>("Camera");
@@ -52,6 +93,7 @@ void AddCamera(Scene& scene) {
     };
     choose(Key::Digit1);
     Input::OnKeyTyped().Add(camera, choose);
+    scene.CreateScript<SandboxReloader>("Reloader", riding);
 }
 
 } // namespace

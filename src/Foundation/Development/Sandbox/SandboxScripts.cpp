@@ -55,7 +55,7 @@ void RagDoll::Start() {
 
 void CreateSample::Start() {
     const std::vector samples(static_cast<size_t>(SampleCount) * SampleChannel, 1.0f);
-    _files->Write("vantorSample2.wav", std::string(AsText(EncodeWav(samples, SampleRate, SampleChannel))));
+    _files->Write("full-scale-sample.wav", std::string(AsText(EncodeWav(samples, SampleRate, SampleChannel))));
 }
 
 } // namespace Brindle

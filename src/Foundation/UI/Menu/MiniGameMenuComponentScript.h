@@ -23,7 +23,8 @@ public:
     bool OverrideLayer = false;
     int Columns = 4;
     std::string LayoutType = "grid";
-    /// Asked to load when the scene starts, if the game has one.
+    /// Asked to load when the scene starts, if the game has one. No game of the app sets it: each builds all its play
+    /// in its own scene, so there is no further scene to load beneath the menu.
     MiniGameNestedSceneLoaderScript* NestedSceneLoader = nullptr;
 
     void Construct(IMiniGameMenuSettingsProvider& settingsProvider, IEndGameComponent& endGameComponent,
