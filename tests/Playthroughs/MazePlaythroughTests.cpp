@@ -1,4 +1,7 @@
 #include "Data/Snapshots/SessionSnapshotsController.h"
+#include "Data/Users/UserAppDataProviders.h"
+#include "Data/Users/UserAppDataServiceImpls.h"
+#include "Data/Users/UserAppDataServices.h"
 #include "Drive/Monkey.h"
 #include "Drive/Play/MazeBot.h"
 #include "Engine/Core/EventBus.h"
@@ -527,6 +530,61 @@ TEST_F(MazePlaythrough, AQALevelThatNoneHasLeavesTheRunAsItWas) {
     EXPECT_EQ(Processor().MapNumber(), map);
     EXPECT_TRUE(Processor().IsAwaitingAnswer());
     EXPECT_TRUE(App().CanTap("TalkButton"));
+}
+
+/// The maze's record, whose saves all fail, as when the backend refuses them.
+class FailingMazeSaves final : public IMazeUserAppDataService {
+public:
+    explicit FailingMazeSaves(IUserAppDataProvider& provider) : _record(provider) {}
+
+    bool Initialized() const override { return _record.Initialized(); }
+    Task<> PushChanges() override {
+        ++_pushes;
+        return FailedTask(std::make_exception_ptr(std::runtime_error("the backend refused the write")));
+    }
+    int NumberOfRun() const override { return _record.NumberOfRun(); }
+    void SetNumberOfRun(int value) override { _record.SetNumberOfRun(value); }
+    std::vector<std::string>& FinishedLevels() const override { return _record.FinishedLevels(); }
+    void SetFinishedLevels(std::vector<std::string> value) override { _record.SetFinishedLevels(std::move(value)); }
+    std::string LastPlayedMapName() const override { return _record.LastPlayedMapName(); }
+    void SetLastPlayedMapName(std::string value) override { _record.SetLastPlayedMapName(std::move(value)); }
+
+    int Pushes() const { return _pushes; }
+
+private:
+    MazeUserAppDataServiceImpl _record;
+    int _pushes = 0;
+};
+
+TEST_F(MazePlaythrough, AFailedSaveStillShowsTheEndScreenAndLetsTheChildLeave) {
+    std::shared_ptr<FailingMazeSaves> saves;
+    Start({.Overrides = [&saves](Container& container) {
+        container.Unbind<IMazeUserAppDataService>();
+        container.BindFactory<IMazeUserAppDataService>([&saves](Container& app) {
+            saves = std::make_shared<FailingMazeSaves>(app.Resolve<IUserAppDataProvider>());
+            return saves;
+        });
+    }});
+    OpenMap(3);
+    ASSERT_TRUE(saves);
+    const int earlierPushes = saves->Pushes();
+    auto& shared = App().Services().Resolve<ISharedUserAppDataService>();
+    const auto playedSeconds = [&] { return shared.GetMiniGameGameplayStatsData("maze").InGameSeconds; };
+    ASSERT_EQ(playedSeconds(), 0);
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    EXPECT_GT(saves->Pushes(), earlierPushes) << "the end of the run asked for no save";
+    const auto logged = std::ranges::count_if(Lines("log", "error"), [](const Json& line) {
+        return line.value("text", "").find("Could not save the maze's progress") != std::string::npos;
+    });
+    EXPECT_EQ(logged, 1);
+    // Completing the run is what stores its played time.
+    App().Wait(1);
+    EXPECT_GT(playedSeconds(), 0) << "the run was not completed";
+    EXPECT_EQ(Lines("analytics", "maze_run_finished").size(), 1);
+
+    App().TapWhenReady("EndHome");
+    App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "maze_adaptivity"; }, 30);
 }
 
 /// Random input in the maze for two minutes, on a seed of its own.
