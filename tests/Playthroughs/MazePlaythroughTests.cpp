@@ -4,12 +4,14 @@
 #include "Data/Users/UserAppDataServices.h"
 #include "Drive/Monkey.h"
 #include "Drive/Play/MazeBot.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiInspection.h"
+#include "Engine/Ui/UiRect.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
 #include "MiniGameFramework/Speech/OnDevice/SpeechRecognitionOnDeviceBridgeScript.h"
@@ -336,6 +338,16 @@ TEST_F(MazePlaythrough, ReplayingAOneWayQuestionShowsTheCardAndPutsItBackOnTheSi
 
     App().Tap("Portrait");
     App().WaitUntil("the card out again", [&] { return !hasPicture(); }, 5);
+    // A word's picture of the usual 512 pixels stands about three and a third units tall in the world, which a card
+    // draws at 120 to the unit.
+    const std::string word = Processor().WaypointSignObjects().begin()->second->ContentIdentifier;
+    ASSERT_EQ(Assets::GetSprite("words/" + word).Size(), Vec2(512));
+    const SceneObject& cards = App().FindScript<Maze::MazeCardUIScript>()->Object();
+    App().WaitUntil("the card", [&] { return cards.Find("Card_" + word) != nullptr; }, 5);
+    const SceneObject* card = cards.Find("Card_" + word);
+    const Vec2 picture = card->Find("Container")->GetComponent<UiRect>()->Size();
+    EXPECT_NEAR(picture.x, 400, 0.5f);
+    EXPECT_NEAR(picture.y, 400, 0.5f);
     App().WaitUntil("the card back on its sign", hasPicture, 20);
     EXPECT_TRUE(App().CanTap("TalkButton"));
 }
