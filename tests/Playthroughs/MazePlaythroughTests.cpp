@@ -1,12 +1,17 @@
 #include "Data/Snapshots/SessionSnapshotsController.h"
+#include "Data/Users/UserAppDataProviders.h"
+#include "Data/Users/UserAppDataServiceImpls.h"
+#include "Data/Users/UserAppDataServices.h"
 #include "Drive/Monkey.h"
 #include "Drive/Play/MazeBot.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiInspection.h"
+#include "Engine/Ui/UiRect.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
 #include "MiniGameFramework/Speech/OnDevice/SpeechRecognitionOnDeviceBridgeScript.h"
@@ -333,6 +338,16 @@ TEST_F(MazePlaythrough, ReplayingAOneWayQuestionShowsTheCardAndPutsItBackOnTheSi
 
     App().Tap("Portrait");
     App().WaitUntil("the card out again", [&] { return !hasPicture(); }, 5);
+    // A word's picture of the usual 512 pixels stands about three and a third units tall in the world, which a card
+    // draws at 120 to the unit.
+    const std::string word = Processor().WaypointSignObjects().begin()->second->ContentIdentifier;
+    ASSERT_EQ(Assets::GetSprite("words/" + word).Size(), Vec2(512));
+    const SceneObject& cards = App().FindScript<Maze::MazeCardUIScript>()->Object();
+    App().WaitUntil("the card", [&] { return cards.Find("Card_" + word) != nullptr; }, 5);
+    const SceneObject* card = cards.Find("Card_" + word);
+    const Vec2 picture = card->Find("Container")->GetComponent<UiRect>()->Size();
+    EXPECT_NEAR(picture.x, 400, 0.5f);
+    EXPECT_NEAR(picture.y, 400, 0.5f);
     App().WaitUntil("the card back on its sign", hasPicture, 20);
     EXPECT_TRUE(App().CanTap("TalkButton"));
 }
@@ -527,6 +542,61 @@ TEST_F(MazePlaythrough, AQALevelThatNoneHasLeavesTheRunAsItWas) {
     EXPECT_EQ(Processor().MapNumber(), map);
     EXPECT_TRUE(Processor().IsAwaitingAnswer());
     EXPECT_TRUE(App().CanTap("TalkButton"));
+}
+
+/// The maze's record, whose saves all fail, as when the backend refuses them.
+class FailingMazeSaves final : public IMazeUserAppDataService {
+public:
+    explicit FailingMazeSaves(IUserAppDataProvider& provider) : _record(provider) {}
+
+    bool Initialized() const override { return _record.Initialized(); }
+    Task<> PushChanges() override {
+        ++_pushes;
+        return FailedTask(std::make_exception_ptr(std::runtime_error("the backend refused the write")));
+    }
+    int NumberOfRun() const override { return _record.NumberOfRun(); }
+    void SetNumberOfRun(int value) override { _record.SetNumberOfRun(value); }
+    std::vector<std::string>& FinishedLevels() const override { return _record.FinishedLevels(); }
+    void SetFinishedLevels(std::vector<std::string> value) override { _record.SetFinishedLevels(std::move(value)); }
+    std::string LastPlayedMapName() const override { return _record.LastPlayedMapName(); }
+    void SetLastPlayedMapName(std::string value) override { _record.SetLastPlayedMapName(std::move(value)); }
+
+    int Pushes() const { return _pushes; }
+
+private:
+    MazeUserAppDataServiceImpl _record;
+    int _pushes = 0;
+};
+
+TEST_F(MazePlaythrough, AFailedSaveStillShowsTheEndScreenAndLetsTheChildLeave) {
+    std::shared_ptr<FailingMazeSaves> saves;
+    Start({.Overrides = [&saves](Container& container) {
+        container.Unbind<IMazeUserAppDataService>();
+        container.BindFactory<IMazeUserAppDataService>([&saves](Container& app) {
+            saves = std::make_shared<FailingMazeSaves>(app.Resolve<IUserAppDataProvider>());
+            return saves;
+        });
+    }});
+    OpenMap(3);
+    ASSERT_TRUE(saves);
+    const int earlierPushes = saves->Pushes();
+    auto& shared = App().Services().Resolve<ISharedUserAppDataService>();
+    const auto playedSeconds = [&] { return shared.GetMiniGameGameplayStatsData("maze").InGameSeconds; };
+    ASSERT_EQ(playedSeconds(), 0);
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    EXPECT_GT(saves->Pushes(), earlierPushes) << "the end of the run asked for no save";
+    const auto logged = std::ranges::count_if(Lines("log", "error"), [](const Json& line) {
+        return line.value("text", "").find("Could not save the maze's progress") != std::string::npos;
+    });
+    EXPECT_EQ(logged, 1);
+    // Completing the run is what stores its played time.
+    App().Wait(1);
+    EXPECT_GT(playedSeconds(), 0) << "the run was not completed";
+    EXPECT_EQ(Lines("analytics", "maze_run_finished").size(), 1);
+
+    App().TapWhenReady("EndHome");
+    App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "maze_adaptivity"; }, 30);
 }
 
 /// Random input in the maze for two minutes, on a seed of its own.

@@ -90,5 +90,26 @@ TEST(MazeInputDataTest, KeepsEachWordOnceAndFindsItByIdentifier) {
     EXPECT_EQ(input.GetAssetsItemByIdentifier("Dog"), nullptr);
 }
 
+TEST(MazeInputDataTest, TheSimpleProviderGivesItsOwnWordsGoalAndPortraitAfreshEachTime) {
+    const BasicItemScriptableObject cat{"cat", {}};
+    const BasicItemScriptableObject dog{"dog", {}};
+    const GoalScriptableObject goal;
+    // The list is taken as given, a repeated word and all.
+    const MazeSimpleInputDataProvider provider({&dog, &cat, &dog}, goal, "portrait");
+    const IMazeInputDataProvider& asked = provider;
+    const MazeInputDataPtr first = asked.Provide();
+    EXPECT_EQ(first->Goal, &goal);
+    EXPECT_EQ(first->MainCharacterPortraitSprite, "portrait");
+    EXPECT_THAT(first->SignObjects, ::testing::ElementsAre(&dog, &cat, &dog));
+
+    // What one set-up does with its data does not reach the next.
+    first->SignObjects.clear();
+    first->MainCharacterFigure = "walker";
+    const MazeInputDataPtr second = asked.Provide();
+    EXPECT_NE(second, first);
+    EXPECT_THAT(second->SignObjects, ::testing::ElementsAre(&dog, &cat, &dog));
+    EXPECT_TRUE(second->MainCharacterFigure.empty());
+}
+
 } // namespace
 } // namespace Brindle::Maze

@@ -245,9 +245,7 @@ Task<bool> MazeGameScript::SetupGame(const MapAssetsItem* chosen) {
 
     MazeInputDataPtr inputData;
     try {
-        inputData = MazeAdaptivityInputDataProvider(_learningAdaptivity->GetInputLearningInfo(), GetGoal(),
-                                                    *_signObjectsDatabase, GetMainCharacterPortrait())
-                        .Provide();
+        inputData = GetInputDataProvider()->Provide();
         inputData->MainCharacterFigure = GetMainCharacterFigure();
     } catch (const std::exception& error) {
         CDebug::LogError(error.what());
@@ -305,6 +303,11 @@ void MazeGameScript::StartGame() {
     CDebug::Log("Starting maze level: " + _mazeMapData->Name);
     _gameplayProcessor->StartGameAsync();
     _gameplayController->StartRun();
+}
+
+std::unique_ptr<IMazeInputDataProvider> MazeGameScript::GetInputDataProvider() {
+    return std::make_unique<MazeAdaptivityInputDataProvider>(_learningAdaptivity->GetInputLearningInfo(), GetGoal(),
+                                                             *_signObjectsDatabase, GetMainCharacterPortrait());
 }
 
 const GoalScriptableObject& MazeGameScript::GetGoal() {

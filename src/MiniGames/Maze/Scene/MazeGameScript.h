@@ -111,6 +111,7 @@ private:
     /// The map a set-up plays: the snapshot's own when one is cached, else the provider's choice.
     const MapAssetsItem& MapToPlay(const MapAssetsItem& chosen);
     void StartGame();
+    std::unique_ptr<IMazeInputDataProvider> GetInputDataProvider();
     const GoalScriptableObject& GetGoal();
     bool IsMaleCharacter() const;
     std::string GetMainCharacterPortrait() const;

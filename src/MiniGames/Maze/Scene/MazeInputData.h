@@ -19,6 +19,9 @@ class MazeInputData {
 public:
     MazeInputData(const GoalScriptableObject& goal, std::string portraitSprite)
         : Goal(&goal), MainCharacterPortraitSprite(std::move(portraitSprite)) {}
+    MazeInputData(const GoalScriptableObject& goal, std::vector<const BasicItemScriptableObject*> signObjects,
+                  std::string portraitSprite)
+        : Goal(&goal), SignObjects(std::move(signObjects)), MainCharacterPortraitSprite(std::move(portraitSprite)) {}
 
     const GoalScriptableObject* Goal;
     std::vector<const BasicItemScriptableObject*> SignObjects;
@@ -33,8 +36,15 @@ public:
 
 using MazeInputDataPtr = std::shared_ptr<MazeInputData>;
 
+/// Makes a set-up's input data, a new one each time.
+class IMazeInputDataProvider {
+public:
+    virtual ~IMazeInputDataProvider() = default;
+    virtual MazeInputDataPtr Provide() const = 0;
+};
+
 /// Takes the session's words from its "SignObjects" group, in the order the learning core chose them.
-class MazeAdaptivityInputDataProvider {
+class MazeAdaptivityInputDataProvider final : public IMazeInputDataProvider {
 public:
     static constexpr char ItemsIdentifier[] = "SignObjects";
 
@@ -45,12 +55,29 @@ public:
           _portrait(std::move(portrait)) {}
 
     /// Throws `std::runtime_error` for a node that has no word.
-    MazeInputDataPtr Provide() const;
+    MazeInputDataPtr Provide() const override;
 
 private:
     std::shared_ptr<const MiniGameInputLearningInfo> _learningInfo;
     const GoalScriptableObject& _goal;
     const SignObjectsDatabaseScriptableObject& _signObjects;
+    std::string _portrait;
+};
+
+/// A fixed list of words, given as it is, for a session that the learning core does not choose.
+class MazeSimpleInputDataProvider final : public IMazeInputDataProvider {
+public:
+    MazeSimpleInputDataProvider(std::vector<const BasicItemScriptableObject*> signObjects,
+                                const GoalScriptableObject& goal, std::string portrait)
+        : _signObjects(std::move(signObjects)), _goal(goal), _portrait(std::move(portrait)) {}
+
+    MazeInputDataPtr Provide() const override {
+        return std::make_shared<MazeInputData>(_goal, _signObjects, _portrait);
+    }
+
+private:
+    std::vector<const BasicItemScriptableObject*> _signObjects;
+    const GoalScriptableObject& _goal;
     std::string _portrait;
 };
 

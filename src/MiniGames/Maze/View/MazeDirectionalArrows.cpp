@@ -4,6 +4,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Async/Waits.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Ui/UiKit.h"
 #include "Engine/Ui/UiTweens.h"
@@ -16,6 +17,7 @@
 #include "Services/Analytics/Analytics.h"
 #include "Services/Analytics/MazeAnalyticsEvents.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Brindle::Maze {
@@ -24,6 +26,15 @@ namespace {
 
 // Drawn above the tutorial's dark layer, which is itself above the maze.
 constexpr int OnTopSortingLayer = 2;
+
+// A card holds the picture that its rule gives a word's picture of the usual 512 pixels (400 pixels) with room to
+// spare; the cards of four ways fit side by side at their shown scale.
+constexpr Vec2 CardSize{460, 560};
+constexpr float CardPictureTop = 30;
+constexpr float CardLabelBand = 110;
+constexpr Vec2 CardPictureRoom{CardSize.x - 40, CardSize.y - CardPictureTop - CardLabelBand - 10};
+constexpr float CardShownScale = 0.85f;
+constexpr float CardSpacing = 450;
 
 std::string PictureOf(const BasicItemScriptableObject& word) {
     return "words/" + word.ContentIdentifier;
@@ -34,7 +45,21 @@ void ForgetWhenDone(std::vector<Sequence>& active, const Sequence& sequence) {
     active.push_back(sequence);
 }
 
+/// A word's model is its picture standing in the world, one world unit to `Screen::PixelsPerUnit` of its pixels; on a
+/// card it is drawn at `CardItemScale` of its diagonal, and never beyond the card's room for it.
+Vec2 CardPictureSize(const Sprite& picture, float itemSizeRationer) {
+    const Vec2 modelSize = picture.Size() / Screen::PixelsPerUnit;
+    const Vec2 size = modelSize * CardItemScale(glm::length(modelSize), itemSizeRationer);
+    const float fit =
+        std::min({1.0f, CardPictureRoom.x / std::max(size.x, 1.0f), CardPictureRoom.y / std::max(size.y, 1.0f)});
+    return size * fit;
+}
+
 } // namespace
+
+float CardItemScale(float boundsDiagonal, float itemSizeRationer) {
+    return std::clamp(itemSizeRationer - boundsDiagonal, 0.8f, 5.0f) * 150;
+}
 
 void MazeWordArrowScript::Construct(MazeCameraScript& mazeCamera, Analytics& analytics) {
     _mazeCamera = &mazeCamera;
@@ -237,22 +262,27 @@ Task<> MazeCardUIScript::Track(Sequence sequence) {
 Task<> MazeCardUIScript::ShowCard(MazeTileDirection direction, const BasicItemScriptableObject* word) {
     // Each card is kept with its direction, so a card that is gone never shifts the others onto the wrong sign.
     const int index = CardCount();
-    Image& card = Ui::AddCard(_layer, "Card_" + word->ContentIdentifier, Place::Center({380, 440}), Palette::White);
-    Ui::AddImage(card, "Container", Place::Top({0, 30}, {300, 300}), PictureOf(*word));
-    Ui::AddLabel(card, "ItemName", Place::BottomBand(110, {20, 10}), word->ContentIdentifier, Ui::BodyText);
+    const Sprite picture = Assets::GetSprite(PictureOf(*word));
+    // The picture faces the child: a flat picture tilted back, as a model would be, would only look squashed.
+    Image& card = Ui::AddCard(_layer, "Card_" + word->ContentIdentifier, Place::Center(CardSize), Palette::White);
+    Ui::AddImage(card, "Container", Place::Top({0, CardPictureTop}, CardPictureSize(picture, ItemSizeRationer)),
+                 picture);
+    Ui::AddLabel(card, "ItemName", Place::BottomBand(CardLabelBand, {20, 10}), word->ContentIdentifier, Ui::BodyText);
     auto& group = card.Object().AddComponent<CanvasGroup>();
     group.Alpha = 0;
-    card.Object().SetLocalScale(0.6f);
-    card.Object().SetLocalPosition(Vec3(static_cast<float>(index) * 420 - 200, -260, 0));
+    card.Object().SetLocalScale(CardShownScale * 0.6f);
+    card.Object().SetLocalPosition(Vec3(static_cast<float>(index) * CardSpacing - 200, -260, 0));
     _cards.push_back({direction, word, &card.Box()});
     _directionalArrowsController->GetDirectionArrow(direction).SetPicture(nullptr);
 
     Sequence sequence(this);
     sequence.SetId("CardUIMove");
-    const Vec3 target(static_cast<float>(index) * -30 + static_cast<float>(index) * 420 - 200,
-                      static_cast<float>(index) * 30, 0);
+    // Each card is a step up and to the left of the one before, as in a fanned hand; but with no depth to draw the
+    // newer ones nearer and larger, a stack would hide the words already named, so the cards also stand side by side.
+    const float step = static_cast<float>(index);
+    const Vec3 target(step * -30 + step * CardSpacing - 200, step * 30, 0);
     sequence.Insert(0, Tweens::LocalMove(card.Object(), target, 0.3f).SetEase(Ease::OutBack));
-    sequence.Insert(0, Tweens::Scale(card.Object(), 1.0f, 0.3f).SetEase(Ease::OutBack));
+    sequence.Insert(0, Tweens::Scale(card.Object(), CardShownScale, 0.3f).SetEase(Ease::OutBack));
     sequence.Insert(0, Tweens::Fade(group, 1, 0.3f));
     co_await Track(sequence);
     // The newest card is white and each older one a shade darker.
@@ -274,10 +304,12 @@ void MazeCardUIScript::MoveCardsToDirections() {
         auto* group = object.GetComponent<CanvasGroup>();
         Sequence sequence(this);
         sequence.Insert(0, Tweens::LocalMove(object, target, 0.5f).SetEase(Ease::InOutSine));
-        sequence.Insert(0, Tweens::Scale(object, 0.3f, 0.5f));
+        sequence.Insert(0, Tweens::Scale(object, 0.4f, 0.5f));
         if (group) {
-            sequence.Insert(0.2f, Tweens::Fade(*group, 0, 0.3f));
+            sequence.Insert(0, Tweens::Fade(*group, 0, 0.5f));
         }
+        // The card lies on the screen and the sign stands in the world, so the card's picture cannot move into the
+        // sign: the sign shows the word's own picture as the card arrives.
         const Handle<MazeWordArrowScript> sign(arrow);
         const BasicItemScriptableObject* word = card.Word;
         sequence.OnComplete(this, [sign, word, &object] {

@@ -116,9 +116,16 @@ private:
     std::vector<Sequence> _activeTweenSequences;
 };
 
+/// The scale, in canvas pixels to one unit, at which a card draws a word's model whose bounds have that diagonal: the
+/// larger the model, the smaller the scale, so that models of any size fill a card about alike.
+float CardItemScale(float boundsDiagonal, float itemSizeRationer);
+
 /// The cards that pop up as the question names each word, and then fly into their signs.
 class MazeCardUIScript final : public Component {
 public:
+    /// The model size, in world units, that `CardItemScale` fits against.
+    float ItemSizeRationer = 3.8f;
+
     explicit MazeCardUIScript(UiRect& layer) : _layer(layer) {}
     void Construct(MazeDirectionalArrowsControllerScript& directionalArrowsController, MazeCameraScript& camera);
 
