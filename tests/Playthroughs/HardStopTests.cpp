@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
@@ -292,21 +293,36 @@ TEST_F(HardStop, KilledAtRandomMomentsOfPlayTheAppStartsAgainWithEveryFileAsBefo
                              killed, restarted, journal.Succeeded(), CountCutOff(Journal()), sessionSeconds);
 }
 
-/// The writes of a first run and a maze session, each failed in turn on a fresh folder.
+/// The files of each change that failed, so that a run can say what its failure met.
+std::vector<std::string> FailedPaths(const fs::path& journal) {
+    std::map<std::string, std::vector<std::string>> paths;
+    std::vector<std::string> failed;
+    for (const std::string& line : Split(Disk::Read(journal).value_or(""), '\n')) {
+        const std::vector<std::string> parts = Split(line, '\t');
+        if (parts.size() == 4 && parts[0] == "B") {
+            paths[parts[1]].push_back(fs::path(parts[3]).filename());
+        } else if (parts.size() == 3 && parts[0] == "E" && parts[2] == "failed") {
+            failed.insert(failed.end(), paths[parts[1]].begin(), paths[parts[1]].end());
+        }
+    }
+    return failed;
+}
+
+/// The writes of a session, each failed in turn on the folder that it starts from.
 class FullDisk : public HardStop {
 protected:
-    static constexpr const char* Session = "onboard\nplay maze\n";
-
-    /// Plays the session with write `failing` failed and requires the folder to hold only finished writes, and the
-    /// app to start on it again.
-    void PlayWithWriteFailing(int failing) {
-        fs::remove_all(Data());
-        fs::remove(Journal());
-        const std::string why = fmt::format("write {} failing", failing);
+    /// Plays `session` from `start` (a fresh folder when empty) with write `failing` failed, and requires the folder
+    /// to hold only finished writes, and the app to start on it again. Gives the files that the failure met.
+    std::vector<std::string> PlayWithWriteFailing(int failing, const std::string& session, const fs::path& start = {}) {
+        Restore(start);
+        const std::string why = fmt::format("{}write {} failing", start.empty() ? "" : session + ": ", failing);
         {
-            DriveProcess play(Folder.Path() / "play", Arguments(1, {"--fail-write", std::to_string(failing)}), Session);
+            DriveProcess play(Folder.Path() / "play", Arguments(1, {"--fail-write", std::to_string(failing)}), session);
             const std::optional<int> status = play.Wait(600);
-            ASSERT_TRUE(status.has_value()) << why << ": the app crashed or stalled\n" << play.Errors();
+            EXPECT_TRUE(status.has_value()) << why << ": the app crashed or stalled\n" << play.Errors();
+            if (!status) {
+                return {};
+            }
             // Going on and reporting the failure both count; staying silent about it does not.
             const bool isToldOf = !play.Logged("Could not write").empty() || !play.Logged("disk is full").empty();
             EXPECT_TRUE(isToldOf || *status != 0) << why << ": the failure went unmentioned";
@@ -316,15 +332,35 @@ protected:
             const WriteJournal::Reading reading(Disk::Read(Journal()).value_or(""));
             EXPECT_EQ(reading.Unfinished(), 0) << why;
         }
+        std::vector<std::string> met = FailedPaths(Journal());
         EXPECT_THAT(FindStrayStates(Data(), Journal()), ::testing::IsEmpty()) << why;
         StartAndDescribe(2, why);
+        return met;
+    }
+
+    /// The data folder and its journal as they were in `start`, or none.
+    void Restore(const fs::path& start) const {
+        fs::remove_all(Data());
+        fs::remove(Journal());
+        if (!start.empty()) {
+            fs::copy(start / "data", Data(), fs::copy_options::recursive);
+            fs::copy_file(start / "journal", Journal());
+        }
+    }
+
+    /// Plays `session` without a failure and gives the file of each of its writes.
+    std::vector<std::string> ListWrites(const std::string& session, const fs::path& start = {}) {
+        Restore(start);
+        DriveProcess clean(Folder.Path() / "clean", Arguments(1), session);
+        EXPECT_EQ(clean.Wait(600), 0) << clean.Errors();
+        const Json targets = clean.Find("targets");
+        return targets.is_array() ? targets.get<std::vector<std::string>>() : std::vector<std::string>();
     }
 };
 
-TEST_F(FullDisk, EachFailedWriteOfASessionLeavesTheFilesWholeAndTheAppStarts) {
-    DriveProcess clean(Folder.Path() / "clean", Arguments(1), Session);
-    ASSERT_EQ(clean.Wait(600), 0) << clean.Errors();
-    const int writes = clean.Find("writes").get<int>();
+TEST_F(FullDisk, EachFailedWriteOfAFirstRunAndAMazeSessionLeavesTheFilesWholeAndTheAppStarts) {
+    const std::string session = "onboard\nplay maze\n";
+    const int writes = static_cast<int>(ListWrites(session).size());
     ASSERT_GT(writes, 100);
     // The comparison sees a file or a row that no write left.
     ASSERT_THAT(FindStrayStates(Data(), Journal()), ::testing::IsEmpty());
@@ -345,7 +381,7 @@ TEST_F(FullDisk, EachFailedWriteOfASessionLeavesTheFilesWholeAndTheAppStarts) {
     }
     int failed = 0;
     for (const int write : failing) {
-        PlayWithWriteFailing(write);
+        PlayWithWriteFailing(write, session);
         ++failed;
         if (HasFailure()) {
             break;
@@ -353,6 +389,73 @@ TEST_F(FullDisk, EachFailedWriteOfASessionLeavesTheFilesWholeAndTheAppStarts) {
     }
     std::cout << fmt::format("{} writes in the session, {} failed in turn\n", writes, failed);
 }
+
+/// Writes of `targets` from `start` on to fail, at most `most`: the database's first, the first of each file named
+/// after `game`, the session's last, then the first of each other file, those of the analytics' logs and queues last.
+std::vector<int> WritesWorthFailing(const std::vector<std::string>& targets, int start, const std::string& game,
+                                    std::size_t most) {
+    const auto rank = [&](int write) {
+        const fs::path target = targets[write];
+        const std::string folder = target.parent_path().filename();
+        return target.filename() == BackendDatabase::FileName                              ? 0
+               : Contains(target.filename().string(), game)                                ? 1
+               : write == std::ssize(targets) - 1                                          ? 2
+               : folder != "Analytics" && !Contains(target.filename().string(), "_events") ? 3
+                                                                                           : 4;
+    };
+    std::vector<std::pair<int, int>> candidates;
+    std::set<std::string> seen;
+    for (int write = start; write < std::ssize(targets); ++write) {
+        if (seen.insert(targets[write]).second || write == std::ssize(targets) - 1) {
+            candidates.emplace_back(rank(write), write);
+        }
+    }
+    std::ranges::sort(candidates);
+    std::vector<int> writes;
+    for (std::size_t index = 0; index < std::min(candidates.size(), most); ++index) {
+        writes.push_back(candidates[index].second);
+    }
+    return writes;
+}
+
+/// A session of one game after the first run, each of its writes failed in turn.
+class FullDiskInAGame : public FullDisk, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FullDiskInAGame, EachFailedWriteOfASessionLeavesTheFilesWholeAndTheAppStarts) {
+    const fs::path onboarded = Folder.Path() / "onboarded";
+    ListWrites("onboard\n");
+    fs::create_directories(onboarded);
+    fs::copy(Data(), onboarded / "data", fs::copy_options::recursive);
+    fs::copy_file(Journal(), onboarded / "journal");
+
+    // The writes of the start come before the game's, and the maze's session has them failed already.
+    const std::string session = fmt::format("onboard\nplay {}\n", GetParam());
+    const int start = static_cast<int>(ListWrites("onboard\n", onboarded).size());
+    const std::vector<std::string> targets = ListWrites(session, onboarded);
+    ASSERT_GT(std::ssize(targets), start);
+    // In the suite a few that matter most; by hand a spread of them, or every one.
+    std::vector<int> failing = WritesWorthFailing(targets, start, GetParam(), 6);
+    if (const int stride = FromEnvironment("BRINDLE_FAILED_WRITE_STRIDE", 0); stride > 0) {
+        failing.clear();
+        for (int write = start; write < std::ssize(targets); write += stride) {
+            failing.push_back(write);
+        }
+    }
+    std::vector<std::string> met;
+    for (const int write : failing) {
+        for (const std::string& file : PlayWithWriteFailing(write, session, onboarded)) {
+            met.push_back(fmt::format("{} {}", write, file));
+        }
+        if (HasFailure()) {
+            break;
+        }
+    }
+    std::cout << fmt::format("{}: writes {} to {} of the session, {} failed in turn, which met {}\n", GetParam(), start,
+                             targets.size() - 1, failing.size(), fmt::join(met, ", "));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, FullDiskInAGame, ::testing::ValuesIn(Games),
+                         [](const auto& game) { return std::string(game.param); });
 
 TEST_F(HardStop, ASecondCopyOnTheSameFolderSaysSoAndExitsWhileTheFirstRuns) {
     DriveProcess first(Folder.Path() / "first", {"--data", Data()}, "onboard\n", true);

@@ -24,7 +24,8 @@ struct CommandLine {
     throw DriveError("usage: brindle-drive [--data DIR] [--seed N] [--size WxH] [--write-log FILE] [--fail-write N]\n"
                      "                     [SCRIPT]\n"
                      "--write-log adds each change to the data folder to FILE; --fail-write fails write N\n"
-                     "(from 0) as a full disk would.\nCommands, one a line:\n" +
+                     "(from 0) as a full disk would. With either, the writes and their files are printed at the "
+                     "end.\nCommands, one a line:\n" +
                      DescribeCommands());
 }
 
@@ -89,6 +90,7 @@ void Drive(CommandLine commandLine) {
         if (commandLine.FailingWrite) {
             faults->FailOne(*commandLine.FailingWrite);
         }
+        faults->KeepTargets();
         commandLine.Options.Overrides = [faults](Container& container) {
             container.Unbind<WriteFaults>();
             container.BindShared(faults);
@@ -99,7 +101,7 @@ void Drive(CommandLine commandLine) {
     RunScript(driver, commandLine.Script.empty() ? std::cin : file);
     driver.Quit();
     if (countsWrites) {
-        std::cout << DumpJson(Json{{"writes", faults->WriteCount()}}) << std::endl;
+        std::cout << DumpJson(Json{{"writes", faults->WriteCount()}, {"targets", faults->Targets()}}) << std::endl;
     }
 }
 

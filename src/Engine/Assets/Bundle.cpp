@@ -17,6 +17,8 @@ constexpr zip_uint64_t LargestFile = zip_uint64_t{1} << 30;
 class Archive {
 public:
     explicit Archive(const std::filesystem::path& file) : _file(file.string()) {
+        std::error_code sizeError;
+        _fileSize = std::filesystem::file_size(file, sizeError);
         int code = 0;
         _zip.reset(zip_open(file.c_str(), ZIP_RDONLY, &code));
         if (!_zip) {
@@ -54,11 +56,24 @@ public:
         if (!entry) {
             Fail(fmt::format("{}: {}", name, zip_strerror(_zip.get())));
         }
+        // The header's size is only a claim: memory grows with what the entry really yields, from at most the file's
+        // own size, which is all that a stored entry can hold.
+        Bytes bytes(std::min<zip_uint64_t>(status.size, _fileSize));
+        std::size_t filled = 0;
+        while (true) {
+            const zip_int64_t count = zip_fread(entry.get(), bytes.data() + filled, bytes.size() - filled);
+            if (count < 0) {
+                Fail(fmt::format("{} is damaged", name));
+            }
+            filled += static_cast<std::size_t>(count);
+            if (filled < bytes.size() || bytes.size() == status.size) {
+                break;
+            }
+            bytes.resize(std::min<zip_uint64_t>(status.size, std::max<std::size_t>(2 * bytes.size(), 1 << 16)));
+        }
         // The checksum is compared only when a read meets the end.
-        Bytes bytes(status.size);
         char beyond = 0;
-        if (zip_fread(entry.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
-            zip_fread(entry.get(), &beyond, 1) != 0) {
+        if (filled != status.size || zip_fread(entry.get(), &beyond, 1) != 0) {
             Fail(fmt::format("{} is damaged", name));
         }
         return bytes;
@@ -70,6 +85,7 @@ public:
 
 private:
     std::string _file;
+    std::uintmax_t _fileSize = 0;
     std::unique_ptr<zip_t, decltype(&zip_discard)> _zip{nullptr, zip_discard};
     mutable std::mutex _mutex;
 };

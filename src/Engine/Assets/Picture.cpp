@@ -9,6 +9,8 @@ namespace Brindle {
 namespace {
 
 constexpr png_uint_32 LargestSide = 16384;
+/// Deflate makes at most 1032 bytes of one, and a pixel of one bit becomes four bytes: what a file can hold at most.
+constexpr std::uint64_t LargestExpansion = 1032 * 32;
 constexpr int Solid = 255;
 
 void Premultiply(Bytes& pixels) {
@@ -55,6 +57,9 @@ Picture Picture::FromPng(std::span<const std::uint8_t> file) {
     image.Check(png_image_begin_read_from_memory(&image, file.data(), file.size()));
     if (image.width > LargestSide || image.height > LargestSide) {
         throw std::runtime_error("bad PNG picture: too large");
+    }
+    if (std::uint64_t{image.width} * image.height * BytesPerPixel > file.size() * LargestExpansion) {
+        throw std::runtime_error("bad PNG picture: larger than its file can hold");
     }
     image.format = PNG_FORMAT_RGBA;
     Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));

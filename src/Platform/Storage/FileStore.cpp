@@ -137,7 +137,7 @@ void FileStore::Drain() {
 }
 
 void FileStore::Change(FileChange change) {
-    const bool mustFail = (change.Fault = _faults.NextFileWriteFault()) != Disk::Fault::None;
+    const bool mustFail = (change.Fault = _faults.NextFileWriteFault(change.Path.native())) != Disk::Fault::None;
     _writer->Add(std::move(change));
     // Others save in answer to the pause, after it has drained this store. Waiting for an injected failure makes a run
     // with one repeatable.

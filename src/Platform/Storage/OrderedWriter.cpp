@@ -56,7 +56,11 @@ void OrderedWriter::Add(FileChange change) {
     {
         const std::lock_guard lock(_mutex);
         DropSupersededBy(change);
+        const bool isLatest = change.Action == FileChange::Kind::ReplaceLatest && change.Fault == Disk::Fault::None;
         _waiting.push_back(std::make_shared<const FileChange>(std::move(change)));
+        if (isLatest) {
+            _latest[_waiting.back()->Path.native()] = std::prev(_waiting.end());
+        }
     }
     _changed.notify_all();
 }
@@ -83,14 +87,20 @@ std::vector<std::exception_ptr> OrderedWriter::TakeFailures() {
 // Whenever the process dies, the disk must show a state that the app has been in. So an ordered write replaces only the
 // one directly before it.
 void OrderedWriter::DropSupersededBy(const FileChange& change) {
-    const auto isSuperseded = [&](const Change& older) {
-        return older->Action == change.Action && older->Fault == Disk::Fault::None &&
-               change.Fault == Disk::Fault::None && older->Path == change.Path;
-    };
+    if (change.Fault != Disk::Fault::None) {
+        return;
+    }
     if (change.Action == FileChange::Kind::ReplaceLatest) {
-        _waiting.remove_if(isSuperseded);
-    } else if (change.Action == FileChange::Kind::Replace && !_waiting.empty() && isSuperseded(_waiting.back())) {
-        _waiting.pop_back();
+        // Each one drops the one before, so at most one waits for each file.
+        if (const auto found = _latest.find(change.Path.native()); found != _latest.end()) {
+            _waiting.erase(found->second);
+            _latest.erase(found);
+        }
+    } else if (change.Action == FileChange::Kind::Replace && !_waiting.empty()) {
+        const FileChange& older = *_waiting.back();
+        if (older.Action == change.Action && older.Fault == Disk::Fault::None && older.Path == change.Path) {
+            _waiting.pop_back();
+        }
     }
 }
 
@@ -100,6 +110,10 @@ void OrderedWriter::Work() {
         _changed.wait(lock, [this] { return !_waiting.empty() || _isClosing; });
         if (_waiting.empty()) {
             return;
+        }
+        if (const auto found = _latest.find(_waiting.front()->Path.native());
+            found != _latest.end() && found->second == _waiting.begin()) {
+            _latest.erase(found);
         }
         _current = std::move(_waiting.front());
         _waiting.pop_front();

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace Brindle {
@@ -49,6 +50,8 @@ private:
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;
     std::list<Change> _waiting;
+    /// The waiting `ReplaceLatest` of each file, so that a newer one finds it at once however long the line is.
+    std::unordered_map<std::string, std::list<Change>::iterator> _latest;
     Change _current;
     std::vector<std::exception_ptr> _failures;
     bool _isClosing = false;

@@ -1,9 +1,12 @@
 #include "Platform/Storage/Sqlite.h"
 
 #include <fcntl.h>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace Brindle {
 
@@ -28,7 +31,109 @@ const char* NonNull(std::string_view text) {
     return text.empty() ? "" : text.data();
 }
 
+// SQLite writes on the thread that asks it to, so a failure asked for meets only that thread's writes.
+thread_local bool IsFailingNextWrite = false;
+
+/// The system's file layer of SQLite with a seam in its writes. It serves every connection, so that a failure can be
+/// asked of any.
+namespace FaultLayer {
+
+constexpr const char* Name = "brindle-faults";
+
+struct File {
+    sqlite3_file Base;
+    sqlite3_file* Real;
+};
+
+sqlite3_vfs* System = nullptr;
+
+sqlite3_file* RealOf(sqlite3_file* file) {
+    return reinterpret_cast<File*>(file)->Real;
+}
+
+int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
+    sqlite3_file* real = RealOf(file);
+    if (std::exchange(IsFailingNextWrite, false)) {
+        real->pMethods->xWrite(real, bytes, count / 2, offset);
+        return SQLITE_FULL;
+    }
+    return real->pMethods->xWrite(real, bytes, count, offset);
+}
+
+// Each method but the write hands on to the system's own.
+template <auto Member, class... Arguments>
+int Forward(sqlite3_file* file, Arguments... arguments) {
+    sqlite3_file* real = RealOf(file);
+    return (real->pMethods->*Member)(real, arguments...);
+}
+
+int Close(sqlite3_file* file) {
+    sqlite3_file* real = RealOf(file);
+    return real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
+}
+
+void ShmBarrier(sqlite3_file* file) {
+    sqlite3_file* real = RealOf(file);
+    real->pMethods->xShmBarrier(real);
+}
+
+const sqlite3_io_methods Methods = {
+    .iVersion = 3,
+    .xClose = Close,
+    .xRead = Forward<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
+    .xWrite = Write,
+    .xTruncate = Forward<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+    .xSync = Forward<&sqlite3_io_methods::xSync, int>,
+    .xFileSize = Forward<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+    .xLock = Forward<&sqlite3_io_methods::xLock, int>,
+    .xUnlock = Forward<&sqlite3_io_methods::xUnlock, int>,
+    .xCheckReservedLock = Forward<&sqlite3_io_methods::xCheckReservedLock, int*>,
+    .xFileControl = Forward<&sqlite3_io_methods::xFileControl, int, void*>,
+    .xSectorSize = Forward<&sqlite3_io_methods::xSectorSize>,
+    .xDeviceCharacteristics = Forward<&sqlite3_io_methods::xDeviceCharacteristics>,
+    .xShmMap = Forward<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+    .xShmLock = Forward<&sqlite3_io_methods::xShmLock, int, int, int>,
+    .xShmBarrier = ShmBarrier,
+    .xShmUnmap = Forward<&sqlite3_io_methods::xShmUnmap, int>,
+    .xFetch = Forward<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
+    .xUnfetch = Forward<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
+};
+
+int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* wrapper = reinterpret_cast<File*>(file);
+    wrapper->Real = reinterpret_cast<sqlite3_file*>(wrapper + 1);
+    wrapper->Real->pMethods = nullptr;
+    const int code = System->xOpen(System, name, wrapper->Real, flags, outFlags);
+    // SQLite calls close even after a failed open, when the methods are set.
+    wrapper->Base.pMethods = wrapper->Real->pMethods ? &Methods : nullptr;
+    return code;
+}
+
+const char* Register() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        System = sqlite3_vfs_find(nullptr);
+        static sqlite3_vfs layer = *System;
+        layer.zName = Name;
+        layer.szOsFile = static_cast<int>(sizeof(File)) + System->szOsFile;
+        layer.xOpen = Open;
+        layer.pNext = nullptr;
+        sqlite3_vfs_register(&layer, 0);
+    });
+    return Name;
+}
+
+} // namespace FaultLayer
+
 } // namespace
+
+void SqliteFaults::FailNextWrite() {
+    IsFailingNextWrite = true;
+}
+
+bool SqliteFaults::CancelUnmet() {
+    return std::exchange(IsFailingNextWrite, false);
+}
 
 bool SqliteError::IsDamage() const {
     return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB;
@@ -106,7 +211,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, SqliteOpenMode
         }
     }
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &connection, flags, FaultLayer::Register());
     _connection.reset(connection);
     CheckResult(connection, code);
     ExecuteScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");

@@ -111,6 +111,14 @@ private:
     std::unique_ptr<sqlite3, Closer> _connection;
 };
 
+/// Fails SQLite's next write to a file as a full disk would, with part of its bytes written, so that a test meets the
+/// failure where the disk would report it. For the calling thread.
+namespace SqliteFaults {
+void FailNextWrite();
+/// Drops a failure that no write has met yet, and tells whether there was one.
+bool CancelUnmet();
+} // namespace SqliteFaults
+
 /// Rolls back when it ends without `Commit`. Transactions nest.
 class SqliteTransaction {
 public:

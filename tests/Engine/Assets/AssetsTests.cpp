@@ -4,6 +4,7 @@
 #include "Engine/Core/Json.h"
 #include "Platform/Development/TemporaryFolder.h"
 #include "Support/EngineTest.h"
+#include "Support/LargestAllocation.h"
 
 #include <fstream>
 #include <thread>
@@ -79,6 +80,65 @@ TEST_F(AssetsTest, DamageGivesAnErrorThatNamesTheFile) {
     Assets::UnloadBundle("fonts");
     resize_file(zip, file_size(zip) / 2);
     EXPECT_THAT([] { Assets::OpenBundle("fonts"); }, namesTheFile);
+}
+
+Bytes ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void PutBigEndian(Bytes& bytes, std::size_t at, std::uint32_t value) {
+    for (int index = 0; index < 4; ++index) {
+        bytes[at + index] = static_cast<std::uint8_t>(value >> (24 - 8 * index));
+    }
+}
+
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const std::uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+    }
+    return ~crc;
+}
+
+// A header is only a claim: what it asks for must fit the file before any memory is taken for it.
+TEST_F(AssetsTest, AHeaderThatClaimsFarMoreThanItsFileFailsWithoutAskingForIt) {
+    constexpr std::size_t Claim = (std::size_t{1} << 30) - 1;
+    const TemporaryFolder folder;
+    copy(Assets::Folder() / BundleIndex::FileName, folder.Path());
+    Bytes zip = ReadFile(Assets::Folder() / "fonts.zip");
+    // The central directory's entry, where the uncompressed size lies 24 bytes in and the name 46.
+    const std::string_view text = AsText(zip);
+    std::size_t entry = 0;
+    while ((entry = text.find("PK\x01\x02", entry + 1)) != std::string_view::npos &&
+           text.substr(entry + 46, 11) != "regular.ttf") {
+    }
+    ASSERT_NE(entry, std::string_view::npos);
+    for (int index = 0; index < 4; ++index) {
+        zip[entry + 24 + index] = static_cast<std::uint8_t>(Claim >> (8 * index));
+    }
+    std::ofstream(folder.Path() / "fonts.zip", std::ios::binary)
+        .write(reinterpret_cast<const char*>(zip.data()), std::ssize(zip));
+    Assets::SetFolder(folder.Path());
+
+    Picture small(8, 8);
+    Bytes png = small.ToPng();
+    PutBigEndian(png, 16, 16384);
+    PutBigEndian(png, 20, 16384);
+    PutBigEndian(png, 29, Crc32(std::span(png).subspan(12, 17)));
+
+    const LargestAllocation largest;
+    EXPECT_THAT([] { Assets::OpenBundle("fonts")->Read("regular.ttf"); },
+                ThrowsMessage<BundleError>(HasSubstr("regular.ttf is damaged")));
+    EXPECT_FALSE(Assets::OpenBundle("fonts")->Read("bold.ttf")->empty());
+    EXPECT_THAT([&] { Picture::FromPng(png); }, ThrowsMessage<std::runtime_error>(HasSubstr("bad PNG picture")));
+    // Without the check of the claim, the bundle asked for a gigabyte and the picture for one more.
+    if (LargestAllocation::IsWatching()) {
+        EXPECT_LE(largest.Bytes(), zip.size());
+    }
 }
 
 TEST(PictureTest, SurvivesPngWithEveryAlphaAndRejectsADamagedFile) {

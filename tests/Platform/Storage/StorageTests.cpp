@@ -1,5 +1,6 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Json.h"
+#include "Platform/Development/TemporaryFolder.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/FileStore.h"
 #include "Platform/Storage/JsonLinesFile.h"
@@ -15,7 +16,9 @@ namespace Brindle {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::ThrowsMessage;
 
 struct Score {
     int Points = 0;
@@ -249,6 +252,40 @@ TEST(SqliteTest, BindsValuesAndRollsBackWhatIsNotCommitted) {
     EXPECT_EQ(rows.Real(2), 0.5);
     EXPECT_FALSE(rows.Step());
     EXPECT_THROW(database.Execute("SELECT * FROM Missing"), SqliteError);
+}
+
+TEST(SqliteTest, AWriteThatTheDiskFailsHalfWayFailsTheCommitAndLeavesTheLastOne) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "test.db";
+    const auto rowsIn = [](SqliteDatabase& database) {
+        std::vector<std::int64_t> sizes;
+        for (SqliteStatement rows = database.Query("SELECT length(B) FROM T ORDER BY A"); rows.Step();) {
+            sizes.push_back(rows.Integer(0));
+        }
+        return sizes;
+    };
+    SqliteDatabase database(file);
+    database.ExecuteScript("CREATE TABLE T (A INTEGER PRIMARY KEY, B BLOB)");
+    database.Execute("INSERT INTO T VALUES (1, ?)", SqliteBlob{"first"});
+    // Large enough for several pages of the log, so that the failure leaves a torn one behind.
+    const std::string large(20'000, 'x');
+    {
+        SqliteTransaction transaction(database);
+        database.Execute("INSERT INTO T VALUES (2, ?)", SqliteBlob{large});
+        SqliteFaults::FailNextWrite();
+        EXPECT_THAT([&] { transaction.Commit(); }, ThrowsMessage<SqliteError>(HasSubstr("full")));
+        EXPECT_FALSE(SqliteFaults::CancelUnmet());
+    }
+    EXPECT_THAT(rowsIn(database), ElementsAre(5));
+    SqliteDatabase reopened(file);
+    EXPECT_THAT(rowsIn(reopened), ElementsAre(5));
+
+    database.Execute("INSERT INTO T VALUES (3, ?)", SqliteBlob{large});
+    SqliteDatabase again(file);
+    EXPECT_THAT(rowsIn(again), ElementsAre(5, 20'000));
+    SqliteStatement check = again.Query("PRAGMA integrity_check");
+    ASSERT_TRUE(check.Step());
+    EXPECT_EQ(check.Text(0), "ok");
 }
 
 } // namespace

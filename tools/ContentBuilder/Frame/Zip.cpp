@@ -3,6 +3,7 @@
 #include "Frame/ContentError.h"
 
 #include <memory>
+#include <mutex>
 #include <zip.h>
 
 namespace Brindle {
@@ -25,14 +26,33 @@ void AddEntry(zip_t* archive, const OutputFile& file) {
     zip_file_set_dostime(archive, index, 0, FixedDate, 0);
 }
 
+/// libzip (1.7) works out on an archive's first opening, without a lock, which sources can be written; a second
+/// opening that comes in between takes the source for read-only and fails. Bundles are written in parallel.
+zip_t* OpenForWriting(zip_source_t* source) {
+    static std::mutex opening;
+    const std::scoped_lock lock(opening);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_t* archive = zip_open_from_source(source, ZIP_TRUNCATE, &error);
+    const std::string reason = archive ? "" : zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (!archive) {
+        throw std::runtime_error("Cannot make a zip file: " + reason);
+    }
+    return archive;
+}
+
 Bytes ReadAll(zip_source_t* source) {
     zip_stat_t status;
     if (zip_source_stat(source, &status) != 0 || zip_source_open(source) != 0) {
         throw std::runtime_error(zip_error_strerror(zip_source_error(source)));
     }
     Bytes bytes(status.size);
-    zip_source_read(source, bytes.data(), bytes.size());
+    const zip_int64_t read = zip_source_read(source, bytes.data(), bytes.size());
     zip_source_close(source);
+    if (read != std::ssize(bytes)) {
+        throw std::runtime_error("Cannot read back a zip file that was made in memory");
+    }
     return bytes;
 }
 
@@ -40,11 +60,10 @@ Bytes ReadAll(zip_source_t* source) {
 
 Bytes MakeZip(std::span<const OutputFile> files, std::string_view comment) {
     const Source memory(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr),
-                                                           zip_discard);
-    if (!archive) {
+    if (!memory) {
         throw std::bad_alloc();
     }
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(OpenForWriting(memory.get()), zip_discard);
     zip_source_keep(memory.get());
 
     for (const OutputFile& file : files) {

@@ -84,11 +84,19 @@ void BackendDatabase::Write(const std::function<void(SqliteDatabase&)>& work) {
             throw;
         }
         _isWriting = false;
-        if (_faults.NextWriteFails()) {
-            throw BackendError(BackendErrorCode::Internal, "database or disk is full");
-        }
+        // A failed write is met where a full disk would report it: in the commit, which writes the log.
+        const bool mustFail = _faults.NextWriteFails(_file.native());
         WriteJournal::Around([&] { return std::vector<WriteJournal::Outcome>{{_file, Digest(sql)}}; },
-                             [&] { transaction.Commit(); });
+                             [&] {
+                                 if (mustFail) {
+                                     SqliteFaults::FailNextWrite();
+                                 }
+                                 transaction.Commit();
+                                 // A commit that changed nothing writes nothing; it fails all the same.
+                                 if (mustFail && SqliteFaults::CancelUnmet()) {
+                                     throw BackendError(BackendErrorCode::Internal, "database or disk is full");
+                                 }
+                             });
     });
 }
 
