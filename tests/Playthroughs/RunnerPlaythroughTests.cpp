@@ -3,10 +3,12 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Ui/UiInspection.h"
+#include "Foundation/Navigation/IScenesNavigation.h"
 #include "Foundation/Session/IGameplayController.h"
 #include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Session/GameplayControllerBaseScript.h"
+#include "MiniGameFramework/Session/MainMenuScript.h"
 #include "MiniGames/Runner/Play/RunnerGameSession.h"
 #include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 #include "MiniGames/Runner/Scene/RunnerGameScript.h"
@@ -226,9 +228,14 @@ TEST_F(RunnerPlaythrough, ARunOfOneWordIsRefusedBeforeItsMusicClockOrNitroHandSt
     EXPECT_TRUE(Lines("analytics", "runner_run_started").empty());
 }
 
-TEST_F(RunnerPlaythrough, TheLaunchScenesChosenWordsRunToTheEndInTheirNodesWords) {
+TEST_F(RunnerPlaythrough, TheLaunchScenesChosenWordsRunToTheEndInTheirNodesWordsAndComeBackToIt) {
+    // A scene before it may have left the back control showing.
+    App().Services().Resolve<MainMenuScript>().ShowBackButton();
     App().OpenScene("race_through_mini_game_launch_scene");
     App().TapWhenReady("Word_apple/Selected");
+    // It stands on the stack from the start, in place of a back control.
+    EXPECT_TRUE(App().Services().Resolve<IScenesNavigation>().HasSceneInStack("race_through_mini_game_launch_scene"));
+    EXPECT_FALSE(App().CanTap("BackButton"));
     App().Tap("Word_banana/Selected");
     App().Tap("LaunchButton");
     // The article comes from the word's node; the launch scene itself names only the word.
@@ -239,6 +246,11 @@ TEST_F(RunnerPlaythrough, TheLaunchScenesChosenWordsRunToTheEndInTheirNodesWords
     EXPECT_TRUE(AtTheEnd());
     // Each word is asked twice, with less help the second time.
     EXPECT_EQ(App().CountEvents("item_collected"), 4);
+    App().Tap("EndHome");
+    App().WaitUntil("the launch scene",
+                    [&] { return App().ActiveSceneName() == "race_through_mini_game_launch_scene"; });
+    App().TapWhenReady("Word_apple/Selected");
+    EXPECT_FALSE(App().CanTap("BackButton"));
 }
 
 TEST_F(RunnerPlaythrough, TheGameSceneWithoutAdaptivityRunsItsDefaultWordsToTheEndInTheirNodesText) {
