@@ -184,6 +184,24 @@ TEST_F(RunnerPlaythrough, ARunLeftForTheMenuDuringItsFireworksOpensNoEndScreenAn
     EXPECT_TRUE(App().CanTap("ItemStateHolder"));
 }
 
+TEST_F(RunnerPlaythrough, ARunLeftForTheMenuWhileTheNitroHandPointsLeavesNoHandOverTheMenu) {
+    RunnerBot bot;
+    StartARunAfterTheTutorial(bot);
+    const auto& tutorial = App().FindScript<Runner::RunnerUIScript>()->TutorialUI();
+    const auto anyHand = [&] {
+        return tutorial.IsNitroHandShown() || tutorial.IsLeftArrowHandShown() || tutorial.IsRightArrowHandShown();
+    };
+    // A child who never takes the nitro is reminded of it.
+    App().WaitUntil("the nitro hand", [&] { return tutorial.IsNitroHandShown(); }, 120);
+    App().Tap("PauseRight");
+    App().TapWhenReady("PauseHome", 10);
+    App().LookUntil("the word menu", [&] { return App().CanTap("ItemStateHolder"); }, 30);
+    EXPECT_FALSE(anyHand());
+    // Longer than the reminder waits.
+    App().Wait(20);
+    EXPECT_FALSE(anyHand()) << "the left run reminded of its nitro over the menu";
+}
+
 TEST_F(RunnerPlaythrough, ASwipeOverTheTrackChangesLaneAndOneFromAControlDoesNot) {
     RunnerBot bot;
     StartARunAfterTheTutorial(bot);
