@@ -9,6 +9,7 @@
 #include "MiniGameFramework/Characters/CharacterFigure.h"
 #include "MiniGames/DressUp/Dialogue/DressUpGameDialogueScript.h"
 #include "MiniGames/DressUp/Scene/DressUpMiniGameSetupSceneScript.h"
+#include "MiniGames/DressUp/Tutorial/DressUpGameTutorialScript.h"
 #include "MiniGames/DressUp/Wardrobe/InventoryCanvasScript.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Playthroughs/Playthrough.h"
@@ -373,6 +374,32 @@ TEST_F(DressUpPlaythrough, TheHomeControlLeavesInTheMiddleOfTheTutorialWithTheRe
     EXPECT_EQ(App().CountEvents("game_session_finished"), 1);
     EXPECT_EQ(DressUpSave()["TutorialFinished"], false);
     App().Wait(3);
+}
+
+TEST_F(DressUpPlaythrough, AHandShownAfterADelayAnswersItsStepUnlessItWasHiddenFirst) {
+    Launch(false);
+    App().LookUntil("the hint's hand", [&] { return App().CanTap("TutorialButtonVertical"); });
+    auto* tutorial = App().FindScript<DressUp::DressUpGameTutorialScript>();
+    ASSERT_TRUE(tutorial && tutorial->HandTarget());
+    UiRect& hint = *tutorial->HandTarget();
+    using Hand = DressUp::DressUpGameTutorialScript::Hand;
+
+    // Hidden before its time, a late hand never comes.
+    tutorial->ShowTutorialHandAfterCertainTime(1, hint, Hand::Vertical);
+    tutorial->HideTutorialHand({});
+    App().Wait(2);
+    EXPECT_FALSE(tutorial->IsHandShown());
+    EXPECT_FALSE(App().CanTap("TutorialButtonVertical"));
+
+    tutorial->ShowTutorialHandAfterCertainTime(2, hint, Hand::Vertical);
+    App().Wait(1.5);
+    EXPECT_FALSE(App().CanTap("TutorialButtonVertical")) << "the hand came before its time";
+    App().LookUntil("the late hand", [&] { return App().CanTap("TutorialButtonVertical"); }, 2);
+    EXPECT_EQ(tutorial->HandTarget(), &hint);
+    // The step still waits for it: the hint starts and the tutorial goes on to its end.
+    App().Tap("TutorialButtonVertical");
+    EXPECT_EQ(Bot.FollowTheTutorial(App()), 4) << "Bottoms, Jeans, Yes and Blue";
+    EXPECT_EQ(Count("dressup_tutorial_finished"), 1u);
 }
 
 TEST_F(DressUpPlaythrough, TwoMinutesOfRandomInputKeepCoinsAndPurchasesInStep) {

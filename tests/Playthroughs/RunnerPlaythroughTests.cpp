@@ -3,10 +3,12 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Ui/UiInspection.h"
+#include "Foundation/Navigation/IScenesNavigation.h"
 #include "Foundation/Session/IGameplayController.h"
 #include "Foundation/UI/Menu/MiniGameMenuComponentScript.h"
 #include "Learning/Entities/UserServices.h"
 #include "MiniGameFramework/Session/GameplayControllerBaseScript.h"
+#include "MiniGameFramework/Session/MainMenuScript.h"
 #include "MiniGames/Runner/Play/RunnerGameSession.h"
 #include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 #include "MiniGames/Runner/Scene/RunnerGameScript.h"
@@ -182,6 +184,24 @@ TEST_F(RunnerPlaythrough, ARunLeftForTheMenuDuringItsFireworksOpensNoEndScreenAn
     EXPECT_TRUE(App().CanTap("ItemStateHolder"));
 }
 
+TEST_F(RunnerPlaythrough, ARunLeftForTheMenuWhileTheNitroHandPointsLeavesNoHandOverTheMenu) {
+    RunnerBot bot;
+    StartARunAfterTheTutorial(bot);
+    const auto& tutorial = App().FindScript<Runner::RunnerUIScript>()->TutorialUI();
+    const auto anyHand = [&] {
+        return tutorial.IsNitroHandShown() || tutorial.IsLeftArrowHandShown() || tutorial.IsRightArrowHandShown();
+    };
+    // A child who never takes the nitro is reminded of it.
+    App().WaitUntil("the nitro hand", [&] { return tutorial.IsNitroHandShown(); }, 120);
+    App().Tap("PauseRight");
+    App().TapWhenReady("PauseHome", 10);
+    App().LookUntil("the word menu", [&] { return App().CanTap("ItemStateHolder"); }, 30);
+    EXPECT_FALSE(anyHand());
+    // Longer than the reminder waits.
+    App().Wait(20);
+    EXPECT_FALSE(anyHand()) << "the left run reminded of its nitro over the menu";
+}
+
 TEST_F(RunnerPlaythrough, ASwipeOverTheTrackChangesLaneAndOneFromAControlDoesNot) {
     RunnerBot bot;
     StartARunAfterTheTutorial(bot);
@@ -226,9 +246,14 @@ TEST_F(RunnerPlaythrough, ARunOfOneWordIsRefusedBeforeItsMusicClockOrNitroHandSt
     EXPECT_TRUE(Lines("analytics", "runner_run_started").empty());
 }
 
-TEST_F(RunnerPlaythrough, TheLaunchScenesChosenWordsRunToTheEndInTheirNodesWords) {
+TEST_F(RunnerPlaythrough, TheLaunchScenesChosenWordsRunToTheEndInTheirNodesWordsAndComeBackToIt) {
+    // A scene before it may have left the back control showing.
+    App().Services().Resolve<MainMenuScript>().ShowBackButton();
     App().OpenScene("race_through_mini_game_launch_scene");
     App().TapWhenReady("Word_apple/Selected");
+    // It stands on the stack from the start, in place of a back control.
+    EXPECT_TRUE(App().Services().Resolve<IScenesNavigation>().HasSceneInStack("race_through_mini_game_launch_scene"));
+    EXPECT_FALSE(App().CanTap("BackButton"));
     App().Tap("Word_banana/Selected");
     App().Tap("LaunchButton");
     // The article comes from the word's node; the launch scene itself names only the word.
@@ -239,6 +264,11 @@ TEST_F(RunnerPlaythrough, TheLaunchScenesChosenWordsRunToTheEndInTheirNodesWords
     EXPECT_TRUE(AtTheEnd());
     // Each word is asked twice, with less help the second time.
     EXPECT_EQ(App().CountEvents("item_collected"), 4);
+    App().Tap("EndHome");
+    App().WaitUntil("the launch scene",
+                    [&] { return App().ActiveSceneName() == "race_through_mini_game_launch_scene"; });
+    App().TapWhenReady("Word_apple/Selected");
+    EXPECT_FALSE(App().CanTap("BackButton"));
 }
 
 TEST_F(RunnerPlaythrough, TheGameSceneWithoutAdaptivityRunsItsDefaultWordsToTheEndInTheirNodesText) {

@@ -1,6 +1,11 @@
 #include "Engine/Animation/Tweens.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Rendering/Screen.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/UiKit.h"
 #include "MiniGames/DressUp/Analytics/DressUpAnalyticsControllerScript.h"
 #include "MiniGames/DressUp/View/DressUpButtonAnimationsScript.h"
+#include "MiniGames/DressUp/View/DressUpCutOutTextureScript.h"
 #include "Services/Analytics/Analytics.h"
 #include "Support/EngineTest.h"
 
@@ -95,6 +100,103 @@ TEST_F(DressUpButtonAnimationsTest, APressDuringAPressIsIgnoredAndTheButtonComes
     Advance(0.5);
     EXPECT_TRUE(normal);
     EXPECT_NEAR(animations->Object().LocalScale().x, 2.0f, 1e-3f);
+}
+
+class DressUpCutOutTest : public EngineTest {
+protected:
+    DressUpCutOutTest() {
+        LoadScene([this](Scene& scene) {
+            auto& canvas = Ui::AddCanvas(scene.Root(), "Canvas");
+            Overlay = &Ui::AddImage(canvas, "Overlay", Place::Fill(), "ui/box");
+            CutOut = &Overlay->Object().AddComponent<DressUpCutOutTextureScript>(*Overlay, Dark);
+            for (const Place& place : {Place::TopLeft({100, 100}, {400, 300}), Place::Center({500, 500}),
+                                       Place::BottomRight({200, 150}, {600, 200})}) {
+                Targets.push_back(&Ui::AddBox(canvas, "Target", place));
+            }
+        });
+        Step();
+    }
+
+    /// Whether the texel under a point of the screen is cleared. Screen rows count from the bottom, the picture's from
+    /// the top.
+    bool IsClearAt(Vec2 screenPoint) const {
+        const Picture& texture = CutOut->Texture();
+        const int column = static_cast<int>(screenPoint.x) / DressUpCutOutTextureScript::ScreenPixelsPerTexel;
+        const int row = static_cast<int>(screenPoint.y) / DressUpCutOutTextureScript::ScreenPixelsPerTexel;
+        return texture.At(column, texture.Height - 1 - row)[3] == 0;
+    }
+
+    /// Texels a little way outside the target, on each side, that must stay dark.
+    static std::vector<Vec2> Around(const UiRect& target) {
+        const Rect area = target.ScreenBounds();
+        const Vec2 centre = area.Center();
+        constexpr float Beyond = 15;
+        return {{area.Min.x - Beyond, centre.y},
+                {area.Max.x + Beyond, centre.y},
+                {centre.x, area.Min.y - Beyond},
+                {centre.x, area.Max.y + Beyond}};
+    }
+
+    static constexpr Color Dark = Color(0.1f, 0.1f, 0.2f, 1);
+    Image* Overlay = nullptr;
+    DressUpCutOutTextureScript* CutOut = nullptr;
+    std::vector<UiRect*> Targets;
+};
+
+TEST_F(DressUpCutOutTest, TheOverlayIsATenthOfTheScreenWithAHoleForEveryTargetUntilItIsRecreated) {
+    CutOut->RecreateTexture();
+    const Picture& texture = CutOut->Texture();
+    ASSERT_EQ(texture.Width, Global<Screen>().Width() / 10);
+    ASSERT_EQ(texture.Height, Global<Screen>().Height() / 10);
+    const std::uint8_t* filled = texture.At(texture.Width / 2, texture.Height / 2);
+    EXPECT_EQ(filled[0], 26);
+    EXPECT_EQ(filled[2], 51);
+    EXPECT_EQ(filled[3], 255);
+    EXPECT_EQ(Overlay->GetSprite().Source()->Decode(PictureTier::Full), texture) << "the overlay shows the picture";
+
+    for (UiRect* target : Targets) {
+        CutOut->CutOutArea(*target);
+    }
+    EXPECT_EQ(CutOut->HoleCount(), 3);
+    for (const UiRect* target : Targets) {
+        const Rect area = target->ScreenBounds();
+        for (const Vec2& inside : {area.Center(), area.Min + Vec2(1), area.Max - Vec2(1)}) {
+            EXPECT_TRUE(IsClearAt(inside)) << "inside the hole at " << inside.x << ", " << inside.y;
+        }
+        for (const Vec2& outside : Around(*target)) {
+            EXPECT_FALSE(IsClearAt(outside)) << "beside the hole at " << outside.x << ", " << outside.y;
+        }
+    }
+    // The picture is drawn top row first: the target at the top left is cleared there, not at the bottom left.
+    EXPECT_EQ(CutOut->Texture().At(10, 10)[3], 0);
+    EXPECT_EQ(CutOut->Texture().At(10, CutOut->Texture().Height - 10)[3], 255);
+    EXPECT_EQ(Overlay->GetSprite().Source()->Decode(PictureTier::Full), CutOut->Texture());
+
+    CutOut->RecreateTexture();
+    EXPECT_EQ(CutOut->HoleCount(), 0);
+    for (const UiRect* target : Targets) {
+        EXPECT_FALSE(IsClearAt(target->ScreenBounds().Center()));
+    }
+}
+
+TEST_F(DressUpCutOutTest, AHoleFollowsItsTargetAndTheWindowsSize) {
+    CutOut->RecreateTexture();
+    UiRect& target = *Targets[0];
+    CutOut->CutOutArea(target);
+    const Vec2 before = target.ScreenBounds().Center();
+    target.SetAnchoredPosition(target.AnchoredPosition() + Vec2(800, 0));
+    Step(2);
+    EXPECT_FALSE(IsClearAt(before));
+    EXPECT_TRUE(IsClearAt(target.ScreenBounds().Center()));
+
+    Global<Screen>().Resize(640, 360);
+    Step(2);
+    EXPECT_EQ(CutOut->Texture().Width, 64);
+    EXPECT_TRUE(IsClearAt(target.ScreenBounds().Center()));
+    for (const Vec2& outside : Around(target)) {
+        EXPECT_FALSE(IsClearAt(outside));
+    }
+    Global<Screen>().Resize(1280, 720);
 }
 
 } // namespace

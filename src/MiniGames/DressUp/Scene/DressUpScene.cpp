@@ -230,8 +230,7 @@ CoinCounter AddCoinCounter(UiRect& area) {
 DressUpGameTutorialScript& AddTutorialAids(Canvas& canvas) {
     auto& holder = Ui::AddBox(canvas, "Tutorial");
     auto& overlay = Ui::AddImage(holder, "TutorialOverlay", Place::Fill(), "ui/box", Palette::Night.WithAlpha(0));
-    auto& holes = overlay.Object().AddComponent<HoleMask>();
-    auto& cutOut = overlay.Object().AddComponent<DressUpCutOutTextureScript>(overlay, holes, Palette::Night);
+    auto& cutOut = overlay.Object().AddComponent<DressUpCutOutTextureScript>(overlay, Palette::Night);
     // Only the tutorial's own buttons take a touch while it runs, and the home control above it all.
     Ui::AddTouchArea(holder, "TutorialBlocker");
     auto& area = Ui::AddSafeArea(holder);

@@ -126,6 +126,7 @@ void DressUpGameTutorialScript::StartTutorial() {
 }
 
 void DressUpGameTutorialScript::FinishTutorial() {
+    ++_handRequest;
     Tweens::Kill(TutorialHandID);
     _handTarget = nullptr;
     _parts.TutorialObjectsHolder.SetActive(false);
@@ -156,7 +157,19 @@ Button& DressUpGameTutorialScript::TutorialButton() const {
     return _verticalTutorialHandIsActive ? _parts.TutorialButtonVertical : _parts.TutorialButtonHorizontal;
 }
 
+void DressUpGameTutorialScript::ShowTutorialHandAfterCertainTime(float seconds, UiRect& target, Hand hand) {
+    const int request = ++_handRequest;
+    Brindle::After(this, seconds, [this, request, target = Handle<UiRect>(target), hand] {
+        UiRect* shown = target.Get();
+        if (shown && request == _handRequest) {
+            ShowTutorialHand(*shown, hand);
+        }
+    });
+}
+
 void DressUpGameTutorialScript::ShowTutorialHand(UiRect& target, Hand hand) {
+    // A hand shown now replaces one still waiting.
+    ++_handRequest;
     _verticalTutorialHandIsActive = hand == Hand::Vertical;
     Tweens::Kill(TutorialHandID);
     _handTarget = target;
@@ -212,6 +225,7 @@ void DressUpGameTutorialScript::LateUpdate() {
 }
 
 void DressUpGameTutorialScript::HideTutorialHand(std::function<void()> onComplete) {
+    ++_handRequest;
     ShowTutorialButtons(false);
     Tweens::Kill(TutorialHandID);
     Tweens::Scale(HandInUse(), 0.0f, 0.4f)

@@ -73,6 +73,8 @@ public:
     void FinishTutorial();
     /// Emits the voice-line event the root phrase's length plus the extra seconds after the call, counting the load.
     Task<> PlayChooseSomethingToWearVoiceClip(float extraSeconds);
+    /// Shows the hand after the delay, unless the hand is hidden, shown elsewhere or the tutorial ends first.
+    void ShowTutorialHandAfterCertainTime(float seconds, UiRect& target, Hand hand);
     void ShowTutorialHand(UiRect& target, Hand hand);
     void HideTutorialHand(std::function<void()> onComplete);
     void HighlightArea(float seconds, std::function<void()> onComplete, UiRect& target, float size);
@@ -102,6 +104,8 @@ private:
     bool _verticalTutorialHandIsActive = true;
     Handle<UiRect> _handTarget;
     float _handOffset = 0;
+    /// Counts what was last asked of the hand, so that a late show knows it was overtaken.
+    int _handRequest = 0;
 };
 
 } // namespace Brindle::DressUp

@@ -9,11 +9,12 @@
 #include "Engine/Ui/Controls/Slider.h"
 #include "Engine/Ui/Label.h"
 #include "Foundation/Logging/CDebug.h"
-#include "Foundation/Navigation/ScenesNavigationDefaultImpl.h"
+#include "Foundation/Navigation/IScenesNavigation.h"
 #include "Foundation/UI/Menu/MenuItemData.h"
 #include "Learning/Content/LearningAssets.h"
 #include "MiniGameFramework/Development/Harness/SingleGameLauncherScript.h"
 #include "MiniGameFramework/Development/StubGlobalMiniGameEventHandler.h"
+#include "MiniGameFramework/Session/MainMenuScript.h"
 #include "MiniGames/Runner/Learning/RunnerLearningDataGroups.h"
 #include "MiniGames/Runner/Rewards/RunnerRewards.h"
 
@@ -112,13 +113,19 @@ void RaceThroughLaunchGeneralSettingsScript::WriteTitles() {
     _nitroTitle.SetText(fmt::format("Nitro Multiplier({:.2f})", _nitroSpeedMultiplier));
 }
 
-void RaceThroughLaunchSceneScript::Construct(SceneLoader& sceneLoader,
+void RaceThroughLaunchSceneScript::Construct(IScenesNavigation& scenesNavigation, MainMenuScript& mainMenu,
                                              IRunnerUserAppDataService& runnerUserAppDataService) {
-    _sceneLoader = &sceneLoader;
+    _scenesNavigation = &scenesNavigation;
+    _mainMenu = &mainMenu;
     _runnerUserAppDataService = &runnerUserAppDataService;
 }
 
 void RaceThroughLaunchSceneScript::Awake() {
+    // It is already there when the game has popped back to it.
+    if (!_scenesNavigation->HasSceneInStack(LaunchSceneName)) {
+        _scenesNavigation->PutSceneToStack(LaunchSceneName);
+    }
+    _mainMenu->HideBackButton();
     PopulateWordItems();
 }
 
@@ -163,12 +170,9 @@ void RaceThroughLaunchSceneScript::OnLaunchButtonClick() {
         sources.Simplified = FixedLearningInput(*data, SingleGameLearningSources::SimplifiedFrom(*learningInfo));
     }
     const auto provider = std::make_shared<RaceThroughSimpleLearningDataProvider>(*data);
-    const auto navigation = std::make_shared<ScenesNavigationDefaultImpl>(*_sceneLoader);
-    navigation->PutSceneToStack(LaunchSceneName);
-    navigation->PushSceneWithExtraBindings(
+    _scenesNavigation->PushSceneWithExtraBindings(
         GamePlayScene,
-        [navigation, provider, sources](Container& services) {
-            services.BindShared<IScenesNavigation>(navigation);
+        [provider, sources](Container& services) {
             InstallSingleGameSubstitutes(services, sources);
             AddRaceThroughQACanvas(services);
             services.BindShared<IRaceThroughLearningDataProvider>(provider);

@@ -9,8 +9,9 @@
 
 namespace Brindle {
 class IRunnerUserAppDataService;
+class IScenesNavigation;
 class Label;
-class SceneLoader;
+class MainMenuScript;
 class Slider;
 class Toggle;
 class UiRect;
@@ -89,7 +90,8 @@ public:
     RaceThroughLaunchSceneScript(UiRect& wordItemsContent, RaceThroughLaunchGeneralSettingsScript& generalSettings)
         : _wordItemsContent(wordItemsContent), _generalSettings(generalSettings) {}
 
-    void Construct(SceneLoader& sceneLoader, IRunnerUserAppDataService& runnerUserAppDataService);
+    void Construct(IScenesNavigation& scenesNavigation, MainMenuScript& mainMenu,
+                   IRunnerUserAppDataService& runnerUserAppDataService);
 
     void PopulateWordItems();
     /// Null when no word is chosen, which is only logged.
@@ -104,7 +106,8 @@ private:
 
     UiRect& _wordItemsContent;
     RaceThroughLaunchGeneralSettingsScript& _generalSettings;
-    SceneLoader* _sceneLoader = nullptr;
+    IScenesNavigation* _scenesNavigation = nullptr;
+    MainMenuScript* _mainMenu = nullptr;
     IRunnerUserAppDataService* _runnerUserAppDataService = nullptr;
     std::vector<RaceThroughLaunchWordItemScript*> _wordItems;
 };
