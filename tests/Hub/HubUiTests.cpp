@@ -259,6 +259,14 @@ TEST_F(HubUiTest, TheDataDeletionRequestOpensTheSupportChatWithTheMessage) {
     EXPECT_FALSE(Get<SupportScreenScript>().IsClosed());
     Advance(0.5);
     EXPECT_TRUE(IsShown("Please delete my child's data."));
+    // The back key closes the page in front first, then the settings under it.
+    PressKey(Key::Escape);
+    Advance(0.5);
+    EXPECT_TRUE(Get<SupportScreenScript>().IsClosed());
+    EXPECT_EQ(PopupCount(), 1u);
+    PressKey(Key::Escape);
+    Advance(1);
+    EXPECT_EQ(PopupCount(), 0u);
 }
 
 class QaPanelTest : public HubUiTest {
