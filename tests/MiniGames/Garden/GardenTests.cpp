@@ -1,4 +1,5 @@
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/Image.h"
 #include "MiniGames/Garden/GardenTestScene.h"
 #include "MiniGames/Garden/Missions/GardenMissionSteps.h"
 #include "MiniGames/Garden/Play/PickAnObjectEvents.h"
