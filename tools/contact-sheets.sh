@@ -98,17 +98,18 @@ shot micro-games menu
 STEPS
 }
 
+# From the map to the system's microphone dialog, which the maze asks for first.
+to_the_microphone_dialog() {
+    printf 'app onboarded\nwait 8\ntap MazeGame/Button\nwait 3\n'
+    [[ -z ${1-} ]] || echo "$1"
+    printf 'tap Words/Allow\nwait 2\n'
+}
+
 # The maze asks for the microphone and a grown-up's address on the way in. The age gate that follows asks a question
 # drawn at random, so the walk gives the one answer that no question has and stops on the wrong-answer panel.
 walk_maze_launch() {
+    to_the_microphone_dialog "shot microphone"
     cat <<'STEPS'
-app onboarded
-wait 8
-tap MazeGame/Button
-wait 3
-shot microphone
-tap Words/Allow
-wait 2
 shot system dialog
 tap Choice/Grant
 wait 3
@@ -309,13 +310,8 @@ STEPS
 
 # A grown-up who refuses the microphone for good is sent to the system's settings on the next try.
 walk_permission_refused() {
+    to_the_microphone_dialog
     cat <<'STEPS'
-app onboarded
-wait 8
-tap MazeGame/Button
-wait 3
-tap Words/Allow
-wait 2
 tap Choice/NeverAskAgain
 wait 4
 tap MazeGame/Button
@@ -329,13 +325,8 @@ STEPS
 
 # An address that is not one.
 walk_sign_in_refused() {
+    to_the_microphone_dialog
     cat <<'STEPS'
-app onboarded
-wait 8
-tap MazeGame/Button
-wait 3
-tap Words/Allow
-wait 2
 tap Choice/Grant
 wait 3
 tap EmailBox/Email
