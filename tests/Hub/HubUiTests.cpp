@@ -1,5 +1,6 @@
 #include "Data/Local/UserData.h"
 #include "Data/Users/UserAppDataServices.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
@@ -207,6 +208,8 @@ TEST_F(HubUiTest, TheNextLocationIsLockedAndTheCoinDialogGoesBack) {
     EXPECT_TRUE(HasLogged("Go to next location!"));
     Advance(0.5);
     ASSERT_TRUE(IsShown("Not yet!"));
+    // A child who cannot read yet hears it.
+    EXPECT_TRUE(Find("LockedLocationDialog")->GetComponent<AudioSource>()->IsPlaying());
     Tap("LockedOk");
     Advance(0.9);
     EXPECT_TRUE(Find("LockedLocationDialog")->IsActive());
@@ -216,6 +219,7 @@ TEST_F(HubUiTest, TheNextLocationIsLockedAndTheCoinDialogGoesBack) {
     Global<HubEconomyEvents>().OnFailedToSpendCoins.Invoke(true);
     Advance(0.5);
     EXPECT_TRUE(IsShown("More coins, please!"));
+    EXPECT_TRUE(Find("NotEnoughCoinsDialog")->GetComponent<AudioSource>()->IsPlaying());
     Tap("NotEnoughBack");
     EXPECT_FALSE(IsShown("More coins, please!"));
 }
@@ -259,6 +263,14 @@ TEST_F(HubUiTest, TheDataDeletionRequestOpensTheSupportChatWithTheMessage) {
     EXPECT_FALSE(Get<SupportScreenScript>().IsClosed());
     Advance(0.5);
     EXPECT_TRUE(IsShown("Please delete my child's data."));
+    // The back key closes the page in front first, then the settings under it.
+    PressKey(Key::Escape);
+    Advance(0.5);
+    EXPECT_TRUE(Get<SupportScreenScript>().IsClosed());
+    EXPECT_EQ(PopupCount(), 1u);
+    PressKey(Key::Escape);
+    Advance(1);
+    EXPECT_EQ(PopupCount(), 0u);
 }
 
 TEST_F(HubUiTest, EnglishIsChosenAsTheLanguageAtStart) {

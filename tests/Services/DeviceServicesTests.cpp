@@ -110,7 +110,7 @@ class ExpiryTest : public ServicesTest {
 protected:
     static bool IsCovered() {
         return std::ranges::any_of(ListVisibleTexts(), [](const VisibleText& text) {
-            return text.Text == "Please download the new version. This build(1.0.0(1)) has expired.";
+            return text.Text == "Please download the new version. This build (1.0.0 (1)) has expired.";
         });
     }
     void CheckAfterTheWindow(int status) {

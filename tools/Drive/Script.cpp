@@ -198,6 +198,8 @@ constexpr ScriptCommand Commands[] = {
     {"scene", "NAME", 1, 1, [](Driver& driver, const Arguments& given) { driver.OpenScene(given.Text); }},
     {"onboard", "", 0, 0, [](Driver& driver, const Arguments&) { Onboard(driver); }},
     {"play", "GAME", 1, 1, [](Driver& driver, const Arguments& given) { PlayGame(driver, given.Text); }},
+    {"finish", "GAME", 1, 1, [](Driver& driver, const Arguments& given) { FinishGame(driver, given.Text); }},
+    {"enter", "GAME", 1, 1, [](Driver& driver, const Arguments& given) { EnterGame(driver, given.Text); }},
     {"visit", "GAME [SECONDS]", 1, 2, VisitCommand},
     {"memory", "", 0, 0, ReportMemory},
     {"monkey", "SECONDS [GAME | app]", 1, 2, RunMonkeyCommand},

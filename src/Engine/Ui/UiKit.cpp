@@ -27,7 +27,7 @@ constexpr std::array ButtonLooks{
     ButtonLook{"leaf", Palette::Leaf, Color::FromRgb(0x1C8C4E)},
     ButtonLook{"coral", Palette::Coral, Color::FromRgb(0xC23A46)},
     ButtonLook{"ink", Palette::Ink, Color::FromRgb(0x181927)},
-    ButtonLook{"grey", Palette::Grey, Color::FromRgb(0x6F7696)},
+    ButtonLook{"grey", Palette::Grey, Color::Clear(), Palette::Night},
     ButtonLook{"sun", Palette::Sun, Color::Clear(), Palette::Night},
     ButtonLook{"paper", Palette::Paper, Color::Clear(), Palette::Violet},
 };

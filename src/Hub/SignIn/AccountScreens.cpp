@@ -145,14 +145,15 @@ InvalidTimedPanelScript& AddWrongAnswerPanel(SceneObject& parent) {
     constexpr float Seconds = 5;
     Canvas& canvas = Ui::AddCanvas(parent, "WrongAnswer", OverlayOrder::AgeGate + 1);
     Ui::AddDimmer(canvas, 0.5f);
-    Image& panel = Ui::AddPanel(canvas, "WrongAnswerPanel", Place::Center({1700, 1000}));
-    AddPip(panel.Object(), Place::Left({110, 0}, {480, 580}), PipMood::Sad);
-    UiRect& words = Ui::AddBox(panel, "Words", Place::RightBand(950, {110, 110}));
+    // As large as the age gate and the sign-in that it stands over, so that neither shows round its edges.
+    Image& panel = Ui::AddPanel(canvas, "WrongAnswerPanel", Place::Center({2200, 1300}));
+    AddPip(panel.Object(), Place::Left({170, 0}, {620, 750}), PipMood::Sad);
+    UiRect& words = Ui::AddBox(panel, "Words", Place::RightBand(1200, {150, 150}));
     Ui::AddTitle(words, "WrongAnswerTitle", Place::TopBand(140), Text("Localization/wrapper.age-gate.wrong-title"));
-    Ui::AddLabel(words, "WrongAnswerText", Place::Top({0, 160}, {950, 260}),
+    Ui::AddLabel(words, "WrongAnswerText", Place::Top({0, 190}, {1200, 300}),
                  Text("Localization/wrapper.age-gate.wrong-text"));
-    Image& ring = Ui::AddProgressRing(words, "Countdown", Place::Bottom({0, 20}, {260, 260}), Palette::Sun);
-    Ui::AddImage(ring, "Clock", Place::Center({120, 120}), "clock", Palette::Night);
+    Image& ring = Ui::AddProgressRing(words, "Countdown", Place::Bottom({0, 20}, {320, 320}), Palette::Sun);
+    Ui::AddImage(ring, "Clock", Place::Center({150, 150}), "clock", Palette::Night);
 
     auto& script = canvas.Object().AddComponent<InvalidTimedPanelScript>(Seconds, &ring);
     canvas.Object().SetActive(false);

@@ -17,8 +17,8 @@ void TermsAndPolicyScript::Construct(Analytics& analytics, IUrlOpener& urlOpener
 
 void TermsAndPolicyScript::OnEnable() {
     _termsText.SetText("By signing up you accept our <link=" + _termsOfServiceLink +
-                       "><color=#52A5CEff>Terms of Service</color></link> and <link=" + _privacyPolicyLink +
-                       "><color=#52A5CEff>Privacy Policy</color></link>.");
+                       "><color=#6C4FD8ff>Terms of Service</color></link> and <link=" + _privacyPolicyLink +
+                       "><color=#6C4FD8ff>Privacy Policy</color></link>.");
     _links.OnLinkClicked.Add(WhileEnabled(), this, &TermsAndPolicyScript::OnLinkClicked);
 }
 

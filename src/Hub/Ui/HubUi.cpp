@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Localization.h"
 #include "Engine/Ui/UiKit.h"
@@ -120,6 +121,10 @@ void AddLockedLocationDialog(SceneObject& parent) {
         .OnClick.Add(&popup, &LocationLockedPopupScript::Close);
     Button& close =
         Ui::AddIconButton(panel, "LockedClose", Place::TopRight({-50, -50}, Ui::RoundButton), "close", Palette::Coral);
+    // The child may not read yet, so the dialog also says it.
+    wrapper.Object()
+        .AddComponent<AudioSource>(AudioClip::Load("hub/dialogs/locked_place"), AudioGroup::Voice)
+        .PlayOnEnable = true;
     canvas.Object().AddComponent<LockedLocationDialogScript>(wrapper.Object(), close);
     wrapper.Object().SetActive(false);
 }
@@ -139,6 +144,9 @@ void AddNotEnoughCoinsDialog(SceneObject& parent) {
     Button& back = Ui::AddTextButton(words, "NotEnoughBack", Place::Bottom({0, 0}, {600, 180}),
                                      Text("Localization/wrapper.coins.back"), Palette::Sky, "back");
     back.Object().AddComponent<BackFromNotEnoughDialogScript>(back);
+    dialog.Object()
+        .AddComponent<AudioSource>(AudioClip::Load("hub/dialogs/too_few_coins"), AudioGroup::Voice)
+        .PlayOnEnable = true;
     canvas.Object().AddComponent<DialogsControllerScript>(dialog.Object());
     dialog.Object().SetActive(false);
 }

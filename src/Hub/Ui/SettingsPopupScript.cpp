@@ -10,13 +10,16 @@
 #include "Engine/Ui/Controls/Button.h"
 #include "Foundation/Logging/CDebug.h"
 #include "MiniGameFramework/Overlays/FadingPopup.h"
+#include "MiniGameFramework/Support/SupportScreenScript.h"
 
 namespace Brindle::Hub {
 
-void SettingsPopupScript::Construct(UserData& userData, Analytics& analytics, ISettingsUserAppDataService& settings) {
+void SettingsPopupScript::Construct(UserData& userData, Analytics& analytics, ISettingsUserAppDataService& settings,
+                                    SupportScreenScript& support) {
     _userData = &userData;
     _analytics = &analytics;
     _settings = &settings;
+    _support = &support;
 }
 
 void SettingsPopupScript::OnEnable() {
@@ -25,7 +28,13 @@ void SettingsPopupScript::OnEnable() {
 }
 
 void SettingsPopupScript::Update() {
-    if (Input::KeyWentDown(Key::Escape)) {
+    if (!Input::KeyWentDown(Key::Escape)) {
+        return;
+    }
+    // The back key closes what is in front: the support page, when the settings opened it.
+    if (!_support->IsClosed()) {
+        _support->Close();
+    } else {
         Close();
     }
 }

@@ -8,6 +8,7 @@ class Analytics;
 class Animator;
 class Button;
 class ISettingsUserAppDataService;
+class SupportScreenScript;
 class Toggle;
 class UserData;
 } // namespace Brindle
@@ -21,7 +22,8 @@ public:
     static constexpr double DestroyDelaySeconds = 0.5;
 
     SettingsPopupScript(Button& closeButton, Animator& animator) : CloseButton(closeButton), _animator(animator) {}
-    void Construct(UserData& userData, Analytics& analytics, ISettingsUserAppDataService& settings);
+    void Construct(UserData& userData, Analytics& analytics, ISettingsUserAppDataService& settings,
+                   SupportScreenScript& support);
 
     void Close();
 
@@ -36,6 +38,8 @@ private:
     UserData* _userData = nullptr;
     Analytics* _analytics = nullptr;
     ISettingsUserAppDataService* _settings = nullptr;
+    /// Opened from here, over the settings.
+    SupportScreenScript* _support = nullptr;
     bool _isClosing = false;
 };
 

@@ -36,6 +36,8 @@ void AspectRatioCheckerScript::Start() {
             CheckAspectRatio();
         }
     });
+    // A desktop window takes a new shape at any moment, and the game should not wait a minute to say so.
+    Global<Screen>().OnResized.Add(this, [this] { CheckAspectRatio(); });
     CheckRegularly();
 }
 

@@ -24,8 +24,8 @@ constexpr int ExpiredStatus = 418;
 constexpr int ValidStatus = 200;
 constexpr char PlatformShortName[] = "a";
 constexpr char ExpirationTextFormat[] =
-    "Please <link=site><color=#00B1FF><u>download the new version</u></color></link>."
-    " This build({}({})) has expired.";
+    "Please <link=site><color=#6C4FD8><u>download the new version</u></color></link>."
+    " This build ({} ({})) has expired.";
 
 } // namespace
 

@@ -121,15 +121,19 @@ TEST_F(OverlayTest, TheSupportPageGetsAnyMessageUnchanged) {
     EXPECT_TRUE(support.IsClosed());
 }
 
-using AspectRatioTest = TouchTest;
+class AspectRatioTest : public TouchTest {
+protected:
+    AspectRatioTest() {
+        Scenes().Register(AspectRatioCheckerScript::HubSceneName, [](Scene&) {});
+        Scenes().Persistent().Build([](Scene& app) {
+            app.Services().Bind<IScenesNavigation, ScenesNavigationDefaultImpl>();
+            app.Services().BindInstance<IUniversalDialog>(AddUniversalDialog(app.Root()));
+            app.CreateScript<AspectRatioCheckerScript>("Checker");
+        });
+    }
+};
 
 TEST_F(AspectRatioTest, ABadShapeLeadsBackToTheHubAndCutsTheStack) {
-    Scenes().Register(AspectRatioCheckerScript::HubSceneName, [](Scene&) {});
-    Scenes().Persistent().Build([](Scene& app) {
-        app.Services().Bind<IScenesNavigation, ScenesNavigationDefaultImpl>();
-        app.Services().BindInstance<IUniversalDialog>(AddUniversalDialog(app.Root()));
-        app.CreateScript<AspectRatioCheckerScript>("Checker");
-    });
     auto& navigation = Services().Resolve<IScenesNavigation>();
     navigation.PutSceneToStack("game");
     Step();
@@ -154,6 +158,16 @@ TEST_F(AspectRatioTest, ABadShapeLeadsBackToTheHubAndCutsTheStack) {
 
     Advance(60);
     EXPECT_TRUE(IsShown("Oops!"));
+}
+
+TEST_F(AspectRatioTest, AWindowGivenABadShapeIsToldAtOnceWithoutAChangeOfFocus) {
+    Step();
+    Global<Screen>().Resize(1280, 720);
+    Advance(0.5);
+    EXPECT_FALSE(IsShown("Oops!"));
+    Global<Screen>().Resize(900, 720);
+    Advance(0.5);
+    EXPECT_TRUE(IsShown("Please change the shape of the window."));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/Image.h"
 #include "MiniGames/Garden/GardenTestScene.h"
 #include "MiniGames/Garden/Missions/GardenMissionSteps.h"
 #include "MiniGames/Garden/Play/PickAnObjectEvents.h"
@@ -106,6 +107,11 @@ TEST_F(GardenTest, TwoDemonstrationsOfOneWordTakeTwoObjectsAndLeaveTheAsksTheirO
     EXPECT_TRUE(mission->IsFinished());
     EXPECT_EQ(CountIn(State::Dropped), 4);
     EXPECT_EQ(Global.Count(LocalMiniGameEvents::GameFinished), 1);
+    // The bubble that asked ends on a picture, not empty.
+    const auto contents = Scenes().Active()->Root().GetComponentsInChildren<DialogBubbleContentScript>();
+    EXPECT_TRUE(std::ranges::any_of(contents, [](const DialogBubbleContentScript* content) {
+        return content->ContentImage->Object().IsActiveInHierarchy() && content->ContentImage->GetSprite();
+    }));
 }
 
 TEST_F(GardenTest, WithoutDemonstrationsTheGreetingLeadsStraightToTheFirstAsk) {

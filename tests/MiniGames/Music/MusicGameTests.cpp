@@ -62,6 +62,7 @@ protected:
     }
 
     bool IsPaused() { return Ui().GetAudioState() == AudioState::AudioPaused; }
+    bool IsCheering() { return Scenes().Active()->Root().Find("Cheer")->IsActiveInHierarchy(); }
     const std::vector<float>& Delays() { return _stage->Game.ScoringTimes(); }
 
     std::optional<MusicStage> _stage;
@@ -126,6 +127,7 @@ TEST_F(MusicGameTest, TheLastSlotOfLineOneBringsLineTwoWhoseSlotsShowNoLetters) 
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Delays().size(), 3u);
     EXPECT_EQ(Line(), "And on that farm he had a cow Ee i ee i o ");
+    EXPECT_FALSE(IsCheering());
     Start();
     Advance(11);
     // Past "And on " the colouring has reached "that", whose slot is still empty.
@@ -140,7 +142,8 @@ TEST_F(MusicGameTest, TheLastSlotOfLineOneBringsLineTwoWhoseSlotsShowNoLetters) 
     PressWord("that");
     PressWord("a");
     EXPECT_EQ(finished, 2);
-    EXPECT_EQ(Line(), "And on that farm he had a cow Ee i ee i o \n WIN !!!");
+    EXPECT_EQ(Line(), "And on that farm he had a cow Ee i ee i o ");
+    EXPECT_TRUE(IsCheering());
 }
 
 TEST_F(MusicGameTest, LosingFocusPausesTheSongOnlyOnceItHasStarted) {

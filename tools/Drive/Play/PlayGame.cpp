@@ -264,18 +264,44 @@ void RunMonkeyInGame(Driver& driver, double seconds, std::string_view game) {
     });
 }
 
-void PlayGame(Driver& driver, std::string_view game) {
-    const PlayableGame* playable = &FindGame(game);
-    const std::unique_ptr<GameBot> bot = playable->MakeBot();
+namespace {
+
+/// From the map to the game's own scene.
+void Enter(Driver& driver, const PlayableGame& playable, GameBot& bot) {
+    const std::string_view game = playable.Id;
     RunStep(game, "on the way to the map", [&] { AwaitTheMap(driver); });
-    if (playable->OpensAfterAnotherLaunch) {
-        RunStep(game, "launching another game first", [&] { LaunchAnotherGameFirst(driver, playable->Landmark); });
+    if (playable.OpensAfterAnotherLaunch) {
+        RunStep(game, "launching another game first", [&] { LaunchAnotherGameFirst(driver, playable.Landmark); });
     }
-    RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable->Landmark, MapLimit); });
-    RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
-    RunStep(game, "in the game", [&] { bot->PlayRun(driver); });
+    RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable.Landmark, MapLimit); });
+    RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, bot); });
+}
+
+/// From the map to the end screen of one run.
+void PlayToTheEnd(Driver& driver, const PlayableGame& playable, GameBot& bot) {
+    Enter(driver, playable, bot);
+    RunStep(playable.Id, "in the game", [&] { bot.PlayRun(driver); });
+}
+
+} // namespace
+
+void PlayGame(Driver& driver, std::string_view game) {
+    const PlayableGame& playable = FindGame(game);
+    const std::unique_ptr<GameBot> bot = playable.MakeBot();
+    PlayToTheEnd(driver, playable, *bot);
     RunStep(game, "leaving it", [&] { bot->Leave(driver); });
     RunStep(game, "on the way back to the map", [&] { AwaitTheMap(driver); });
+}
+
+void FinishGame(Driver& driver, std::string_view game) {
+    const PlayableGame& playable = FindGame(game);
+    const std::unique_ptr<GameBot> bot = playable.MakeBot();
+    PlayToTheEnd(driver, playable, *bot);
+}
+
+void EnterGame(Driver& driver, std::string_view game) {
+    const PlayableGame& playable = FindGame(game);
+    Enter(driver, playable, *playable.MakeBot());
 }
 
 // How often the back key may be pressed on the way out of a visit: a game may stand on its own menu, then on the
@@ -285,12 +311,7 @@ constexpr int MostBackKeys = 6;
 void VisitGame(Driver& driver, std::string_view game, double seconds) {
     const PlayableGame& playable = FindGame(game);
     const std::unique_ptr<GameBot> bot = playable.MakeBot();
-    RunStep(game, "on the way to the map", [&] { AwaitTheMap(driver); });
-    if (playable.OpensAfterAnotherLaunch) {
-        RunStep(game, "launching another game first", [&] { LaunchAnotherGameFirst(driver, playable.Landmark); });
-    }
-    RunStep(game, "tapping its place", [&] { driver.TapWhenReady(playable.Landmark, MapLimit); });
-    RunStep(game, "on the way into the game", [&] { PassTheLaunch(driver, *bot); });
+    Enter(driver, playable, *bot);
     driver.Wait(seconds);
     RunStep(game, "leaving it by the back key", [&] {
         for (int pressed = 0; pressed < MostBackKeys; ++pressed) {

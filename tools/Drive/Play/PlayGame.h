@@ -12,6 +12,12 @@ class Driver;
 /// the cut scene, lets the game's bot play, and leaves through the end screen.
 void PlayGame(Driver& driver, std::string_view game);
 
+/// As `PlayGame`, but stops on the end screen of the run, to look at it.
+void FinishGame(Driver& driver, std::string_view game);
+
+/// As `PlayGame`, but stops as soon as the game's own scene runs.
+void EnterGame(Driver& driver, std::string_view game);
+
 /// From the usable map into the game of that id by the same way as `PlayGame`, `seconds` in it without input, and back
 /// to the map by the back key alone.
 void VisitGame(Driver& driver, std::string_view game, double seconds);

@@ -386,13 +386,15 @@ CustomerScript& AddCustomer(UiRect& container, const CustomerTemplate& customerT
     auto& speak = Ui::AddIconButton(buttons, "Speak", Place::Sized({200, 200}), "speaker", Palette::Sky);
     auto& hint = Ui::AddIconButton(buttons, "Hint", Place::Sized({200, 200}), "hint", Palette::Sun);
     auto& hole = Ui::AddImage(hint, "TutorialHole", Place::Fill(-20), "ui/mask_round", Color(1, 1, 1, 0));
+    auto& bubbleHole =
+        Ui::AddImage(bubble, "TutorialBubbleHole", Place::Fill({30, -40, -40, -40}), "ui/mask_box", Color(1, 1, 1, 0));
     auto& meterRow = Ui::AddBox(buttons, "Patience", Place::Sized({440, 110}));
     Ui::AddImage(meterRow, "Icon", Place::Left({0, 0}, {110, 110}), "cooking/icons/patience");
     auto& meter = Ui::AddProgressBar(meterRow, "Meter", Place::Right({0, 0}, {320, 56}), Palette::Leaf);
 
     return group.Object().AddComponent<CustomerScript>(CustomerParts{group.Box(), group, character, bubble.Object(),
                                                                      normal.Object(), text, speak, hint, meter, hole,
-                                                                     coin.Object()},
+                                                                     bubbleHole, coin.Object()},
                                                        customerTemplate);
 }
 

@@ -31,6 +31,8 @@ struct CustomerParts {
     Button& OpenHintButton;
     Slider& PatienceMeter;
     Image& TutorialHole;
+    /// Over the bubble's words, which the tutorial leaves undimmed while it points at the hint.
+    Image& TutorialBubbleHole;
     SceneObject& CoinPosition;
 };
 
@@ -108,6 +110,7 @@ public:
     Button& OpenHintButton() const { return _parts.OpenHintButton; }
     Button& SpeakButton() const { return _parts.SpeakButtonNormal; }
     Image& TutorialHole() const { return _parts.TutorialHole; }
+    Image& TutorialBubbleHole() const { return _parts.TutorialBubbleHole; }
     /// Where the coin of a paid drink shows, in the customer's canvas.
     Vec2 CoinPosition() const;
     const std::string& Voice() const { return _template.Voice; }

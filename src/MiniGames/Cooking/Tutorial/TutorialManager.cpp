@@ -131,7 +131,7 @@ Task<> TutorialManager::RunTutorial(Lifetime session, TutorialStations stations)
     interactivity.EnableAll();
 
     co_await RunStep(session, ButtonStep(interactivity, _customerSpawner, customer->OpenHintButton(),
-                                         {&customer->TutorialHole()}, HintHandAngle));
+                                         {&customer->TutorialHole(), &customer->TutorialBubbleHole()}, HintHandAngle));
     interactivity.DisableAllExcept(nullptr);
     co_await Delay(1);
     interactivity.EnableAll();

@@ -1,6 +1,7 @@
 #include "MiniGames/Garden/Missions/PickAnObjectMissionGenerator.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/Ui/UiKit.h"
 #include "Foundation/Missions/DialogSteps.h"
 #include "MiniGames/Garden/Content/WordAssets.h"
 #include "MiniGames/Garden/Missions/GardenMissionSteps.h"
@@ -60,9 +61,11 @@ std::shared_ptr<Mission> PickAnObjectMissionGenerator::GenerateMission() {
     AddLearningStageToMission(*mission);
     AddActiveStageToMission(*mission);
     DialogCanvasScript& dialog = _gameContent.GetDialogCanvas();
-    mission->Add<PlayAudioSourceStep>(_gameContent.GetGame().GetWinSound())
-        .Add<HideDialogBubbleImageStep>(dialog)
-        .Add<HideDialogBubbleSpeechStep>(dialog);
+    // The bubble ends on a star while the win sounds, rather than standing empty.
+    mission->Add<HideDialogBubbleSpeechStep>(dialog)
+        .Add<SetDialogBubbleSpriteStep>(dialog, Ui::SpriteRef("ui/star_filled").Value)
+        .Add<ShowDialogBubbleImageStep>(dialog)
+        .Add<PlayAudioSourceStep>(_gameContent.GetGame().GetWinSound());
     return mission;
 }
 

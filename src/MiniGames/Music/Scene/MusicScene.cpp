@@ -43,11 +43,28 @@ SongSound LoadSongSound() {
     return {CreateMidiSynthesizer(MidiSoundBankPaths(), InstrumentGain), AudioClip::Load(SongTrack)};
 }
 
-Label& AddLyricsPanel(UiRect& area) {
+/// Three stars that hang from the lyrics card once a line is sung whole.
+SceneObject& AddCheer(Image& card) {
+    constexpr float Star = 190;
+    constexpr float Spacing = 30;
+    StackLayout& stars =
+        Ui::AddRow(card, "Cheer", Place::Bottom({0, -Star / 2}, {3 * Star + 2 * Spacing, Star}), Spacing);
+    for (int star = 1; star <= 3; ++star) {
+        Ui::AddImage(stars, "Star" + std::to_string(star), Place::Sized({Star, Star}), "ui/star_filled");
+    }
+    return stars.Object();
+}
+
+struct LyricsPanel {
+    Label& Line;
+    SceneObject& Cheer;
+};
+
+LyricsPanel AddLyricsPanel(UiRect& area) {
     Image& panel = Ui::AddCard(area, "LyricsPanel", Place::Top({0, 60}, {2460, 470}), Palette::Paper);
     Label& line = Ui::AddLabel(panel, "LyricsLine", Place::Fill({70, 40, 70, 40}), {}, LyricsText, Palette::Ink);
     line.Bold();
-    return line;
+    return {line, AddCheer(panel)};
 }
 
 MusicUIScript::Keys AddKeys(UiRect& area) {
@@ -101,14 +118,14 @@ MusicStage AddMusicStage(Scene& scene, std::vector<MidiFile> songs, SongSound so
     Canvas& canvas = Ui::AddCanvas(scene.Root(), "Stage");
     Ui::AddBackground(canvas, "music/background");
     UiRect& area = Ui::AddSafeArea(canvas);
-    Label& line = AddLyricsPanel(area);
+    const auto [line, cheer] = AddLyricsPanel(area);
     const MusicUIScript::Keys keys = AddKeys(area);
     Button& start =
         Ui::AddIconButton(area, "StartButton", Place::Left({90, 40}, Ui::LargeButton), "play", Palette::Leaf);
     Button& restart =
         Ui::AddIconButton(area, "RestartButton", Place::Right({90, 40}, Ui::LargeButton), "retry", Palette::Coral);
-    auto& ui =
-        canvas.Object().AddComponent<MusicUIScript>(keys, line, keySounds, midiManager, lyricsManager, start, restart);
+    auto& ui = canvas.Object().AddComponent<MusicUIScript>(keys, line, keySounds, midiManager, lyricsManager, start,
+                                                           restart, cheer);
     auto& game = scene.CreateScript<MusicGameScript>("Game", ui, std::move(keyWords));
     start.Object().SetActive(hasSong);
     return {ui, game, midiManager, lyricsManager, start};

@@ -21,6 +21,7 @@
 namespace Brindle::Music {
 
 void MusicUIScript::Awake() {
+    _cheer.SetActive(false);
     for (int index = 0; index < KeyCount; ++index) {
         // A key answers as the finger lands, not when it lifts.
         _keys.Buttons[index]->OnPointerDown.Add(this, [this, index] { OnKeyDown(index); });
@@ -51,6 +52,7 @@ void MusicUIScript::PrepareNewLyricsLine(std::vector<LanguageNodeWithBlank> dist
 
 void MusicUIScript::StartNewLyricsLine() {
     _blankIndex = 0;
+    _cheer.SetActive(false);
     _lyricsLineText.SetText("");
     _lyricsLine.clear();
     int blank = 0;
@@ -176,11 +178,19 @@ void MusicUIScript::OnRightKey(const LanguageNodeWithBlank& key) {
     EventBus::Emit(MusicGameEvents::CorrectNoteButtonPressed, NextBlankMilliseconds() - _timer * 1000);
     ++_blankIndex;
     if (_blankIndex == _numberOfBlanks) {
-        _lyricsLineText.SetText(_lyricsLineText.Text() + "\n WIN !!!");
+        Cheer();
         const int finishedLine = _currentLyricsLine;
         EventBus::Emit(MusicGameEvents::LyricsLineFinished, finishedLine);
         ++_currentLyricsLine;
     }
+}
+
+void MusicUIScript::Cheer() {
+    constexpr float Seconds = 0.5f;
+    _cheer.SetActive(true);
+    _cheer.SetLocalScale(0.0f);
+    Tweens::Scale(_cheer, 1.0f, Seconds).SetEase(Ease::OutBack);
+    _audioSourceUICanvas.PlayOneShot(AudioClip::Load("ui/star_pop"));
 }
 
 void MusicUIScript::Highlight(int keyIndex) {

@@ -44,10 +44,10 @@ public:
 
     MusicUIScript(Keys keys, Label& lyricsLineText, AudioSource& audioSourceUICanvas,
                   MidiManagerScript& midiManagerScript, LyricsManagerScript& lyricsManagerScript, Button& startButton,
-                  Button& restartButton)
+                  Button& restartButton, SceneObject& cheer)
         : _keys(keys), _lyricsLineText(lyricsLineText), _audioSourceUICanvas(audioSourceUICanvas),
           _midiManagerScript(midiManagerScript), _lyricsManagerScript(lyricsManagerScript), _startButton(startButton),
-          _restartButton(restartButton) {}
+          _restartButton(restartButton), _cheer(cheer) {}
 
     /// `lineStartMilliseconds` is the song time from which the line's blank times count.
     void PrepareNewLyricsLine(std::vector<LanguageNodeWithBlank> distractorsList,
@@ -84,6 +84,7 @@ protected:
 
 private:
     void OnRightKey(const LanguageNodeWithBlank& key);
+    void Cheer();
     void Highlight(int keyIndex);
     void WriteLine();
     /// Whether the shown character lies in a slot that has not been filled, whose letters must stay unseen.
@@ -99,6 +100,8 @@ private:
     LyricsManagerScript& _lyricsManagerScript;
     Button& _startButton;
     Button& _restartButton;
+    /// Stars that spring up, with a sound, over a line whose every slot is filled.
+    SceneObject& _cheer;
 
     std::vector<std::string> _songLine;
     std::vector<LanguageNodeWithBlank> _distractorsList;
