@@ -166,6 +166,30 @@ TEST_F(GardenTest, DropsBesideTheBasketAreNoMistakesAndThreeWrongOnesShakeTheWan
     EXPECT_EQ(CountIn(State::Dropped), 1);
 }
 
+TEST_F(GardenTest, ResettingPlayPutsBackAHeldObjectAndTheFingerMovesItNoMore) {
+    GardenTestScene& garden = Load({"apple"});
+    LearningData data;
+    data.AddVocabularyItem(Item("apple", 2, 0));
+    Start(data);
+    ASSERT_TRUE(AwaitAsk());
+    PickableObjectScript& held = Lying(true);
+    const Vec3 home = held.Object().Position();
+    Press(OnScreen(home));
+    MoveTo(OnScreen(BasketPoint()), 3);
+    ASSERT_EQ(garden.Game->GetSelectedObject(), &held);
+
+    // A restart that kept the objects would leave this one on the finger.
+    garden.Game->ResetPlay();
+    EXPECT_EQ(garden.Game->GetSelectedObject(), nullptr);
+    EXPECT_EQ(held.GetState(), State::Lay);
+    garden.Game->SetPlayingState();
+    MoveTo(OnScreen(BasketPoint() + Vec3(0.2f, 0, 0)), 3);
+    Release();
+    Step();
+    EXPECT_EQ(held.Object().Position(), home);
+    EXPECT_EQ(CountIn(State::Dropped), 0);
+}
+
 TEST_F(GardenTest, WaitingTwentySecondsOfAskingShowsAHintAndTheClockRunsOnAcrossAsks) {
     GardenTestScene& garden = Load({"apple"});
     garden.Configuration.IdleTimeBeforeHint = 20;
