@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Learning/Core/KnowledgeLevel.h"
 #include "Learning/Entities/UserEntity.h"
 #include "Support/EngineTest.h"
@@ -77,6 +78,14 @@ TEST_F(SharedAppData, KeepsOneStatisticsEntryForEachGame) {
     data.UpdateMiniGameGameplayStatusData({"runner", 2}, "runner");
     data.UpdateMiniGameGameplayStatusData({"maze", 3}, "maze");
     EXPECT_THAT(*data.GameplayDataContainer, ElementsAre(FieldsAre("maze", 3, _), FieldsAre("runner", 2, _)));
+}
+
+TEST_F(SharedAppData, AFreshStatisticsEntryIsStampedWithTheChildsLocalDay) {
+    // Late in the evening by the universal clock is already the next morning here.
+    Time::SetClock(std::make_unique<VirtualClock>(FromCivil({2026, 1, 5, 23}), std::chrono::hours(2)));
+    SharedUserAppDataEntity data;
+    EXPECT_EQ(std::chrono::floor<std::chrono::days>(data.GetMiniGameGameplayStatusData("maze").LastPlayedDateTime),
+              FromCivil({2026, 1, 6}));
 }
 
 } // namespace

@@ -31,7 +31,8 @@ void SharedUserAppDataEntity::DecreaseCoins(int delta) {
 }
 
 MiniGameGameplayStatsData SharedUserAppDataEntity::GetMiniGameGameplayStatusData(const std::string& miniGameId) {
-    const MiniGameGameplayStatsData fresh{miniGameId, 0, Time::UtcNow()};
+    // The local wall clock, as the start of a run writes it, because the day it falls on is compared with today's.
+    const MiniGameGameplayStatsData fresh{miniGameId, 0, Time::LocalNow()};
     if (!GameplayDataContainer) {
         GameplayDataContainer = std::vector{fresh};
     }

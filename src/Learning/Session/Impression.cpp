@@ -49,6 +49,7 @@ LanguageNodeImpressionEntity LanguageNodeImpressionBuilder::Build(ImpressionResu
     LanguageNodeImpressionEntity impression = _languageNodeImpression;
     impression.ResultType = resultType;
     impression.ResultValue = resultValue;
+    // The instant, not the wall clock: records store it as a timestamp, and those already stored were written so.
     impression.DateTime = Time::UtcNow();
     return impression;
 }
