@@ -24,6 +24,8 @@ std::string OfUser(std::string_view userId, std::string_view subcollection);
 
 /// The app's door to the backend's documents. Each operation first waits for the backend to start, and passes every
 /// failure on. A write gives the document as it is afterwards.
+// Collections are named by path, a user's own ones too (`Collections::OfUser`), so no reference forms are needed; and
+// as the start task exists from the moment the app is composed, nothing can ask before it and fail as "not started".
 class FirestoreService final : public Owner {
 public:
     explicit FirestoreService(FirebaseInitializer& firebaseInitializer) : _firebaseInitializer(firebaseInitializer) {}

@@ -70,6 +70,8 @@ PlayAssetBundleRequest* PlayAssetBundlesManager::FindRequest(const std::string& 
 }
 
 bool StreamingAssetsBundlesManager::IsBundleDownloaded(const std::string& bundleName) {
+    // Asking starts the read; a read that failed counts as absent, as a failed retrieval does above, so that no caller
+    // goes on to a game whose bundle cannot be opened.
     return GetBundleRequest(bundleName)->Status == AssetDeliveryStatus::Loaded;
 }
 

@@ -11,6 +11,9 @@ class AnimationScript;
 class IAudioManager;
 
 /// A button that acts as soon as the finger goes down.
+///
+/// No screen of ours has one yet: their buttons act on the release, so that a child can still slide off a press that
+/// was not meant.
 class BasicButtonScript final : public Control {
 public:
     Event<> OnClick;

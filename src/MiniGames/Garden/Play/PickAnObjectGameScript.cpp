@@ -73,6 +73,8 @@ void PickAnObjectGameScript::ProcessTouch(const Finger& finger) {
 
 void PickAnObjectGameScript::Select(const Finger& finger) {
     const Vec3 point = WorldPoint(finger);
+    // Every collider under the finger is asked, not just the topmost, so an object lying beneath the basket or a
+    // dropped object can still be picked up.
     for (Collider2D* collider : CollidersAt(Vec2(point))) {
         auto* pickable = collider->Object().GetComponent<PickableObjectScript>();
         if (pickable && pickable->GetState() == PickableObjectScript::State::Lay) {
