@@ -1,3 +1,4 @@
+#include "Engine/Async/Threads.h"
 #include "Engine/Core/Json.h"
 #include "Foundation/DevTools/BuildInfo.h"
 #include "Foundation/FoundationInstaller.h"
@@ -8,6 +9,9 @@
 #include "Foundation/Logging/ExceptionThrowerScript.h"
 #include "Platform/Storage/FileStore.h"
 #include "Support/PlatformTest.h"
+
+#include <atomic>
+#include <thread>
 
 namespace Brindle {
 namespace {
@@ -27,6 +31,24 @@ TEST_F(LoggingTest, ALineCarriesTheTimeAndItsCaller) {
                                     "<b><color=cyan>WriteLater()</color></b>: 3 clips");
     CDebug::LogError("lost", {});
     EXPECT_TRUE(HasLogged(LogLevel::Warning, "methodBase is null! Message: lost"));
+}
+
+TEST_F(LoggingTest, AWorkersLinesAreWrittenAlsoWhenTheAppEndsBeforeTheNextFrame) {
+    const auto ending = std::make_shared<std::atomic<bool>>(false);
+    std::ignore = RunInBackground([ending] {
+        CDebug::Log("before the end");
+        ending->wait(false);
+        // By now the app is ending and waits for this worker.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        CDebug::LogWarning("during the end");
+        Log::Error("engine line");
+    });
+    ending->store(true);
+    ending->notify_all();
+    StopEngine();
+    EXPECT_TRUE(HasLogged(LogLevel::Info, ": before the end"));
+    EXPECT_TRUE(HasLogged(LogLevel::Warning, ": during the end"));
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "engine line"));
 }
 
 TEST(DebugUtilsTest, NamesAreCutOutOfAnySignature) {

@@ -15,6 +15,11 @@ namespace {
 
 constexpr size_t MostWorkers = 3;
 
+struct Posted {
+    std::function<void()> Action;
+    bool IsLasting = false;
+};
+
 struct Job {
     std::function<void()> Work;
     std::function<void(std::exception_ptr)> Finish;
@@ -29,7 +34,9 @@ struct Shared {
     std::thread::id MainThread = std::this_thread::get_id();
     BackgroundPacing Pacing = BackgroundPacing::Lockstep;
     bool IsStopped = false;
-    std::vector<std::function<void()>> Posted;
+    /// Lasting work is still taken while the workers finish at shutdown.
+    bool IsDrained = false;
+    std::vector<Posted> Queue;
     int BlockedCallers = 0;
     std::list<Job> Jobs;
     std::deque<Job*> Unstarted;
@@ -85,7 +92,14 @@ bool Dispatcher::IsMainThread() {
 void Dispatcher::Post(std::function<void()> action) {
     const std::scoped_lock lock(shared.Mutex);
     if (!shared.IsStopped) {
-        shared.Posted.push_back(std::move(action));
+        shared.Queue.push_back({std::move(action)});
+    }
+}
+
+void Dispatcher::PostLasting(std::function<void()> action) {
+    const std::scoped_lock lock(shared.Mutex);
+    if (!shared.IsDrained) {
+        shared.Queue.push_back({std::move(action), true});
     }
 }
 
@@ -99,7 +113,7 @@ bool Dispatcher::RunAndWait(std::function<void()> action) {
     if (shared.IsStopped) {
         return false;
     }
-    shared.Posted.emplace_back([job] {
+    shared.Queue.emplace_back([job] {
         try {
             job->Work();
         } catch (...) {
@@ -137,17 +151,18 @@ void Detail::StartThreads(BackgroundPacing pacing) {
     shared.MainThread = std::this_thread::get_id();
     shared.Pacing = pacing;
     shared.IsStopped = false;
+    shared.IsDrained = false;
     shared.BlockedCallers = 0;
 }
 
 void Detail::RunPostedWork() {
     std::unique_lock lock(shared.Mutex);
     std::list<Job> finished = TakeFinishedJobs(lock);
-    const auto posted = std::exchange(shared.Posted, {});
+    const auto posted = std::exchange(shared.Queue, {});
     lock.unlock();
 
-    for (const auto& action : posted) {
-        Failures::Guard(action);
+    for (const Posted& entry : posted) {
+        Failures::Guard(entry.Action);
     }
     for (Job& job : finished) {
         Failures::Guard([&] { job.Finish(job.Error); });
@@ -157,7 +172,11 @@ void Detail::RunPostedWork() {
 void Detail::StopThreads() {
     std::unique_lock lock(shared.Mutex);
     shared.IsStopped = true;
-    auto dropped = std::exchange(shared.Posted, {});
+    std::vector<Posted> lasting;
+    std::vector<Posted> dropped;
+    for (Posted& entry : std::exchange(shared.Queue, {})) {
+        (entry.IsLasting ? lasting : dropped).push_back(std::move(entry));
+    }
     lock.unlock();
     dropped.clear();
     lock.lock();
@@ -167,6 +186,15 @@ void Detail::StopThreads() {
     // The workers finish what was queued, so that nothing asked for is half done.
     shared.Workers.clear();
     shared.Jobs.clear();
+
+    lock.lock();
+    shared.IsDrained = true;
+    // Only lasting work can have come in since the stop.
+    std::ranges::move(std::exchange(shared.Queue, {}), std::back_inserter(lasting));
+    lock.unlock();
+    for (const Posted& entry : lasting) {
+        Failures::Guard(entry.Action);
+    }
 }
 
 } // namespace Brindle

@@ -18,6 +18,10 @@ bool IsMainThread();
 /// Runs `action` at the start of a later frame. At shutdown it is destroyed without having run.
 void Post(std::function<void()> action);
 
+/// As `Post`, for what must not be lost, such as a log line: at shutdown it still runs, on the main thread, once the
+/// workers have finished. Only what comes later than that is dropped.
+void PostLasting(std::function<void()> action);
+
 /// Runs `action` on the main thread and waits for it, passing on what it throws. Answers false when the app shut down
 /// before it could run.
 bool RunAndWait(std::function<void()> action);

@@ -19,7 +19,7 @@ struct LogState {
 
 void Log::Write(LogLevel level, std::string_view text) {
     if (!Dispatcher::IsMainThread()) {
-        Dispatcher::Post([level, line = std::string(text)] { Write(level, line); });
+        Dispatcher::PostLasting([level, line = std::string(text)] { Write(level, line); });
     } else if (OnLine().HasListeners()) {
         OnLine().Invoke(level, text);
     } else if (level != LogLevel::Info) {

@@ -51,8 +51,9 @@ std::string DebugUtils::GetCleanMethodName(std::string_view signature) {
 void CDebug::Write(LogLevel level, std::string_view message, Caller caller) {
     if (!Dispatcher::IsMainThread()) {
         // The clock, which may be replaced at any time, belongs to the main thread, and the engine's log hands a
-        // worker's lines to the main thread anyway; so the line is stamped and written there.
-        Dispatcher::Post([level, text = std::string(message), caller] { Write(level, text, caller); });
+        // worker's lines to the main thread anyway; so the line is stamped and written there, at the latest when the
+        // app ends.
+        Dispatcher::PostLasting([level, text = std::string(message), caller] { Write(level, text, caller); });
         return;
     }
     const std::string_view signature = caller.function_name();
