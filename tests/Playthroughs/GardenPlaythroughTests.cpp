@@ -163,6 +163,8 @@ TEST_F(GardenPlaythrough, ARestartStopsTheAskingPhraseAndLetsGoOfAHeldObject) {
     App().Wait(0.1);
     ASSERT_EQ(game.GetSelectedObject(), held);
     restart();
+    // Destroying the old objects empties the selection by itself; that resetting play lets go of an object that stays
+    // is shown by the garden's own tests.
     EXPECT_EQ(game.GetSelectedObject(), nullptr) << "the held object is destroyed with the old game";
     EXPECT_FALSE(pictureShown());
     App().Move(from + Vec2(80, 0));
