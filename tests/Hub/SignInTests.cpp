@@ -139,6 +139,8 @@ TEST_F(SignInScreenTest, AWrongAnswerWaitsFiveSecondsAndAsksAgain) {
     Answer("0");
     EXPECT_FALSE(Gate().IsActive());
     EXPECT_TRUE(IsShown("Not quite!"));
+    // The sign-in's close, which stands out past its corner, does not peek past the panel above.
+    EXPECT_FALSE(Find("SignInClose")->IsActiveInHierarchy());
     EXPECT_THAT(Logged("age_screen_submitted"), ElementsAre(LoggedEvent{15, {{"answer", 0}, {"is_correct", "false"}}}));
     EXPECT_EQ(Logged("age_screen_error_shown").size(), 1u);
 
@@ -338,9 +340,12 @@ TEST_F(SignInScreenTest, EscapeClosesTheGateFirstAndThenTheScreen) {
     TypeEmail("mum@mail.com");
     Tap("SignInButton");
     ASSERT_TRUE(Gate().IsActive());
+    EXPECT_FALSE(Find("SignInClose")->IsActiveInHierarchy());
     PressKey(Key::Escape);
     EXPECT_FALSE(Gate().IsActive());
     EXPECT_TRUE(Screen().IsShown());
+    Step();
+    EXPECT_TRUE(CanTap("SignInClose"));
     PressKey(Key::Escape);
     EXPECT_FALSE(Screen().IsShown());
     EXPECT_EQ(std::ranges::count(BusEvents, "signin_closed"), 1);

@@ -82,6 +82,8 @@ void SignInScreenScript::ShowAuthCancelledError() {
 
 void SignInScreenScript::Update() {
     const bool isAskingParent = _parts.AgeGate.IsActiveOrJustClosed() || _parts.WrongAnswer.Object().IsActive();
+    // The close stands out past the panel's corner, so it would peek, dimmed, past a panel of the same size above.
+    _parts.CloseButton.Object().SetActive(!isAskingParent);
     if (IsShown() && !isAskingParent && Input::KeyWentDown(Key::Escape)) {
         OnCloseButtonClicked();
     }

@@ -88,7 +88,8 @@ void AddMenu(Scene& scene, Ui::ParentRef canvas) {
     add("Alert", [&, close] {
         dialog.Show(scene, {.Title = "Localization/wrapper.oops-header-dialog.text",
                             .Text = "Localization/wrapper.bad-aspect-ratio.text",
-                            .OnAccept = close});
+                            .OnAccept = close,
+                            .Voice = "screens/bad_aspect_ratio"});
     });
     add("Prompt", [&, close] {
         dialog.Show(scene, {"A question",

@@ -25,6 +25,8 @@ struct UniversalDialogContent {
     std::function<void()> OnAccept;
     std::function<void()> OnClose;
     std::function<void()> OnOption;
+    /// A clip that says the text, for a child who cannot read yet; none when empty.
+    std::string Voice;
 };
 
 /// The app's one modal dialog.

@@ -1,5 +1,6 @@
 #include "MiniGameFramework/Overlays/NoInternetViewScript.h"
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Ui/UiKit.h"
 #include "MiniGameFramework/Characters/PipScript.h"
 #include "MiniGameFramework/Overlays/OverlayOrder.h"
@@ -31,6 +32,9 @@ NoInternetViewScript& AddNoInternetView(SceneObject& parent) {
     Button& reconnect = Ui::AddTextButton(panel, "Reconnect", Place::BottomRight({250, 130}, Ui::WideButton), {},
                                           Palette::Leaf, "retry");
     reconnect.Caption->SetTextKey("Localization/NoInternet/Reconnect");
+    // The child may not read yet, so the view also says it.
+    auto& voice = dimmer.Object().AddComponent<AudioSource>(AudioClip::Load("screens/no_internet"), AudioGroup::Voice);
+    voice.PlayOnEnable = true;
     return canvas.Object().AddComponent<NoInternetViewScript>(dimmer.Object(), reconnect);
 }
 

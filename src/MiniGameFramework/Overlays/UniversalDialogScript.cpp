@@ -1,6 +1,7 @@
 #include "MiniGameFramework/Overlays/UniversalDialogScript.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Ui/UiKit.h"
 #include "MiniGameFramework/Characters/PipScript.h"
 #include "MiniGameFramework/Overlays/OverlayOrder.h"
@@ -24,6 +25,8 @@ void Call(std::function<void()> callback) {
 
 void UniversalDialogPopupScript::OnAttach() {
     CanvasGroup& group = Ui::AddGroup(Object(), "Popup");
+    // On the popup, so that its fading out also silences it.
+    _voice = &group.Object().AddComponent<AudioSource>(AudioClip(), AudioGroup::Voice);
     Ui::AddDimmer(group);
     UiRect& window = Ui::AddBox(group, "Window", Place::Center({0, -110}, {1560, 860}));
     AddPip(window.Object(), Place::Top({0, -345}, {400, 400}));
@@ -52,9 +55,13 @@ void UniversalDialogPopupScript::OnAttach() {
 void UniversalDialogPopupScript::Show() {
     _popup->Open(FadeSeconds);
     _animator->Play(PopupAnimation::Open);
+    if (_voice->Clip()) {
+        _voice->Play();
+    }
 }
 
 void UniversalDialogPopupScript::Close() {
+    _voice->Stop();
     if (_popup->IsOpen()) {
         _popup->Close(FadeSeconds);
         _animator->Play(PopupAnimation::Close);
@@ -82,6 +89,10 @@ void UniversalDialogPopupScript::SetCloseActive(bool isActive) {
     _closeButton->Object().SetActive(isActive);
 }
 
+void UniversalDialogPopupScript::SetVoice(const std::string& clip) {
+    _voice->SetClip(clip.empty() ? AudioClip() : AudioClip::Load(clip));
+}
+
 UniversalDialogScript::UniversalDialogScript(UniversalDialogPopupScript& popup) : _popup(popup) {
     popup.OnClose.Add(this, &UniversalDialogScript::OnCloseTapped);
     popup.OnAccept.Add(this, [this] { Call(_currentOwner.IsAlive() ? _current->OnAccept : nullptr); });
@@ -93,6 +104,7 @@ void UniversalDialogScript::Show(Lifetime owner, UniversalDialogContent content)
     _popup.SetTitle(content.Title);
     _popup.SetActionsType(content.Type);
     _popup.SetCloseActive(content.IsCloseButtonActive);
+    _popup.SetVoice(content.Voice);
     _current = std::move(content);
     _currentOwner = std::move(owner);
     _popup.Show();

@@ -7,6 +7,7 @@
 
 namespace Brindle {
 
+class AudioSource;
 class Button;
 class Label;
 
@@ -22,6 +23,8 @@ public:
     /// Throws `std::out_of_range` for a value that is no member.
     void SetActionsType(UniversalDialogActionsTypes type);
     void SetCloseActive(bool isActive);
+    /// The clip said on the next `Show`; none for an empty path.
+    void SetVoice(const std::string& clip);
 
     Event<> OnClose;
     Event<> OnAccept;
@@ -35,6 +38,7 @@ private:
     Label* _title = nullptr;
     Label* _text = nullptr;
     Button* _closeButton = nullptr;
+    AudioSource* _voice = nullptr;
     SceneObject* _alertActions = nullptr;
     SceneObject* _promptActions = nullptr;
 };

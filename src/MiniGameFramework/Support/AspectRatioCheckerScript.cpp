@@ -56,7 +56,8 @@ void AspectRatioCheckerScript::OnBadRatioDetected() {
     _popupShown = mark;
     _dialog->Show(this, {.Title = "Localization/wrapper.oops-header-dialog.text",
                          .Text = "Localization/wrapper.bad-aspect-ratio.text",
-                         .OnAccept = [this, mark] { ReturnToHub(); }});
+                         .OnAccept = [this, mark] { ReturnToHub(); },
+                         .Voice = "screens/bad_aspect_ratio"});
 }
 
 void AspectRatioCheckerScript::ReturnToHub() {

@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Rendering/Screen.h"
@@ -60,27 +61,40 @@ TEST_F(OverlayTest, TheDialogCallsOnlyItsLatestCallbacksAndStaysOpenOnAccept) {
 TEST_F(OverlayTest, ACallbackMayShowAnotherDialogWhichGoesWithItsOwner) {
     auto& dialog = Get<IUniversalDialog>();
     Scope game(this);
-    dialog.Show(this, {.OnAccept = [&, text = std::string(40, 'a')] {
-                    dialog.Show(game, {.Text = "Second", .Type = UniversalDialogActionsTypes::Block});
-                    EXPECT_EQ(text, std::string(40, 'a'));
-                }});
+    dialog.Show(this, {.OnAccept =
+                           [&, text = std::string(40, 'a')] {
+                               dialog.Show(game, {.Text = "Second", .Type = UniversalDialogActionsTypes::Block});
+                               EXPECT_EQ(text, std::string(40, 'a'));
+                           },
+                       .Voice = "screens/bad_aspect_ratio"});
     Advance(0.5);
+    const AudioSource& voice = *Find("Dialog").GetComponentInChildren<AudioSource>();
+    EXPECT_TRUE(voice.IsPlaying());
     EXPECT_FALSE(CanTap("DialogOption") || CanTap("DialogClose"));
     Tap("DialogAccept");
     Advance(0.5);
     EXPECT_TRUE(IsShown("Second"));
     EXPECT_FALSE(CanTap("DialogAccept"));
+    // The first showing's words are not said over the second's.
+    EXPECT_FALSE(voice.IsPlaying());
 
     game.Reset();
     Advance(0.4);
     EXPECT_TRUE(CanTap("Win"));
 }
 
-TEST_F(OverlayTest, ReconnectHidesTheNoInternetView) {
+TEST_F(OverlayTest, TheNoInternetViewSaysWhatItShowsAndReconnectHidesIt) {
+    const AudioSource& voice = *Find("NoInternet").GetComponentInChildren<AudioSource>();
+    EXPECT_FALSE(voice.IsPlaying());
     Tap("Offline");
     EXPECT_TRUE(Get<NoInternetViewScript>().IsPopupShown());
+    // A child who cannot read yet hears it.
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(voice.Group(), AudioGroup::Voice);
+    EXPECT_EQ(voice.Clip().Name(), "no_internet");
     Tap("Reconnect");
     EXPECT_FALSE(Get<NoInternetViewScript>().IsPopupShown());
+    EXPECT_FALSE(voice.IsPlaying());
 }
 
 TEST_F(OverlayTest, AFadeInOutlastsAnEarlierFadeOutOfTheDarkLayer) {
@@ -168,6 +182,12 @@ TEST_F(AspectRatioTest, AWindowGivenABadShapeIsToldAtOnceWithoutAChangeOfFocus) 
     Global<Screen>().Resize(900, 720);
     Advance(0.5);
     EXPECT_TRUE(IsShown("Please change the shape of the window."));
+    // It also says so, for a child who cannot read yet, and is quiet once accepted.
+    const AudioSource& voice = *Scenes().Persistent().Root().Find("Dialog")->GetComponentInChildren<AudioSource>();
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(voice.Clip().Name(), "bad_aspect_ratio");
+    Tap("DialogAccept");
+    EXPECT_FALSE(voice.IsPlaying());
 }
 
 } // namespace
