@@ -27,6 +27,10 @@ constexpr std::size_t LongestScored = Samples(1.8);
 // earlier than was thought, or the stretch scored grows this much too long.
 constexpr std::size_t StartSlack = Samples(0.1);
 constexpr std::size_t LengthSlack = Samples(0.5);
+// Sound may come faster than it is spoken: from a file, or after a stall. Each feed then waits for the scoring to
+// catch up, this long for each second of its sound, counted from the feed's start: well inside what a feed may cost,
+// and the final result is left with less to score. Sound that comes as it is spoken finds the scoring idle.
+constexpr std::chrono::microseconds FeedWaitPerSecond(50'000);
 
 struct HeardWord {
     std::string_view Word;
@@ -115,19 +119,21 @@ Recognizer::Recognizer(std::shared_ptr<SpeechModel> model, std::string_view gram
 }
 
 bool Recognizer::Accept(std::span<const float> samples) {
+    const SerialWorker::Clock::time_point deadline =
+        SerialWorker::Clock::now() + FeedWaitPerSecond * static_cast<long>(samples.size()) / SpeechSampleRate;
     _detector.Append(samples);
     const std::optional<Utterance> utterance = _detector.Find();
     if (!utterance) {
         return false;
     }
-    KeepScoring(*utterance);
+    KeepScoring(*utterance, deadline);
     return _detector.Samples().size() - utterance->EndSample >= EndingSilence;
 }
 
 std::string Recognizer::TakeFinalResult() {
     std::vector<HeardWord> heard;
     if (const std::optional<Utterance> utterance = _detector.Find()) {
-        KeepScoring(*utterance);
+        KeepScoring(*utterance, SerialWorker::Clock::now());
         heard = Interpret(*utterance, _scored->Start, _model->TakeReadings(utterance->Pitch), _words, _model->Tuning());
     }
     _detector = {};
@@ -136,15 +142,20 @@ std::string Recognizer::TakeFinalResult() {
 }
 
 // Scores the speech while it is spoken, so that little is left to do when the result is asked for.
-void Recognizer::KeepScoring(const Utterance& utterance) {
+void Recognizer::KeepScoring(const Utterance& utterance, SerialWorker::Clock::time_point deadline) {
     const std::span<const float> samples = _detector.Samples();
     const std::size_t start = ScoredStart(utterance);
     const std::size_t end = std::min(samples.size(), utterance.EndSample + Margin);
     const bool isStale = !_scored || _scored->Ticket != _model->CurrentTicket() ||
                          start + StartSlack < _scored->Start || start > _scored->Start + LengthSlack;
     if (isStale) {
+        // The earlier work is dropped, so there is nothing to wait for.
         _scored = Scored{start, end, _model->BeginScoring(samples.subspan(start, end - start), _sounds)};
-    } else if (end > _scored->End) {
+        return;
+    }
+    // The wait comes before the new samples, so that sound that comes as it is spoken never waits for its own scoring.
+    _model->CatchUp(deadline);
+    if (end > _scored->End) {
         _model->ContinueScoring(samples.subspan(_scored->End, end - _scored->End));
         _scored->End = end;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Speech/SerialWorker.h"
 #include "Platform/Speech/UtteranceDetector.h"
 #include "Platform/Speech/WordSearch.h"
 
@@ -33,7 +34,7 @@ private:
         int Ticket = 0;
     };
 
-    void KeepScoring(const Utterance& utterance);
+    void KeepScoring(const Utterance& utterance, SerialWorker::Clock::time_point deadline);
 
     std::shared_ptr<SpeechModel> _model;
     std::vector<std::string> _words;

@@ -24,10 +24,6 @@ void Guarded(Lane& lane, Body body) {
     }
 }
 
-// Sound may come faster than it is spoken: from a file, or after a stall. Waiting this long for the scoring to catch
-// up keeps a feed well inside its share of the time, and leaves only the newest sound to score at the end.
-constexpr auto LongestFeedWait = std::chrono::milliseconds(3);
-
 } // namespace
 
 SpeechModel::SpeechModel(const std::filesystem::path& folder)
@@ -80,16 +76,20 @@ int SpeechModel::BeginScoring(std::span<const float> samples, const ExpectedSoun
 }
 
 void SpeechModel::ContinueScoring(std::span<const float> samples) {
-    const SerialWorker::Clock::time_point deadline = SerialWorker::Clock::now() + LongestFeedWait;
     const int ticket = _ticket;
     for (const std::unique_ptr<Lane>& lane : _lanes) {
-        lane->Worker.WaitUntilIdle(deadline);
         lane->Worker.Post(
             [this, lane = lane.get(), ticket, samples = std::vector<float>(samples.begin(), samples.end())] {
                 if (IsCurrent(ticket)) {
                     Guarded(*lane, [&] { Process(*lane, lane->Features.Continue(samples), ticket); });
                 }
             });
+    }
+}
+
+void SpeechModel::CatchUp(SerialWorker::Clock::time_point deadline) {
+    for (const std::unique_ptr<Lane>& lane : _lanes) {
+        lane->Worker.WaitUntilIdle(deadline);
     }
 }
 

@@ -33,9 +33,10 @@ public:
     /// Starts to score an utterance against the pronunciations of each expected word, in place of any earlier one,
     /// from its first samples. Gives a ticket, by which the caller can tell later whether the work is still its own.
     int BeginScoring(std::span<const float> samples, const ExpectedSounds& expected);
-    /// Scores the utterance's next samples. Waits a few milliseconds at most for the earlier ones, so that the work
-    /// keeps up with sound that comes faster than it is spoken, and the final readings are never far away.
+    /// Scores the utterance's next samples.
     void ContinueScoring(std::span<const float> samples);
+    /// Waits until the scoring has caught up with the samples given so far, or the deadline has come.
+    void CatchUp(SerialWorker::Clock::time_point deadline);
     int CurrentTicket() const { return _ticket; }
     /// Waits for the scoring, and gives the readings at the warp where an expected word does best, of the warps that
     /// suit a voice of this pitch.
