@@ -21,8 +21,9 @@ constexpr std::size_t Samples(double seconds) {
 constexpr std::size_t EndingSilence = Samples(0.5);
 // Kept on both sides of the speech.
 constexpr std::size_t Margin = Samples(0.12);
-// Only the last word of an utterance can be an expected one, so the start of a long one need not be scored.
-constexpr std::size_t LongestScored = Samples(1.8);
+// The whole utterance is scored, as long as the microphone keeps: a shorter stretch would have to start again as the
+// speech goes on, and sound that comes faster than it is spoken would leave that whole stretch for the final result.
+constexpr std::size_t LongestScored = Samples(10.0);
 // The scoring follows the speech as it comes, and starts again only when the speech turns out to begin this much
 // earlier than was thought, or the stretch scored grows this much too long.
 constexpr std::size_t StartSlack = Samples(0.1);
