@@ -5,6 +5,7 @@
 #include "Drive/Monkey.h"
 #include "Drive/Play/MazeBot.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time.h"
@@ -13,6 +14,7 @@
 #include "Engine/Ui/UiInspection.h"
 #include "Engine/Ui/UiRect.h"
 #include "Learning/Entities/UserServices.h"
+#include "MiniGameFramework/Overlays/UniversalDialogScript.h"
 #include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
 #include "MiniGameFramework/Speech/OnDevice/SpeechRecognitionOnDeviceBridgeScript.h"
 #include "MiniGameFramework/TalkButton/SpeechInputUIControllerScript.h"
@@ -199,7 +201,12 @@ TEST_F(MazePlaythrough, ARefusedMicrophoneLeavesTheMazeWithNoPauseButtonBehind) 
     App().OpenScene("maze_adaptivity");
     App().TapWhenReady("Launch");
     App().TapWhenReady("NeverAskAgain");
-    // The first waypoint explains that the game needs the microphone; its only way on leaves.
+    // The first waypoint explains that the game needs the microphone, aloud for a child who cannot read yet; its only
+    // way on leaves.
+    App().WaitUntil("the dialog", [&] { return App().CanTap("DialogAccept"); }, 60);
+    const auto& voice = *App().FindScript<UniversalDialogPopupScript>()->Object().GetComponentInChildren<AudioSource>();
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(voice.Clip().Name(), "permissions_required");
     App().TapWhenReady("DialogAccept");
     App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "maze_adaptivity"; }, 30);
     App().Wait(1);

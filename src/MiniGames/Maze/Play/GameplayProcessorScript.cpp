@@ -225,10 +225,12 @@ Task<> GameplayProcessorScript::CheckPermissions(Lifetime) {
                            .Text = "Localization/wrapper.permissions-required-dialog.text",
                            .Type = UniversalDialogActionsTypes::Alert,
                            .IsCloseButtonActive = false,
-                           .OnAccept = [this] {
-                               _c->Dialog.Close();
-                               EventBus::Emit(PermissionDenied);
-                           }});
+                           .OnAccept =
+                               [this] {
+                                   _c->Dialog.Close();
+                                   EventBus::Emit(PermissionDenied);
+                               },
+                           .Voice = "maze/permissions_required"});
 }
 
 Task<> GameplayProcessorScript::DisplaySingleWaypointOption(Lifetime waypoint, DirectionWords words) {
