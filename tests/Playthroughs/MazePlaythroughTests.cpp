@@ -6,6 +6,7 @@
 #include "Drive/Play/MazeBot.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time.h"
@@ -343,7 +344,20 @@ TEST_F(MazePlaythrough, ReplayingAOneWayQuestionShowsTheCardAndPutsItBackOnTheSi
     };
     App().WaitUntil("the card on its sign", hasPicture, 5);
 
+    // The word is said again as its sign goes, not once it has gone.
+    const Maze::MazeWordArrowScript& sign =
+        App().FindScript<Maze::MazeDirectionalArrowsControllerScript>()->GetDirectionArrow(
+            Processor().WaypointSignObjects().begin()->first);
+    std::optional<bool> signUpAsTheVoiceStarts;
+    Owner listener;
+    Global<AudioSystem>().OnAdded().Add(&listener, [&](const Playback& sound) {
+        if (sound.Group == AudioGroup::Voice && !signUpAsTheVoiceStarts) {
+            signUpAsTheVoiceStarts = sign.Object().IsActive();
+        }
+    });
     App().Tap("Portrait");
+    App().WaitUntil("the word said again", [&] { return signUpAsTheVoiceStarts.has_value(); }, 5);
+    EXPECT_TRUE(*signUpAsTheVoiceStarts) << "the word was said again only once its sign had gone";
     App().WaitUntil("the card out again", [&] { return !hasPicture(); }, 5);
     // A word's picture of the usual 512 pixels stands about three and a third units tall in the world, which a card
     // draws at 120 to the unit.

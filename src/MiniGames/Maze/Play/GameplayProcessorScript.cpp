@@ -251,13 +251,13 @@ Task<> GameplayProcessorScript::DisplaySingleWaypointOption(Lifetime waypoint, D
 
 Task<> GameplayProcessorScript::ReplaySingleOption(Lifetime waypoint, DirectionWords words, std::string identifier) {
     const TryAgainPrompt prompt = _c->VoiceOvers.GetTryAgainPromptCommand(identifier);
+    // The word is said again at once, while its sign goes, and its card shows as in the first asking.
+    const Task<> replay = ReplayPrompt(waypoint, prompt.Command);
+    const auto [direction, word] = *words.begin();
+    _c->Cards.ShowCard(direction, word);
     TryCancelIdleCommands();
     _c->Prompt.SetPromptClickable(false);
     co_await _c->Arrows.HideDirections();
-    const Task<> replay = ReplayPrompt(waypoint, prompt.Command);
-    // The card shows again while the word is said, and flies back into its sign.
-    const auto [direction, word] = *words.begin();
-    _c->Cards.ShowCard(direction, word);
     co_await replay;
     co_await ClearAndShowDirections(waypoint, words);
     SetPromptUIEnable();
