@@ -11,6 +11,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Engine/Ui/UiRect.h"
@@ -71,6 +72,26 @@ protected:
             App().WaitUntil(
                 "the judgement", [&] { return Lines("analytics", "maze_voice_input_error").size() == attempt; }, 30);
         }
+    }
+
+    /// The words to tap, and beside them the talk button again: a pause starts the quiet timers again, and the
+    /// waypoint's replay then gives the button back.
+    void OpenThePopupBesideTheTalkButton() {
+        SayAWordNotOnOfferTwice();
+        App().WaitUntil("the words to tap", [&] { return CanTapAPopupWord(); }, 30);
+        App().Tap("PauseLeft");
+        App().TapWhenReady("PauseResume");
+        App().WaitUntil("the talk button beside the popup", [&] { return App().CanTap("TalkButton"); }, 30);
+        ASSERT_TRUE(CanTapAPopupWord());
+    }
+
+    /// The talk button's strip of level bars, which is up from a press until the answer is judged.
+    const CanvasGroup& LevelStrip() {
+        return *App()
+                    .FindScript<SpeechInputUIControllerScript>()
+                    ->Object()
+                    .Find("Indicator")
+                    ->GetComponent<CanvasGroup>();
     }
 
     /// Until the first tutorial's hand is on its way to press the talk button for the child.
@@ -526,15 +547,33 @@ TEST_F(MazePlaythrough, ARecordingAfterAnInterruptedOneRunsItsFullLength) {
 
 TEST_F(MazePlaythrough, AnAnswerTakenWhileThePopupIsOpenClosesIt) {
     OpenMap(3);
-    SayAWordNotOnOfferTwice();
-    App().WaitUntil("the words to tap", [&] { return CanTapAPopupWord(); }, 30);
-    // A pause starts the quiet timers again; the waypoint's replay then gives the talk button back beside the popup.
-    App().Tap("PauseLeft");
-    App().TapWhenReady("PauseResume");
-    App().WaitUntil("the talk button beside the popup", [&] { return App().CanTap("TalkButton"); }, 30);
-    ASSERT_TRUE(CanTapAPopupWord());
+    OpenThePopupBesideTheTalkButton();
     ASSERT_TRUE(Bot.AnswerBySpeaking(App()));
     EXPECT_FALSE(CanTapAPopupWord()) << "the popup stayed open with the old words";
+}
+
+TEST_F(MazePlaythrough, APopupWordTappedWhileRecordingEndsTheRecordingUnheard) {
+    OpenMap(3);
+    OpenThePopupBesideTheTalkButton();
+    const auto& bridge = *App().FindScript<SpeechRecognitionOnDeviceBridgeScript>();
+    const size_t judged = Lines("analytics", "maze_voice_input_error").size();
+    App().Tap("TalkButton");
+    App().Wait(1);
+    ASSERT_TRUE(bridge.IsRecording());
+    ASSERT_EQ(LevelStrip().Alpha, 1);
+    App().Tap("Failsafe_" + Processor().WaypointSignObjects().begin()->second->ContentIdentifier);
+    App().Step();
+    EXPECT_FALSE(bridge.IsRecording()) << "the recording went on into the walk";
+    App().Wait(0.5);
+    EXPECT_EQ(LevelStrip().Alpha, 0) << "the level strip stayed up over the walk";
+
+    App().WaitUntil(
+        "the next waypoint", [&] { return Processor().IsAwaitingAnswer() && App().CanTap("TalkButton"); }, 60);
+    EXPECT_EQ(Lines("analytics", "maze_voice_input_error").size(), judged) << "the tapped-over recording was judged";
+    EXPECT_TRUE(Lines("analytics", "maze_voice_input_processed").empty()) << "the tapped-over recording was judged";
+    App().Tap("TalkButton");
+    App().Wait(0.5);
+    EXPECT_TRUE(bridge.IsRecording()) << "the next waypoint's press started no recording";
 }
 
 TEST_F(MazePlaythrough, ATapDuringTheClarificationEndsIt) {
@@ -547,6 +586,7 @@ TEST_F(MazePlaythrough, ATapDuringTheClarificationEndsIt) {
     App().Wait(5);
     EXPECT_EQ(Lines("analytics", "maze_failsafe_shown").size(), named) << "the clarification went on over the walk";
     EXPECT_FALSE(CanTapAPopupWord());
+    EXPECT_EQ(LevelStrip().Alpha, 0) << "the level strip stayed up over the walk";
 }
 
 TEST_F(MazePlaythrough, AQALevelThatNoneHasLeavesTheRunAsItWas) {
