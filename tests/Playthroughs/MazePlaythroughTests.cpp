@@ -5,14 +5,18 @@
 #include "Drive/Monkey.h"
 #include "Drive/Play/MazeBot.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Key.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Engine/Ui/UiRect.h"
 #include "Learning/Entities/UserServices.h"
+#include "MiniGameFramework/Overlays/UniversalDialogScript.h"
 #include "MiniGameFramework/Scripts/BasicItemScriptableObject.h"
 #include "MiniGameFramework/Speech/OnDevice/SpeechRecognitionOnDeviceBridgeScript.h"
 #include "MiniGameFramework/TalkButton/SpeechInputUIControllerScript.h"
@@ -68,6 +72,26 @@ protected:
             App().WaitUntil(
                 "the judgement", [&] { return Lines("analytics", "maze_voice_input_error").size() == attempt; }, 30);
         }
+    }
+
+    /// The words to tap, and beside them the talk button again: a pause starts the quiet timers again, and the
+    /// waypoint's replay then gives the button back.
+    void OpenThePopupBesideTheTalkButton() {
+        SayAWordNotOnOfferTwice();
+        App().WaitUntil("the words to tap", [&] { return CanTapAPopupWord(); }, 30);
+        App().Tap("PauseLeft");
+        App().TapWhenReady("PauseResume");
+        App().WaitUntil("the talk button beside the popup", [&] { return App().CanTap("TalkButton"); }, 30);
+        ASSERT_TRUE(CanTapAPopupWord());
+    }
+
+    /// The talk button's strip of level bars, which is up from a press until the answer is judged.
+    const CanvasGroup& LevelStrip() {
+        return *App()
+                    .FindScript<SpeechInputUIControllerScript>()
+                    ->Object()
+                    .Find("Indicator")
+                    ->GetComponent<CanvasGroup>();
     }
 
     /// Until the first tutorial's hand is on its way to press the talk button for the child.
@@ -199,7 +223,12 @@ TEST_F(MazePlaythrough, ARefusedMicrophoneLeavesTheMazeWithNoPauseButtonBehind) 
     App().OpenScene("maze_adaptivity");
     App().TapWhenReady("Launch");
     App().TapWhenReady("NeverAskAgain");
-    // The first waypoint explains that the game needs the microphone; its only way on leaves.
+    // The first waypoint explains that the game needs the microphone, aloud for a child who cannot read yet; its only
+    // way on leaves.
+    App().WaitUntil("the dialog", [&] { return App().CanTap("DialogAccept"); }, 60);
+    const auto& voice = *App().FindScript<UniversalDialogPopupScript>()->Object().GetComponentInChildren<AudioSource>();
+    EXPECT_TRUE(voice.IsPlaying());
+    EXPECT_EQ(voice.Clip().Name(), "permissions_required");
     App().TapWhenReady("DialogAccept");
     App().WaitUntil("the launch scene", [&] { return App().ActiveSceneName() == "maze_adaptivity"; }, 30);
     App().Wait(1);
@@ -336,7 +365,20 @@ TEST_F(MazePlaythrough, ReplayingAOneWayQuestionShowsTheCardAndPutsItBackOnTheSi
     };
     App().WaitUntil("the card on its sign", hasPicture, 5);
 
+    // The word is said again as its sign goes, not once it has gone.
+    const Maze::MazeWordArrowScript& sign =
+        App().FindScript<Maze::MazeDirectionalArrowsControllerScript>()->GetDirectionArrow(
+            Processor().WaypointSignObjects().begin()->first);
+    std::optional<bool> signUpAsTheVoiceStarts;
+    Owner listener;
+    Global<AudioSystem>().OnAdded().Add(&listener, [&](const Playback& sound) {
+        if (sound.Group == AudioGroup::Voice && !signUpAsTheVoiceStarts) {
+            signUpAsTheVoiceStarts = sign.Object().IsActive();
+        }
+    });
     App().Tap("Portrait");
+    App().WaitUntil("the word said again", [&] { return signUpAsTheVoiceStarts.has_value(); }, 5);
+    EXPECT_TRUE(*signUpAsTheVoiceStarts) << "the word was said again only once its sign had gone";
     App().WaitUntil("the card out again", [&] { return !hasPicture(); }, 5);
     // A word's picture of the usual 512 pixels stands about three and a third units tall in the world, which a card
     // draws at 120 to the unit.
@@ -505,15 +547,33 @@ TEST_F(MazePlaythrough, ARecordingAfterAnInterruptedOneRunsItsFullLength) {
 
 TEST_F(MazePlaythrough, AnAnswerTakenWhileThePopupIsOpenClosesIt) {
     OpenMap(3);
-    SayAWordNotOnOfferTwice();
-    App().WaitUntil("the words to tap", [&] { return CanTapAPopupWord(); }, 30);
-    // A pause starts the quiet timers again; the waypoint's replay then gives the talk button back beside the popup.
-    App().Tap("PauseLeft");
-    App().TapWhenReady("PauseResume");
-    App().WaitUntil("the talk button beside the popup", [&] { return App().CanTap("TalkButton"); }, 30);
-    ASSERT_TRUE(CanTapAPopupWord());
+    OpenThePopupBesideTheTalkButton();
     ASSERT_TRUE(Bot.AnswerBySpeaking(App()));
     EXPECT_FALSE(CanTapAPopupWord()) << "the popup stayed open with the old words";
+}
+
+TEST_F(MazePlaythrough, APopupWordTappedWhileRecordingEndsTheRecordingUnheard) {
+    OpenMap(3);
+    OpenThePopupBesideTheTalkButton();
+    const auto& bridge = *App().FindScript<SpeechRecognitionOnDeviceBridgeScript>();
+    const size_t judged = Lines("analytics", "maze_voice_input_error").size();
+    App().Tap("TalkButton");
+    App().Wait(1);
+    ASSERT_TRUE(bridge.IsRecording());
+    ASSERT_EQ(LevelStrip().Alpha, 1);
+    App().Tap("Failsafe_" + Processor().WaypointSignObjects().begin()->second->ContentIdentifier);
+    App().Step();
+    EXPECT_FALSE(bridge.IsRecording()) << "the recording went on into the walk";
+    App().Wait(0.5);
+    EXPECT_EQ(LevelStrip().Alpha, 0) << "the level strip stayed up over the walk";
+
+    App().WaitUntil(
+        "the next waypoint", [&] { return Processor().IsAwaitingAnswer() && App().CanTap("TalkButton"); }, 60);
+    EXPECT_EQ(Lines("analytics", "maze_voice_input_error").size(), judged) << "the tapped-over recording was judged";
+    EXPECT_TRUE(Lines("analytics", "maze_voice_input_processed").empty()) << "the tapped-over recording was judged";
+    App().Tap("TalkButton");
+    App().Wait(0.5);
+    EXPECT_TRUE(bridge.IsRecording()) << "the next waypoint's press started no recording";
 }
 
 TEST_F(MazePlaythrough, ATapDuringTheClarificationEndsIt) {
@@ -526,6 +586,7 @@ TEST_F(MazePlaythrough, ATapDuringTheClarificationEndsIt) {
     App().Wait(5);
     EXPECT_EQ(Lines("analytics", "maze_failsafe_shown").size(), named) << "the clarification went on over the walk";
     EXPECT_FALSE(CanTapAPopupWord());
+    EXPECT_EQ(LevelStrip().Alpha, 0) << "the level strip stayed up over the walk";
 }
 
 TEST_F(MazePlaythrough, AQALevelThatNoneHasLeavesTheRunAsItWas) {

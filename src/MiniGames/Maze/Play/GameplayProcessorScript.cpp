@@ -225,10 +225,12 @@ Task<> GameplayProcessorScript::CheckPermissions(Lifetime) {
                            .Text = "Localization/wrapper.permissions-required-dialog.text",
                            .Type = UniversalDialogActionsTypes::Alert,
                            .IsCloseButtonActive = false,
-                           .OnAccept = [this] {
-                               _c->Dialog.Close();
-                               EventBus::Emit(PermissionDenied);
-                           }});
+                           .OnAccept =
+                               [this] {
+                                   _c->Dialog.Close();
+                                   EventBus::Emit(PermissionDenied);
+                               },
+                           .Voice = "maze/permissions_required"});
 }
 
 Task<> GameplayProcessorScript::DisplaySingleWaypointOption(Lifetime waypoint, DirectionWords words) {
@@ -249,13 +251,13 @@ Task<> GameplayProcessorScript::DisplaySingleWaypointOption(Lifetime waypoint, D
 
 Task<> GameplayProcessorScript::ReplaySingleOption(Lifetime waypoint, DirectionWords words, std::string identifier) {
     const TryAgainPrompt prompt = _c->VoiceOvers.GetTryAgainPromptCommand(identifier);
+    // The word is said again at once, while its sign goes, and its card shows as in the first asking.
+    const Task<> replay = ReplayPrompt(waypoint, prompt.Command);
+    const auto [direction, word] = *words.begin();
+    _c->Cards.ShowCard(direction, word);
     TryCancelIdleCommands();
     _c->Prompt.SetPromptClickable(false);
     co_await _c->Arrows.HideDirections();
-    const Task<> replay = ReplayPrompt(waypoint, prompt.Command);
-    // The card shows again while the word is said, and flies back into its sign.
-    const auto [direction, word] = *words.begin();
-    _c->Cards.ShowCard(direction, word);
     co_await replay;
     co_await ClearAndShowDirections(waypoint, words);
     SetPromptUIEnable();

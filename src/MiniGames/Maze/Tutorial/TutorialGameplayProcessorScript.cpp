@@ -20,6 +20,7 @@ Task<> TutorialV2GameplayProcessorScript::StartGame(Lifetime run) {
     co_await PlayStartGamePrompt(run);
     co_await DisplayWaypoint(run);
     SetInputEnabled(true);
+    // The state is never reset and only the first press hides the hand, so a hand shown at a later start would stay.
     if (_tutorialState == TutorialState::SpeechHighlight) {
         _c->Tutorial.ThumbOver(_c->Controls.GetWalkieTalkieButtonTopPosition());
     }
