@@ -44,6 +44,8 @@ void InstallAnalytics(Container& container) {
     BindSink<CustomerIOAnalytics>(container, AnalyticsType::CustomerIO);
     BindSink<TarvexAnalytics>(container, AnalyticsType::Tarvex);
     BindSink<RateAppController>(container, AnalyticsType::ReviewTracker);
+    // Eager, so the facade is there for the app's first events. That is all a start-up component for it would do, so
+    // there is no AnalyticsDataScript.
     container.Bind<Analytics>().As<IAppAnalytics>().Eager();
     container.Bind<ApplicationStatesTracker>();
 }

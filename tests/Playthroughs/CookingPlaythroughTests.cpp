@@ -26,6 +26,7 @@
 #include "Playthroughs/Playthrough.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Brindle {
 namespace {
@@ -97,49 +98,77 @@ TEST_F(CookingPlaythrough, TheFirstRunTeachesTheLaterOneOpensWithTheMenuAndBothA
     EXPECT_EQ(StoredCoins(), paid);
 }
 
-/// The cooking record's store, whose saves never finish, as on a network that stalls.
-class StalledCookingSaves final : public ICookingUserAppDataService {
+/// The cooking record's store, whose saves never land: they stall, as on a network that hangs, or fail outright.
+class UnsavedCookingRecord final : public ICookingUserAppDataService {
 public:
-    explicit StalledCookingSaves(IUserAppDataProvider& provider) : _record(provider) {}
+    enum class Save { Stalls, Fails };
+
+    UnsavedCookingRecord(IUserAppDataProvider& provider, Save save) : _record(provider), _save(save) {}
 
     bool Initialized() const override { return _record.Initialized(); }
     Task<> PushChanges() override {
-        _pushes.push_back({});
-        return _pushes.back().GetTask();
+        ++_pushes;
+        if (_save == Save::Fails) {
+            return FailedTask(std::make_exception_ptr(std::runtime_error("the disk is full")));
+        }
+        _stalled.push_back({});
+        return _stalled.back().GetTask();
     }
     bool TutorialFinished() const override { return _record.TutorialFinished(); }
     void SetTutorialFinished(bool value) override { _record.SetTutorialFinished(value); }
     int NumberOfRun() const override { return _record.NumberOfRun(); }
     void SetNumberOfRun(int value) override { _record.SetNumberOfRun(value); }
 
-    size_t Pushes() const { return _pushes.size(); }
+    int Pushes() const { return _pushes; }
 
 private:
     CookingUserAppDataServiceImpl _record;
-    std::vector<TaskSource<>> _pushes;
+    Save _save;
+    int _pushes = 0;
+    std::vector<TaskSource<>> _stalled;
 };
 
-TEST_F(CookingPlaythrough, ARunIsReportedAndStoredWhileItsOwnSaveStalls) {
-    std::shared_ptr<StalledCookingSaves> saves;
-    Start({.Overrides = [&saves](Container& container) {
-        container.Unbind<ICookingUserAppDataService>();
-        container.BindFactory<ICookingUserAppDataService>([&saves](Container& app) {
-            saves = std::make_shared<StalledCookingSaves>(app.Resolve<IUserAppDataProvider>());
-            return saves;
-        });
-    }});
-    Run("onboard");
-    App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
-    Run("play cooking");
-    ASSERT_TRUE(saves);
-    EXPECT_GE(saves->Pushes(), 1u) << "the end of the run asked for a save";
-    EXPECT_EQ(Lines("bus", "game_session_finished").size(), 1u);
-    EXPECT_EQ(Count("cooking_run_finished"), 1u);
-    EXPECT_TRUE(IsMapUsable());
+class CookingPlaythroughWithoutSaves : public CookingPlaythrough {
+protected:
+    /// One run after the tutorial, whose own save never lands; the run must still be reported and stored.
+    void PlayARunWhoseSave(UnsavedCookingRecord::Save save) {
+        std::shared_ptr<UnsavedCookingRecord> record;
+        Start({.Overrides = [&record, save](Container& container) {
+            container.Unbind<ICookingUserAppDataService>();
+            container.BindFactory<ICookingUserAppDataService>([&record, save](Container& app) {
+                record = std::make_shared<UnsavedCookingRecord>(app.Resolve<IUserAppDataProvider>(), save);
+                return record;
+            });
+        }});
+        Run("onboard");
+        App().Services().Resolve<ICookingUserAppDataService>().SetTutorialFinished(true);
+        Run("play cooking");
+        ASSERT_TRUE(record);
+        EXPECT_GE(record->Pushes(), 1) << "the end of the run asked for a save";
+        EXPECT_EQ(Lines("bus", "game_session_finished").size(), 1u);
+        EXPECT_EQ(Count("cooking_run_finished"), 1u);
+        EXPECT_TRUE(IsMapUsable());
 
-    App().Wait(2);
-    EXPECT_EQ(Stored("RunHistory").size(), 1u);
-    EXPECT_FALSE(Stored("LanguageNodeStates").empty());
+        App().Wait(2);
+        EXPECT_EQ(Stored("RunHistory").size(), 1u);
+        EXPECT_FALSE(Stored("LanguageNodeStates").empty());
+    }
+
+    size_t LoggedSaveFailures() const {
+        return std::ranges::count_if(Lines("log", "error"), [](const Json& line) {
+            return line.value("text", "").find("Could not save the cooking game's runs") != std::string::npos;
+        });
+    }
+};
+
+TEST_F(CookingPlaythroughWithoutSaves, ARunIsReportedAndStoredWhileItsOwnSaveStalls) {
+    PlayARunWhoseSave(UnsavedCookingRecord::Save::Stalls);
+    EXPECT_EQ(LoggedSaveFailures(), 0u);
+}
+
+TEST_F(CookingPlaythroughWithoutSaves, ARunIsReportedAndStoredWhenItsOwnSaveFailsAndTheFailureIsLogged) {
+    PlayARunWhoseSave(UnsavedCookingRecord::Save::Fails);
+    EXPECT_EQ(LoggedSaveFailures(), 1u);
 }
 
 TEST_F(CookingPlaythrough, WithTwoPlacesTheSecondCustomersOrderComesBackWhenItsHintCloses) {

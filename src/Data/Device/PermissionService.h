@@ -6,6 +6,8 @@
 namespace Brindle {
 
 /// Asks the system for one permission, a frame after it is enabled. It starts out disabled.
+// The service below is handed both requesters, so there are no components that only hold one of them
+// (RequestMicrophoneAccessAnalyticsScript, ARRequestCameraAccessHandlerScript): they would do nothing.
 class RequestAccessScript final : public Component {
 public:
     explicit RequestAccessScript(PermissionType type) : _type(type) {}

@@ -54,6 +54,7 @@ void MiniGameItemPermissionStatesScript::UpdateStates() {
     if (!_permissions || !_abTestingController) {
         return;
     }
+    // The platform's permissions are read directly: a static NativePermissions wrapper would only pass them on.
     if (_miniGameId == _miniGameIdCatalogue->ARPhoto) {
         _badges.CameraPermissionScenenode.SetActive(!_permissions->IsGranted(PermissionType::Camera));
     } else if (_miniGameId == _miniGameIdCatalogue->Maze) {

@@ -10,8 +10,9 @@ class Analytics;
 
 /// Logs an event for each click on its object.
 ///
-/// For a button whose tap only needs logging. No screen of ours has one: each logs its taps from its own script,
-/// beside what the tap does and with the parameters that the event needs, so no scene carries this or the kind below.
+/// No scene carries this or the kind below; they run only in their tests. Even our switched-off controls, the map's
+/// inactive games and the menus' locked and coming-soon items, log their taps from their own scripts, since those
+/// events carry parameters, which a bare event name cannot; every other screen logs beside what its tap does.
 class AnalyticsButton : public PointerHandler {
 public:
     explicit AnalyticsButton(std::string eventName) : _eventName(std::move(eventName)) {}

@@ -1,5 +1,7 @@
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "MiniGames/Runner/World/Track.h"
+#include "MiniGames/Runner/World/TrackItems.h"
 #include "Support/EngineTest.h"
 
 #include <cmath>
@@ -74,6 +76,26 @@ TEST_F(RunnerTrackTest, TheCameraSettlesBehindTheShipAtAnyFrameLength) {
         }
         EXPECT_NEAR(camera->Position().x, 0, 1e-4f);
     }
+}
+
+TEST_F(RunnerTrackTest, AFlatItemThatTheShipHitsIsGoneBeforeItReportsItsWord) {
+    RaceThroughItemScript* item = nullptr;
+    RaceThroughItemColliderScript* collider = nullptr;
+    LoadScene([&](Scene& scene) {
+        SceneObject& object = scene.CreateObject("Item");
+        item = &object.AddComponent<RaceThroughItemScript>(object.AddComponent<SpriteRenderer>());
+        collider = &object.CreateChild("Picture").CreateChild("Collider").AddComponent<RaceThroughItemColliderScript>();
+    });
+    const Handle<SceneObject> object = item->Object();
+    item->SetIdentifier("apple");
+    std::vector<std::string> reported;
+    EventBus::Listen(RunnerTrackEvents::PlayerItemCollision, this, [&](const BusMessage& message) {
+        EXPECT_FALSE(object) << "the item is destroyed before the word is reported";
+        reported.push_back(*message.Get<std::string>());
+    });
+    collider->OnPlayerCollision.Invoke();
+    EXPECT_EQ(reported, std::vector<std::string>{"apple"});
+    EXPECT_TRUE(HasLogged(LogLevel::Info, "[RaceThroughItemScript] OnPlayerCollision"));
 }
 
 } // namespace

@@ -418,6 +418,7 @@ void RunnerGameSession::OnPlayerItemCollision(const std::string& contentIdentifi
 }
 
 void RunnerGameSession::OnCorrectCollision(const std::string& contentIdentifier) {
+    // No check that the word is the target's: only OnPlayerItemCollision calls this, after it has compared them.
     const SessionItemPtr target = _currentTargetItem;
     _voiceoverRepeatTarget.clear();
     ++_correctCollections;

@@ -2,9 +2,11 @@
 
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Core/EventBus.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Rendering/ParticleSystem.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "MiniGames/Runner/Audio/RunnerSFXScript.h"
 #include "MiniGames/Runner/Scene/RunnerConfiguration.h"
 
@@ -103,6 +105,28 @@ void RaceThroughItem3dScript::OnCollision() {
 
 void RaceThroughItem3dScript::OnTapped() {
     EventBus::Emit(TappedTarget);
+}
+
+void RaceThroughItemScript::Awake() {
+    _collider = Object().GetComponentInChildren<RaceThroughItemColliderScript>();
+    if (_collider) {
+        _collider->OnPlayerCollision.Add(*this, [this] { OnPlayerCollision(); });
+    }
+}
+
+void RaceThroughItemScript::SetSprite(Sprite sprite) {
+    _spriteRenderer.SetSprite(std::move(sprite));
+}
+
+const Sprite& RaceThroughItemScript::GetSprite() const {
+    return _spriteRenderer.GetSprite();
+}
+
+void RaceThroughItemScript::OnPlayerCollision() {
+    Log::Info("[RaceThroughItemScript] OnPlayerCollision");
+    const std::string identifier = _identifier;
+    Object().Destroy();
+    EventBus::Emit(RunnerTrackEvents::PlayerItemCollision, identifier);
 }
 
 void SignParticlesScript::Set(bool stop, bool left, bool right) {

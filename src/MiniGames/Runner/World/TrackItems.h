@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/Sprite.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
@@ -80,6 +81,28 @@ private:
     Handle<SceneObject> _itemContentObject;
     std::string _identifier;
     float _swayTime = 0;
+};
+
+/// A word as a flat picture, with its collider among its children; caught, it goes and reports the word.
+///
+/// No scene carries it: the lanes show their words as turning models, which the session re-uses every round, where
+/// this one is gone after one catch.
+class RaceThroughItemScript final : public Component {
+public:
+    explicit RaceThroughItemScript(SpriteRenderer& spriteRenderer) : _spriteRenderer(spriteRenderer) {}
+
+    void SetIdentifier(std::string identifier) { _identifier = std::move(identifier); }
+    const std::string& GetIdentifier() const { return _identifier; }
+    void SetSprite(Sprite sprite);
+    const Sprite& GetSprite() const;
+
+private:
+    void Awake() override;
+    void OnPlayerCollision();
+
+    SpriteRenderer& _spriteRenderer;
+    RaceThroughItemColliderScript* _collider = nullptr;
+    std::string _identifier;
 };
 
 /// The stop sign and the two arrows over an obstacle.
