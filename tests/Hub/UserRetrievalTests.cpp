@@ -1,3 +1,5 @@
+#include "Data/Configuration/ABConfigs.h"
+#include "Data/Configuration/ABTestingController.h"
 #include "Data/Users/UserAppDataServices.h"
 #include "Hub/Controller/UserRetrieval.h"
 #include "Hub/FirstRun/AvatarChoice.h"
@@ -97,6 +99,23 @@ TEST_F(UserRetrievalTest, ANewUserWhoseSetUpFailsAfterItsDeviceIsSavedIsStillSet
     EXPECT_EQ(version.Asked, 2);
     EXPECT_EQ(HeldUser()->UserDevicesData->size(), 1u);
     EXPECT_THAT(Logged("signin_successful"), ElementsAre(SignInParameters(true)));
+}
+
+TEST_F(UserRetrievalTest, AFailedLinkLeavesTheAccountAnonymous) {
+    // Another account holds the address, so that linking to it fails.
+    Saved().SetEmail("e@example.com");
+    Saved().SetPassword("open sesame");
+    ASSERT_TRUE(Await(Auth().Authorize(AuthenticationOptions::Email)));
+    Auth().SignOut();
+    Step(3);
+    const std::string userId = SignInAnonymously();
+    Saved().SetEmail("e@example.com");
+    Await(Auth().LinkAccount(AuthenticationOptions::Email));
+    ASSERT_EQ(Auth().Status(), AuthenticationStatus::AuthFailed);
+
+    EXPECT_TRUE(Await(Retrieve(userId)));
+    EXPECT_THAT(Logged("signin_successful"), ElementsAre(SignInParameters(true)));
+    EXPECT_FALSE(Get<ABTestingController>().GetConfig<ABLogInScriptableObject>().Data.WasAccountLinked);
 }
 
 TEST_F(UserRetrievalTest, AnAvatarChosenBeforeTheUserReachesIt) {
