@@ -1,14 +1,18 @@
 #include "Data/Configuration/ABTestingController.h"
 #include "Engine/Core/Text.h"
+#include "Engine/Text/RichText.h"
+#include "Engine/Ui/Label.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Learning/Entities/UserServices.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Platform/Backend/Embedded/EmbeddedServices.h"
+#include "Platform/Device/AppBuild.h"
 #include "Platform/Device/DeviceInformation.h"
 #include "Platform/Device/Marketing.h"
 #include "Platform/Device/NetworkSwitch.h"
 #include "Platform/Device/RecordedSystem.h"
 #include "Platform/Security/Crypto.h"
+#include "Platform/Storage/Preferences.h"
 #include "Services/Accounts/FirebaseAuthController.h"
 #include "Services/Device/Connectivity.h"
 #include "Services/Device/ExpirationCheckerScript.h"
@@ -108,16 +112,21 @@ TEST_F(RatePromptTest, WaitsOutTheHours) {
 
 class ExpiryTest : public ServicesTest {
 protected:
-    static bool IsCovered() {
-        return std::ranges::any_of(ListVisibleTexts(), [](const VisibleText& text) {
-            return text.Text == "Please download the new version. This build (1.0.0 (1)) has expired.";
-        });
+    static bool IsCovered(std::string_view build = "1.0.0(1)") {
+        const std::string message = fmt::format("Please download the new version. This build({}) has expired.", build);
+        return std::ranges::any_of(ListVisibleTexts(), [&](const VisibleText& text) { return text.Text == message; });
     }
     void CheckAfterTheWindow(int status) {
         Server.AnswerWith(status);
         Step(1, 601);
         AwaitInRealTime(Get<ExpirationCheckerScript>().CheckExpiration());
         Step();
+    }
+    void StartBuild(int buildNumber) {
+        ReplacePlatform = [buildNumber](Container& platform) {
+            platform.Resolve<AppBuild>().BuildNumber = buildNumber;
+        };
+        StartApp();
     }
 
     LoopbackServer Server;
@@ -127,7 +136,7 @@ TEST_F(ExpiryTest, TheCoverFollowsTheLastClearAnswer) {
     Server.AnswerWith(418);
     AppSettings.BuildVersionAddress = Server.Address() + "/builds";
     StartApp();
-    ASSERT_TRUE(StepInRealTimeUntil(IsCovered));
+    ASSERT_TRUE(StepInRealTimeUntil([] { return IsCovered(); }));
     AwaitInRealTime(Get<ExpirationCheckerScript>().CheckExpiration());
     ASSERT_EQ(Server.RequestCount(), 1u);
     EXPECT_EQ(Server.Requests()[0].Method + Server.Requests()[0].Target, "GET/builds/a/1.0.0/1");
@@ -135,13 +144,53 @@ TEST_F(ExpiryTest, TheCoverFollowsTheLastClearAnswer) {
 
     Server.AnswerWith(204);
     StartApp();
-    EXPECT_TRUE(StepInRealTimeUntil(IsCovered));
+    EXPECT_TRUE(StepInRealTimeUntil([] { return IsCovered(); }));
     Get<NetworkSwitch>().GoOffline();
     CheckAfterTheWindow(200);
     EXPECT_TRUE(IsCovered());
     Get<NetworkSwitch>().GoOnline();
     CheckAfterTheWindow(200);
     EXPECT_FALSE(IsCovered());
+}
+
+TEST_F(ExpiryTest, TheLinkIsTheBrightUnderlinedWords) {
+    StartApp();
+    Get<ExpirationCheckerScript>().ShowMessage();
+    Step();
+    Label* text = Scenes().Persistent().Root().Find("ExpiredText")->GetComponent<Label>();
+    const RichText shown = RichText::Parse(text->Text(), text->Style());
+    std::string linked;
+    for (const RichCharacter& character : shown.Characters) {
+        if (character.Link != RichCharacter::None) {
+            linked += static_cast<char>(character.Code);
+            EXPECT_TRUE(character.IsUnderlined);
+            EXPECT_EQ(character.Tint, Color::FromRgb(0x00B1FF));
+        }
+    }
+    EXPECT_EQ(linked, "download the new version");
+    EXPECT_EQ(shown.Links, std::vector<std::string>{"site"});
+    EXPECT_TRUE(IsCovered());
+}
+
+TEST_F(ExpiryTest, AnAnswerIsAboutTheBuildThatAskedOnly) {
+    Server.AnswerWith(418);
+    AppSettings.BuildVersionAddress = Server.Address() + "/builds";
+    StartApp();
+    ASSERT_TRUE(StepInRealTimeUntil([] { return IsCovered(); }));
+
+    // A newer build starts uncovered while it has no clear answer of its own, and its own answer counts.
+    StartBuild(2);
+    CheckAfterTheWindow(204);
+    EXPECT_FALSE(IsCovered("1.0.0(2)"));
+    CheckAfterTheWindow(418);
+    EXPECT_TRUE(IsCovered("1.0.0(2)"));
+
+    // An answer stored without its build, as earlier builds stored it, is about none.
+    Get<Preferences>().SetInt(ExpirationCheckerScript::ExpirationCheckPrefstore, 1);
+    StartBuild(1);
+    CheckAfterTheWindow(204);
+    EXPECT_FALSE(IsCovered());
+    EXPECT_FALSE(IsCovered("1.0.0(2)"));
 }
 
 /// Takes notes of what the set-up scripts ask of the recording service.
