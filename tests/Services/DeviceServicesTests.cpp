@@ -112,10 +112,16 @@ TEST_F(RatePromptTest, WaitsOutTheHours) {
 
 class ExpiryTest : public ServicesTest {
 protected:
-    static bool IsCovered(std::string_view build = "1.0.0(1)") {
-        const std::string message = fmt::format("Please download the new version. This build({}) has expired.", build);
-        return std::ranges::any_of(ListVisibleTexts(), [&](const VisibleText& text) { return text.Text == message; });
+    /// Empty while nothing covers the screen.
+    static std::string CoverText() {
+        for (const VisibleText& text : ListVisibleTexts()) {
+            if (text.Text.ends_with("has expired.")) {
+                return text.Text;
+            }
+        }
+        return {};
     }
+    static bool IsCovered() { return !CoverText().empty(); }
     void CheckAfterTheWindow(int status) {
         Server.AnswerWith(status);
         Step(1, 601);
@@ -136,7 +142,8 @@ TEST_F(ExpiryTest, TheCoverFollowsTheLastClearAnswer) {
     Server.AnswerWith(418);
     AppSettings.BuildVersionAddress = Server.Address() + "/builds";
     StartApp();
-    ASSERT_TRUE(StepInRealTimeUntil([] { return IsCovered(); }));
+    ASSERT_TRUE(StepInRealTimeUntil(IsCovered));
+    EXPECT_EQ(CoverText(), "Please download the new version. This build(1.0.0(1)) has expired.");
     AwaitInRealTime(Get<ExpirationCheckerScript>().CheckExpiration());
     ASSERT_EQ(Server.RequestCount(), 1u);
     EXPECT_EQ(Server.Requests()[0].Method + Server.Requests()[0].Target, "GET/builds/a/1.0.0/1");
@@ -144,7 +151,7 @@ TEST_F(ExpiryTest, TheCoverFollowsTheLastClearAnswer) {
 
     Server.AnswerWith(204);
     StartApp();
-    EXPECT_TRUE(StepInRealTimeUntil([] { return IsCovered(); }));
+    EXPECT_TRUE(StepInRealTimeUntil(IsCovered));
     Get<NetworkSwitch>().GoOffline();
     CheckAfterTheWindow(200);
     EXPECT_TRUE(IsCovered());
@@ -160,14 +167,17 @@ TEST_F(ExpiryTest, TheLinkIsTheBrightUnderlinedWords) {
     Label* text = Scenes().Persistent().Root().Find("ExpiredText")->GetComponent<Label>();
     const RichText shown = RichText::Parse(text->Text(), text->Style());
     std::string linked;
+    std::string bright;
     for (const RichCharacter& character : shown.Characters) {
         if (character.Link != RichCharacter::None) {
             linked += static_cast<char>(character.Code);
-            EXPECT_TRUE(character.IsUnderlined);
-            EXPECT_EQ(character.Tint, Color::FromRgb(0x00B1FF));
+        }
+        if (character.IsUnderlined && character.Tint == Color::FromRgb(0x00B1FF)) {
+            bright += static_cast<char>(character.Code);
         }
     }
     EXPECT_EQ(linked, "download the new version");
+    EXPECT_EQ(bright, linked);
     EXPECT_EQ(shown.Links, std::vector<std::string>{"site"});
     EXPECT_TRUE(IsCovered());
 }
@@ -176,21 +186,20 @@ TEST_F(ExpiryTest, AnAnswerIsAboutTheBuildThatAskedOnly) {
     Server.AnswerWith(418);
     AppSettings.BuildVersionAddress = Server.Address() + "/builds";
     StartApp();
-    ASSERT_TRUE(StepInRealTimeUntil([] { return IsCovered(); }));
+    ASSERT_TRUE(StepInRealTimeUntil(IsCovered));
 
     // A newer build starts uncovered while it has no clear answer of its own, and its own answer counts.
     StartBuild(2);
     CheckAfterTheWindow(204);
-    EXPECT_FALSE(IsCovered("1.0.0(2)"));
+    EXPECT_FALSE(IsCovered());
     CheckAfterTheWindow(418);
-    EXPECT_TRUE(IsCovered("1.0.0(2)"));
+    EXPECT_THAT(CoverText(), testing::HasSubstr("This build(1.0.0(2))"));
 
     // An answer stored without its build, as earlier builds stored it, is about none.
     Get<Preferences>().SetInt(ExpirationCheckerScript::ExpirationCheckPrefstore, 1);
     StartBuild(1);
     CheckAfterTheWindow(204);
     EXPECT_FALSE(IsCovered());
-    EXPECT_FALSE(IsCovered("1.0.0(2)"));
 }
 
 /// Takes notes of what the set-up scripts ask of the recording service.
