@@ -5,6 +5,7 @@
 #include "Hub/FirstRun/AvatarChoice.h"
 #include "Hub/ShellTest.h"
 #include "Learning/Core/IAppVersionService.h"
+#include "Platform/Backend/Embedded/LocalIdentities.h"
 #include "Platform/Device/Marketing.h"
 
 namespace Brindle::Hub {
@@ -101,7 +102,7 @@ TEST_F(UserRetrievalTest, ANewUserWhoseSetUpFailsAfterItsDeviceIsSavedIsStillSet
     EXPECT_THAT(Logged("signin_successful"), ElementsAre(SignInParameters(true)));
 }
 
-TEST_F(UserRetrievalTest, AFailedLinkLeavesTheAccountAnonymous) {
+TEST_F(UserRetrievalTest, AFailedLinkOrSignInLeavesTheAccountAnonymous) {
     // Another account holds the address, so that linking to it fails.
     Saved().SetEmail("e@example.com");
     Saved().SetPassword("open sesame");
@@ -109,9 +110,20 @@ TEST_F(UserRetrievalTest, AFailedLinkLeavesTheAccountAnonymous) {
     Auth().SignOut();
     Step(3);
     const std::string userId = SignInAnonymously();
-    Saved().SetEmail("e@example.com");
-    Await(Auth().LinkAccount(AuthenticationOptions::Email));
-    ASSERT_EQ(Auth().Status(), AuthenticationStatus::AuthFailed);
+    Get<LocalGoogleSignIn>().Script = {};
+    const std::pair<const char*, std::function<Task<>()>> attempts[] = {
+        {"a link to a taken address",
+         [&] {
+             Saved().SetEmail("e@example.com");
+             return Auth().LinkAccount(AuthenticationOptions::Email);
+         }},
+        {"a sign-in whose picker was closed", [&] { return Task<>(Auth().Authorize(AuthenticationOptions::Google)); }},
+    };
+    for (const auto& [attempt, start] : attempts) {
+        SCOPED_TRACE(attempt);
+        Await(start());
+        EXPECT_EQ(Auth().CurrentAuthOption(), AuthenticationOptions::Anonymous);
+    }
 
     EXPECT_TRUE(Await(Retrieve(userId)));
     EXPECT_THAT(Logged("signin_successful"), ElementsAre(SignInParameters(true)));
