@@ -128,7 +128,9 @@ protected:
         AwaitInRealTime(Get<ExpirationCheckerScript>().CheckExpiration());
         Step();
     }
-    void StartBuild(int buildNumber) {
+    /// The check at the start gets `status` too, whenever its answer comes.
+    void StartBuild(int buildNumber, int status) {
+        Server.AnswerWith(status);
         ReplacePlatform = [buildNumber](Container& platform) {
             platform.Resolve<AppBuild>().BuildNumber = buildNumber;
         };
@@ -189,7 +191,7 @@ TEST_F(ExpiryTest, AnAnswerIsAboutTheBuildThatAskedOnly) {
     ASSERT_TRUE(StepInRealTimeUntil(IsCovered));
 
     // A newer build starts uncovered while it has no clear answer of its own, and its own answer counts.
-    StartBuild(2);
+    StartBuild(2, 204);
     CheckAfterTheWindow(204);
     EXPECT_FALSE(IsCovered());
     CheckAfterTheWindow(418);
@@ -197,7 +199,7 @@ TEST_F(ExpiryTest, AnAnswerIsAboutTheBuildThatAskedOnly) {
 
     // An answer stored without its build, as earlier builds stored it, is about none.
     Get<Preferences>().SetInt(ExpirationCheckerScript::ExpirationCheckPrefstore, 1);
-    StartBuild(1);
+    StartBuild(1, 204);
     CheckAfterTheWindow(204);
     EXPECT_FALSE(IsCovered());
 }
