@@ -1,8 +1,11 @@
+#include "Data/Configuration/ABConfigs.h"
+#include "Data/Configuration/ABTestingController.h"
 #include "Data/Users/UserAppDataServices.h"
 #include "Hub/Controller/UserRetrieval.h"
 #include "Hub/FirstRun/AvatarChoice.h"
 #include "Hub/ShellTest.h"
 #include "Learning/Core/IAppVersionService.h"
+#include "Platform/Backend/Embedded/LocalIdentities.h"
 #include "Platform/Device/Marketing.h"
 
 namespace Brindle::Hub {
@@ -97,6 +100,34 @@ TEST_F(UserRetrievalTest, ANewUserWhoseSetUpFailsAfterItsDeviceIsSavedIsStillSet
     EXPECT_EQ(version.Asked, 2);
     EXPECT_EQ(HeldUser()->UserDevicesData->size(), 1u);
     EXPECT_THAT(Logged("signin_successful"), ElementsAre(SignInParameters(true)));
+}
+
+TEST_F(UserRetrievalTest, AFailedLinkOrSignInLeavesTheAccountAnonymous) {
+    // Another account holds the address, so that linking to it fails.
+    Saved().SetEmail("e@example.com");
+    Saved().SetPassword("open sesame");
+    ASSERT_TRUE(Await(Auth().Authorize(AuthenticationOptions::Email)));
+    Auth().SignOut();
+    Step(3);
+    const std::string userId = SignInAnonymously();
+    Get<LocalGoogleSignIn>().Script = {};
+    const std::pair<const char*, std::function<Task<>()>> attempts[] = {
+        {"a link to a taken address",
+         [&] {
+             Saved().SetEmail("e@example.com");
+             return Auth().LinkAccount(AuthenticationOptions::Email);
+         }},
+        {"a sign-in whose picker was closed", [&] { return Task<>(Auth().Authorize(AuthenticationOptions::Google)); }},
+    };
+    for (const auto& [attempt, start] : attempts) {
+        SCOPED_TRACE(attempt);
+        Await(start());
+        EXPECT_EQ(Auth().CurrentAuthOption(), AuthenticationOptions::Anonymous);
+    }
+
+    EXPECT_TRUE(Await(Retrieve(userId)));
+    EXPECT_THAT(Logged("signin_successful"), ElementsAre(SignInParameters(true)));
+    EXPECT_FALSE(Get<ABTestingController>().GetConfig<ABLogInScriptableObject>().Data.WasAccountLinked);
 }
 
 TEST_F(UserRetrievalTest, AnAvatarChosenBeforeTheUserReachesIt) {

@@ -82,6 +82,9 @@ TEST_F(CookingPlaythrough, TheFirstRunTeachesTheLaterOneOpensWithTheMenuAndBothA
     EXPECT_EQ(Count("cooking_run_finished"), 2u);
     EXPECT_EQ(Count("cooking_tutorial_finished"), 1u) << "the tutorial is played once";
     EXPECT_EQ(Lines("bus", "menu_on_item_tapped").size(), 1u) << "the second visit opens with the menu";
+    // The menu's analytics log the tap ahead of the run that it starts.
+    const size_t menuRun = Find("analytics", "cooking_run_started", Find("analytics", "cooking_run_started") + 1);
+    EXPECT_LT(Find("analytics", "menu_active_item_tapped"), menuRun);
     EXPECT_TRUE(IsMapUsable());
 
     App().Wait(2);

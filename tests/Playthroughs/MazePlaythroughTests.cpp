@@ -253,6 +253,16 @@ TEST_F(MazePlaythrough, TheQAConsoleSwitchesMapsAndEndsARunOnlyOnce) {
     EXPECT_FALSE(App().CanTap("TalkButton"));
 }
 
+TEST_F(MazePlaythrough, TheRunIsReportedInFullBeforeTheEndScreenOpens) {
+    OpenMap(3);
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    const size_t launched = Find("analytics", "endgame_launched");
+    ASSERT_LT(launched, Report.size());
+    EXPECT_LT(Find("bus", "game_session_finished"), launched);
+    EXPECT_LT(Find("analytics", "maze_run_finished"), launched);
+}
+
 TEST_F(MazePlaythrough, APauseHoldsTheTutorialsDemonstration) {
     Launch();
     auto& tutorial = AwaitTheDemonstration();
@@ -651,6 +661,8 @@ TEST_F(MazePlaythrough, AFailedSaveStillShowsTheEndScreenAndLetsTheChildLeave) {
         return line.value("text", "").find("Could not save the maze's progress") != std::string::npos;
     });
     EXPECT_EQ(logged, 1);
+    // The refused push has ended before anyone awaits it; the end screen still opens after the session's end.
+    EXPECT_LT(Find("bus", "game_session_finished"), Find("analytics", "endgame_launched"));
     // Completing the run is what stores its played time.
     App().Wait(1);
     EXPECT_GT(playedSeconds(), 0) << "the run was not completed";

@@ -41,4 +41,13 @@ std::vector<Json> Playthrough::Lines(const std::string& kind, std::string_view v
     return lines;
 }
 
+size_t Playthrough::Find(const std::string& kind, std::string_view value, size_t from) const {
+    for (size_t index = from; index < Report.size(); ++index) {
+        if (Report[index].value(kind, "") == value) {
+            return index;
+        }
+    }
+    return Report.size();
+}
+
 } // namespace Brindle

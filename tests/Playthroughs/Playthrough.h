@@ -27,6 +27,8 @@ protected:
 
     /// The lines of the report whose `kind` ("bus", "analytics", "log") has that value.
     std::vector<Json> Lines(const std::string& kind, std::string_view value) const;
+    /// Where the first such line at or after `from` stands in the report; the report's size when there is none.
+    size_t Find(const std::string& kind, std::string_view value, size_t from = 0) const;
 
     TemporaryFolder Folder;
     std::vector<Json> Report;

@@ -126,6 +126,17 @@ TEST_F(RunnerPlaythrough, ATutorialWordCaughtBeforeItsPromptEndsLetsTheTutorialG
     EXPECT_EQ(App().CountEvents("item_collected"), 8);
 }
 
+TEST_F(RunnerPlaythrough, AWordTappedInTheMenuIsLoggedBeforeTheRunItStarts) {
+    RunnerBot bot;
+    StartARunAfterTheTutorial(bot);
+    const size_t tapped = Find("analytics", "menu_active_item_tapped");
+    const size_t tutorialRun = Find("analytics", "runner_run_started");
+    const size_t menuRun = Find("analytics", "runner_run_started", tutorialRun + 1);
+    ASSERT_LT(menuRun, Report.size());
+    EXPECT_LT(tutorialRun, tapped);
+    EXPECT_LT(tapped, menuRun);
+}
+
 TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsNothingMore) {
     RunnerBot bot;
     auto* game = &StartARunAfterTheTutorial(bot);

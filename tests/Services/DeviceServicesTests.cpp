@@ -1,14 +1,18 @@
 #include "Data/Configuration/ABTestingController.h"
 #include "Engine/Core/Text.h"
+#include "Engine/Text/RichText.h"
+#include "Engine/Ui/Label.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Learning/Entities/UserServices.h"
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Platform/Backend/Embedded/EmbeddedServices.h"
+#include "Platform/Device/AppBuild.h"
 #include "Platform/Device/DeviceInformation.h"
 #include "Platform/Device/Marketing.h"
 #include "Platform/Device/NetworkSwitch.h"
 #include "Platform/Device/RecordedSystem.h"
 #include "Platform/Security/Crypto.h"
+#include "Platform/Storage/Preferences.h"
 #include "Services/Accounts/FirebaseAuthController.h"
 #include "Services/Device/Connectivity.h"
 #include "Services/Device/ExpirationCheckerScript.h"
@@ -108,16 +112,29 @@ TEST_F(RatePromptTest, WaitsOutTheHours) {
 
 class ExpiryTest : public ServicesTest {
 protected:
-    static bool IsCovered() {
-        return std::ranges::any_of(ListVisibleTexts(), [](const VisibleText& text) {
-            return text.Text == "Please download the new version. This build (1.0.0 (1)) has expired.";
-        });
+    /// Empty while nothing covers the screen.
+    static std::string CoverText() {
+        for (const VisibleText& text : ListVisibleTexts()) {
+            if (text.Text.ends_with("has expired.")) {
+                return text.Text;
+            }
+        }
+        return {};
     }
+    static bool IsCovered() { return !CoverText().empty(); }
     void CheckAfterTheWindow(int status) {
         Server.AnswerWith(status);
         Step(1, 601);
         AwaitInRealTime(Get<ExpirationCheckerScript>().CheckExpiration());
         Step();
+    }
+    /// The check at the start gets `status` too, whenever its answer comes.
+    void StartBuild(int buildNumber, int status) {
+        Server.AnswerWith(status);
+        ReplacePlatform = [buildNumber](Container& platform) {
+            platform.Resolve<AppBuild>().BuildNumber = buildNumber;
+        };
+        StartApp();
     }
 
     LoopbackServer Server;
@@ -128,6 +145,7 @@ TEST_F(ExpiryTest, TheCoverFollowsTheLastClearAnswer) {
     AppSettings.BuildVersionAddress = Server.Address() + "/builds";
     StartApp();
     ASSERT_TRUE(StepInRealTimeUntil(IsCovered));
+    EXPECT_EQ(CoverText(), "Please download the new version. This build(1.0.0(1)) has expired.");
     AwaitInRealTime(Get<ExpirationCheckerScript>().CheckExpiration());
     ASSERT_EQ(Server.RequestCount(), 1u);
     EXPECT_EQ(Server.Requests()[0].Method + Server.Requests()[0].Target, "GET/builds/a/1.0.0/1");
@@ -141,6 +159,48 @@ TEST_F(ExpiryTest, TheCoverFollowsTheLastClearAnswer) {
     EXPECT_TRUE(IsCovered());
     Get<NetworkSwitch>().GoOnline();
     CheckAfterTheWindow(200);
+    EXPECT_FALSE(IsCovered());
+}
+
+TEST_F(ExpiryTest, TheLinkIsTheBrightUnderlinedWords) {
+    StartApp();
+    Get<ExpirationCheckerScript>().ShowMessage();
+    Step();
+    Label* text = Scenes().Persistent().Root().Find("ExpiredText")->GetComponent<Label>();
+    const RichText shown = RichText::Parse(text->Text(), text->Style());
+    std::string linked;
+    std::string bright;
+    for (const RichCharacter& character : shown.Characters) {
+        if (character.Link != RichCharacter::None) {
+            linked += static_cast<char>(character.Code);
+        }
+        if (character.IsUnderlined && character.Tint == Color::FromRgb(0x00B1FF)) {
+            bright += static_cast<char>(character.Code);
+        }
+    }
+    EXPECT_EQ(linked, "download the new version");
+    EXPECT_EQ(bright, linked);
+    EXPECT_EQ(shown.Links, std::vector<std::string>{"site"});
+    EXPECT_TRUE(IsCovered());
+}
+
+TEST_F(ExpiryTest, AnAnswerIsAboutTheBuildThatAskedOnly) {
+    Server.AnswerWith(418);
+    AppSettings.BuildVersionAddress = Server.Address() + "/builds";
+    StartApp();
+    ASSERT_TRUE(StepInRealTimeUntil(IsCovered));
+
+    // A newer build starts uncovered while it has no clear answer of its own, and its own answer counts.
+    StartBuild(2, 204);
+    CheckAfterTheWindow(204);
+    EXPECT_FALSE(IsCovered());
+    CheckAfterTheWindow(418);
+    EXPECT_THAT(CoverText(), testing::HasSubstr("This build(1.0.0(2))"));
+
+    // An answer stored without its build, as earlier builds stored it, is about none.
+    Get<Preferences>().SetInt(ExpirationCheckerScript::ExpirationCheckPrefstore, 1);
+    StartBuild(1, 204);
+    CheckAfterTheWindow(204);
     EXPECT_FALSE(IsCovered());
 }
 

@@ -50,12 +50,20 @@ void FirebaseAuthController::Initialize() {
 Task<bool> FirebaseAuthController::Authorize(AuthenticationOptions option) {
     Publish(IsAuthorizing);
     _isSuccess.reset();
+    const AuthenticationOptions held = _selectedAuthOption;
     const auto provider = SelectProvider(option);
-    const auto result = co_await provider->AuthorizeAsync([this](std::exception_ptr error) {
-        _isSuccess = false;
-        OnAuthorizeFailOrCancel(error);
-    });
+    std::optional<AuthenticationResult> result;
+    try {
+        result = co_await provider->AuthorizeAsync([this](std::exception_ptr error) {
+            _isSuccess = false;
+            OnAuthorizeFailOrCancel(error);
+        });
+    } catch (...) {
+        _selectedAuthOption = held;
+        throw;
+    }
     if (!result || _isSuccess == false) {
+        _selectedAuthOption = held;
         co_return false;
     }
     _isSuccess = true;
@@ -74,11 +82,19 @@ Task<bool> FirebaseAuthController::Authorize(AuthenticationOptions option) {
 
 Task<> FirebaseAuthController::LinkAccount(AuthenticationOptions option) {
     Publish(IsAuthorizing);
+    const AuthenticationOptions held = _selectedAuthOption;
     const auto provider = SelectProvider(option);
-    const auto result =
-        co_await provider->LinkAccountAsync([this](std::exception_ptr error) { OnAuthorizeFailOrCancel(error); });
+    std::optional<AuthenticationResult> result;
+    try {
+        result =
+            co_await provider->LinkAccountAsync([this](std::exception_ptr error) { OnAuthorizeFailOrCancel(error); });
+    } catch (...) {
+        _selectedAuthOption = held;
+        throw;
+    }
     if (!result) {
         Publish(AuthFailed);
+        _selectedAuthOption = held;
         co_return;
     }
     StoreAccount(*result);
@@ -163,13 +179,14 @@ bool FirebaseAuthController::HoldServiceUser() {
 
 std::shared_ptr<IAuthentication> FirebaseAuthController::SelectProvider(AuthenticationOptions option) {
     // None goes on with the provider that is held, under its own option.
-    if (option != AuthenticationOptions::None && (option != _selectedAuthOption || !_provider)) {
-        _selectedAuthOption = option;
+    if (option != AuthenticationOptions::None && (option != _providerOption || !_provider)) {
         _provider = _providers->Create(option);
+        _providerOption = option;
     }
     if (!_provider) {
         throw std::logic_error("No sign-in provider has been chosen");
     }
+    _selectedAuthOption = _providerOption;
     if (auto* email = dynamic_cast<EmailAuthentication*>(_provider.get())) {
         email->UpdateParams(_userData->CityWrapper.Email(), _userData->CityWrapper.Password());
     }

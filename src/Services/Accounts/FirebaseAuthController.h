@@ -95,8 +95,11 @@ private:
     ABTestingController* _abTesting = nullptr;
     PushMessaging* _messaging = nullptr;
 
+    /// The option of the attempt under way, and otherwise of the last one that succeeded: a failed link must not
+    /// later count as a linked account.
     AuthenticationOptions _selectedAuthOption = AuthenticationOptions::None;
     std::shared_ptr<IAuthentication> _provider;
+    AuthenticationOptions _providerOption = AuthenticationOptions::None;
     IAccounts::User _currentUser;
     AuthenticationStatus _status = AuthenticationStatus::None;
     /// How the latest Authorize went.

@@ -24,8 +24,9 @@ constexpr int ExpiredStatus = 418;
 constexpr int ValidStatus = 200;
 constexpr char PlatformShortName[] = "a";
 constexpr char ExpirationTextFormat[] =
-    "Please <link=site><color=#6C4FD8><u>download the new version</u></color></link>."
-    " This build ({} ({})) has expired.";
+    "Please <link=site><color=#00B1FF><u>download the new version</u></color></link>. This build({}) has expired.";
+constexpr char ExpiredAnswer[] = "expired";
+constexpr char ValidAnswer[] = "valid";
 
 } // namespace
 
@@ -63,17 +64,28 @@ Task<> ExpirationCheckerScript::CheckExpiration() {
          .Suffix = fmt::format("/{}/{}/{}", PlatformShortName, PercentEncode(_build->Version), _build->BuildNumber),
          .TimeoutSeconds = TimeoutSeconds});
     if (response.Status == ExpiredStatus || response.Status == ValidStatus) {
-        _preferences->SetInt(ExpirationCheckPrefstore, response.Status == ExpiredStatus ? 1 : 0);
+        _preferences->SetString(ExpirationCheckPrefstore,
+                                StoredAnswer(response.Status == ExpiredStatus ? ExpiredAnswer : ValidAnswer));
     }
-    if (_preferences->GetInt(ExpirationCheckPrefstore) == 1) {
+    // An answer about another build, or one stored as a bare number by a build that did not say which it was about,
+    // says nothing about this one.
+    if (_preferences->GetString(ExpirationCheckPrefstore) == StoredAnswer(ExpiredAnswer)) {
         ShowMessage();
     } else {
         _cover.SetActive(false);
     }
 }
 
+std::string ExpirationCheckerScript::BuildName() const {
+    return fmt::format("{}({})", _build->Version, _build->BuildNumber);
+}
+
+std::string ExpirationCheckerScript::StoredAnswer(std::string_view answer) const {
+    return fmt::format("{} {}", BuildName(), answer);
+}
+
 void ExpirationCheckerScript::ShowMessage() {
-    _expiredText.SetText(fmt::format(ExpirationTextFormat, _build->Version, _build->BuildNumber));
+    _expiredText.SetText(fmt::format(ExpirationTextFormat, BuildName()));
     _cover.SetActive(true);
     _analytics->LogEvent(WrapperAnalyticsEvents::WrapperBuildExpired);
 }

@@ -17,6 +17,7 @@ struct Settings;
 /// Asks the maker's server whether this build has expired, remembers the answer, and covers the screen while it is yes.
 class ExpirationCheckerScript final : public Component {
 public:
+    /// The build that was asked about, a space, and "expired" or "valid".
     static constexpr char ExpirationCheckPrefstore[] = "build_expiration_check";
 
     /// Makes the checker with its hidden cover.
@@ -35,6 +36,9 @@ public:
 private:
     void Start() override { CheckExpiration(); }
     void OpenWebSite();
+    /// The version, and the build number in brackets.
+    std::string BuildName() const;
+    std::string StoredAnswer(std::string_view answer) const;
 
     SceneObject& _cover;
     Label& _expiredText;

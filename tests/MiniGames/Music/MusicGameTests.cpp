@@ -33,6 +33,8 @@ MusicKeyWords KeyWords() {
 class MusicGameTest : public TouchTest {
 protected:
     MusicGameTest() {
+        // Heard ahead of the game, which puts up the next line inside the same event.
+        EventBus::Listen(MusicGameEvents::LyricsLineFinished, this, [this] { FinishedLines.push_back(Line()); });
         LoadScene([this](Scene& scene) {
             _stage.emplace(AddMusicStage(scene, {MidiFile::Parse("song", SongOfSeconds(30))},
                                          SongSound{nullptr, AudioClip::Silence("song", 30)}, KeyWords()));
@@ -65,6 +67,8 @@ protected:
     bool IsCheering() { return Scenes().Active()->Root().Find("Cheer")->IsActiveInHierarchy(); }
     const std::vector<float>& Delays() { return _stage->Game.ScoringTimes(); }
 
+    /// The line as it read when it was finished, one for each finished line.
+    std::vector<std::string> FinishedLines;
     std::optional<MusicStage> _stage;
 };
 
@@ -125,6 +129,7 @@ TEST_F(MusicGameTest, TheLastSlotOfLineOneBringsLineTwoWhoseSlotsShowNoLetters) 
         PressWord(word);
     }
     EXPECT_EQ(finished, 1);
+    EXPECT_THAT(FinishedLines, testing::ElementsAre("Old Mac Donald had a farm Ee i ee i o \n WIN !!!"));
     EXPECT_EQ(Delays().size(), 3u);
     EXPECT_EQ(Line(), "And on that farm he had a cow Ee i ee i o ");
     EXPECT_FALSE(IsCheering());
@@ -142,7 +147,8 @@ TEST_F(MusicGameTest, TheLastSlotOfLineOneBringsLineTwoWhoseSlotsShowNoLetters) 
     PressWord("that");
     PressWord("a");
     EXPECT_EQ(finished, 2);
-    EXPECT_EQ(Line(), "And on that farm he had a cow Ee i ee i o ");
+    EXPECT_EQ(Line(), "And on that farm he had a cow Ee i ee i o \n WIN !!!");
+    EXPECT_EQ(FinishedLines.size(), 2u);
     EXPECT_TRUE(IsCheering());
 }
 

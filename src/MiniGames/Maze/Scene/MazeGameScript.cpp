@@ -3,6 +3,7 @@
 #include "Data/Snapshots/SessionSnapshotsController.h"
 #include "Data/Users/UserAppDataServices.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Async/Waits.h"
 #include "Engine/Core/EventBus.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Text.h"
@@ -413,6 +414,9 @@ Task<> MazeGameScript::FinishSession(int stars, int coins, std::string friendly)
             CDebug::LogError("Could not save the maze's progress");
         }
     }
+    // The run's end is announced in full, its session and its analytics, before the end screen opens; so a push that
+    // has already ended by now must not open it inside that announcement.
+    co_await NextFrame();
     auto& content = AddMazeEndScreenCustomContent(_parts.EndScreenParent);
     content.Setup(friendly, MazeCustomFieldTypeParam);
     _endGameComponent->Show(&content.Object(), stars, coins);

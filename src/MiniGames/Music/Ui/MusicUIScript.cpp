@@ -20,6 +20,13 @@
 
 namespace Brindle::Music {
 
+namespace {
+
+/// Ends a line whose every slot is filled, until the next line replaces it.
+constexpr char LineFinishedMark[] = "\n WIN !!!";
+
+} // namespace
+
 void MusicUIScript::Awake() {
     _cheer.SetActive(false);
     for (int index = 0; index < KeyCount; ++index) {
@@ -178,6 +185,7 @@ void MusicUIScript::OnRightKey(const LanguageNodeWithBlank& key) {
     EventBus::Emit(MusicGameEvents::CorrectNoteButtonPressed, NextBlankMilliseconds() - _timer * 1000);
     ++_blankIndex;
     if (_blankIndex == _numberOfBlanks) {
+        _lyricsLineText.SetText(_lyricsLineText.Text() + LineFinishedMark);
         Cheer();
         const int finishedLine = _currentLyricsLine;
         EventBus::Emit(MusicGameEvents::LyricsLineFinished, finishedLine);

@@ -316,16 +316,17 @@ void BuildRunnerGameScene(Scene& scene) {
     RunnerUIScript& ui = AddHud(scene);
     auto& voiceOvers = scene.CreateScript<RunnerVoiceOversScript>("VoiceOvers");
     auto& gameplay = scene.CreateScript<RunnerGameplayControllerScript>("RunnerGameplay");
+    // Later visits open with the word menu; the tapped word joins the run. The menu's analytics listen ahead of the
+    // game, so that a tap is logged before the run that it starts.
+    MiniGameMenuComponentScript& menu = AddMiniGameMenu(scene.Root());
+    menu.PauseButton = PauseButtonPosition::Right;
+    InstallMiniGameMenu(scene, menu, scene.CreateScript<RunnerMenuItemDataProvider>("MenuItems"));
     auto& game = scene.CreateScript<RunnerGameScript>(
         "Game", RunnerSceneParts{track, lanes, player, firstItem, secondItem, environment, camera.Object()});
     // The follower is enabled after the ship, so that it moves after the ship's late update.
     auto& follower = camera.Object().AddComponent<FollowTransformScript>(player.Object(), Vec3(0, 5, -11));
     follower.FixedX = 0;
     scene.CreateScript<SwipeInputScript>("Swipes", game);
-    // Later visits open with the word menu; the tapped word joins the run.
-    MiniGameMenuComponentScript& menu = AddMiniGameMenu(scene.Root());
-    menu.PauseButton = PauseButtonPosition::Right;
-    InstallMiniGameMenu(scene, menu, scene.CreateScript<RunnerMenuItemDataProvider>("MenuItems"));
 
     Container& services = scene.Services();
     services.BindValue(RunnerConfigurationScriptableObject::Load());
