@@ -199,6 +199,7 @@ TEST_F(ExpiryTest, AnAnswerIsAboutTheBuildThatAskedOnly) {
 
     // An answer stored without its build, as earlier builds stored it, is about none.
     Get<Preferences>().SetInt(ExpirationCheckerScript::ExpirationCheckPrefstore, 1);
+    Get<Preferences>().DeleteKey(ExpirationCheckerScript::ExpirationCheckBuildPrefstore);
     StartBuild(1, 204);
     CheckAfterTheWindow(204);
     EXPECT_FALSE(IsCovered());

@@ -25,8 +25,6 @@ constexpr int ValidStatus = 200;
 constexpr char PlatformShortName[] = "a";
 constexpr char ExpirationTextFormat[] =
     "Please <link=site><color=#00B1FF><u>download the new version</u></color></link>. This build({}) has expired.";
-constexpr char ExpiredAnswer[] = "expired";
-constexpr char ValidAnswer[] = "valid";
 
 } // namespace
 
@@ -64,12 +62,13 @@ Task<> ExpirationCheckerScript::CheckExpiration() {
          .Suffix = fmt::format("/{}/{}/{}", PlatformShortName, PercentEncode(_build->Version), _build->BuildNumber),
          .TimeoutSeconds = TimeoutSeconds});
     if (response.Status == ExpiredStatus || response.Status == ValidStatus) {
-        _preferences->SetString(ExpirationCheckPrefstore,
-                                StoredAnswer(response.Status == ExpiredStatus ? ExpiredAnswer : ValidAnswer));
+        _preferences->SetString(ExpirationCheckBuildPrefstore, BuildName());
+        _preferences->SetInt(ExpirationCheckPrefstore, response.Status == ExpiredStatus ? 1 : 0);
     }
-    // An answer about another build, or one stored as a bare number by a build that did not say which it was about,
-    // says nothing about this one.
-    if (_preferences->GetString(ExpirationCheckPrefstore) == StoredAnswer(ExpiredAnswer)) {
+    // An answer about another build, or one stored by a build that did not say which it was about, says nothing about
+    // this one.
+    if (_preferences->GetInt(ExpirationCheckPrefstore) == 1 &&
+        _preferences->GetString(ExpirationCheckBuildPrefstore) == BuildName()) {
         ShowMessage();
     } else {
         _cover.SetActive(false);
@@ -78,10 +77,6 @@ Task<> ExpirationCheckerScript::CheckExpiration() {
 
 std::string ExpirationCheckerScript::BuildName() const {
     return fmt::format("{}({})", _build->Version, _build->BuildNumber);
-}
-
-std::string ExpirationCheckerScript::StoredAnswer(std::string_view answer) const {
-    return fmt::format("{} {}", BuildName(), answer);
 }
 
 void ExpirationCheckerScript::ShowMessage() {

@@ -17,8 +17,10 @@ struct Settings;
 /// Asks the maker's server whether this build has expired, remembers the answer, and covers the screen while it is yes.
 class ExpirationCheckerScript final : public Component {
 public:
-    /// The build that was asked about, a space, and "expired" or "valid".
+    /// 1 when the build that asked last has expired, 0 when it is valid.
     static constexpr char ExpirationCheckPrefstore[] = "build_expiration_check";
+    /// Which build that answer is about: its version and build number, as the cover names them.
+    static constexpr char ExpirationCheckBuildPrefstore[] = "build_expiration_check_build";
 
     /// Makes the checker with its hidden cover.
     static ExpirationCheckerScript& AddTo(SceneObject& parent);
@@ -38,7 +40,6 @@ private:
     void OpenWebSite();
     /// The version, and the build number in brackets.
     std::string BuildName() const;
-    std::string StoredAnswer(std::string_view answer) const;
 
     SceneObject& _cover;
     Label& _expiredText;
