@@ -360,6 +360,43 @@ TEST_F(DressUpPlaythrough, AChildWhoLeftInBlueJeansFinishesTheTutorialWithoutPut
     EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], ElementsAre("jeans_blue"));
 }
 
+/// A shown object of the running app, found by name.
+const UiRect* FindShown(std::string_view name) {
+    for (Scene* scene : Scenes().All()) {
+        for (const UiRect* rect : scene->Root().GetComponentsInChildren<UiRect>()) {
+            if (rect->Object().Name() == name && rect->Object().IsActiveInHierarchy()) {
+                return rect;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Rect ScreenBoundsOf(std::string_view name) {
+    const UiRect* shown = FindShown(name);
+    EXPECT_NE(shown, nullptr) << "nothing shown is named " << name;
+    return shown ? shown->ScreenBounds() : Rect{};
+}
+
+TEST_F(DressUpPlaythrough, TheHintButtonItsRingAndTheHandLeaveTheFaceFreeAtEveryShape) {
+    for (const IVec2& size : WindowShapes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        StartOnFreshData({.Size = size});
+        Launch(false);
+        App().LookUntil("the hint's hand", [&] { return App().CanTap("TutorialButtonVertical"); });
+        App().Wait(1);
+        const Rect face = ScreenBoundsOf("Face");
+        for (const std::string_view shown : {"HintButton", "TutorialCircle", "TutorialHandVertical"}) {
+            EXPECT_FALSE(ScreenBoundsOf(shown).Overlaps(face)) << shown << " covers the face";
+        }
+        // The hint that the hand starts opens its panel above the head.
+        App().Tap("TutorialButtonVertical");
+        App().LookUntil("the hint's panel", [&] { return FindShown("HintPanel") != nullptr; });
+        App().Wait(1);
+        EXPECT_FALSE(ScreenBoundsOf("HintPanel").Overlaps(ScreenBoundsOf("Head"))) << "the hint covers the head";
+    }
+}
+
 TEST_F(DressUpPlaythrough, TheHomeControlLeavesInTheMiddleOfTheTutorialWithTheReport) {
     Launch(false);
     App().LookUntil("the hint's hand", [&] { return App().CanTap("TutorialButtonVertical"); });

@@ -8,6 +8,8 @@
 #include "MiniGames/Garden/Play/DropZoneScript.h"
 #include "MiniGames/Garden/Play/PickAnObjectGameScript.h"
 #include "MiniGames/Garden/Play/PickableObjectScript.h"
+#include "MiniGames/Garden/Scene/GardenLayout.h"
+#include "MiniGames/Garden/Scene/GardenScene.h"
 #include "MiniGames/Garden/Scene/GardenSetupScript.h"
 #include "MiniGames/Garden/Scene/PickAnObjectGameContentScript.h"
 #include "Playthroughs/Playthrough.h"
@@ -172,6 +174,45 @@ TEST_F(GardenPlaythrough, ARestartStopsTheAskingPhraseAndLetsGoOfAHeldObject) {
     App().Wait(0.5);
     EXPECT_EQ(game.GetSelectedObject(), nullptr);
     EXPECT_EQ(game.GetGameState(), PickAnObjectGameScript::GameState::Demo);
+}
+
+TEST_F(GardenPlaythrough, TheProduceLiesOnTheSoilOfTheBedAtEveryShape) {
+    // The soil of the bed in the backdrop's picture, in its pixels from the top left: the rectangle that its sloping
+    // sides leave between its top and bottom edges.
+    constexpr Vec2 SoilTopLeft{690, 500};
+    constexpr Vec2 SoilBottomRight{2010, 1430};
+    for (const IVec2& size : WindowShapes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        StartOnFreshData({.Size = size});
+        App().OpenScene(Garden::GardenGameSceneName);
+        App().Wait(1);
+        const Garden::GardenLayout layout = Garden::GardenLayout::Load();
+        const SceneObject* garden = nullptr;
+        for (Scene* scene : Scenes().All()) {
+            garden = garden ? garden : scene->Root().Find("Garden");
+        }
+        ASSERT_NE(garden, nullptr);
+        const Image& backdrop = *garden->GetComponentInChildren<Image>();
+        const Rect drawn = backdrop.DrawnBounds();
+        const Vec2 picture = backdrop.GetSprite().Size();
+        const auto onScreen = [&](Vec2 pixel) {
+            return backdrop.Box().LocalToScreen(drawn.Min +
+                                                Vec2(pixel.x, picture.y - pixel.y) / picture * drawn.Size());
+        };
+        const Vec2 topLeft = onScreen(SoilTopLeft);
+        const Vec2 bottomRight = onScreen(SoilBottomRight);
+        const Rect soil{glm::min(topLeft, bottomRight), glm::max(topLeft, bottomRight)};
+        const auto& pickables = App().FindScript<PickAnObjectGameScript>()->GetGameContent().GetPickableObjects();
+        ASSERT_FALSE(pickables.empty());
+        for (const Garden::PickableObjectScript* pickable : pickables) {
+            const Vec3 centre = pickable->GetInitialPosition();
+            const float radius = layout.ObjectPictureSize * layout.ObjectScale / 2;
+            const Vec2 low = Vec2(Camera::Main()->WorldToScreenPoint(centre - Vec3(radius, radius, 0)));
+            const Vec2 high = Vec2(Camera::Main()->WorldToScreenPoint(centre + Vec3(radius, radius, 0)));
+            EXPECT_TRUE(soil.Contains(low) && soil.Contains(high))
+                << pickable->GetWord() << " at " << centre.x << ", " << centre.y << " lies off the soil";
+        }
+    }
 }
 
 TEST_F(GardenPlaythrough, TheLaunchSceneRefusesAWordWithNothingToDoAndStartsTheChosenCounts) {

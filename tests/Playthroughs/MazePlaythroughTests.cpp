@@ -404,6 +404,65 @@ TEST_F(MazePlaythrough, ReplayingAOneWayQuestionShowsTheCardAndPutsItBackOnTheSi
     EXPECT_TRUE(App().CanTap("TalkButton"));
 }
 
+/// The cards shown now, as the child sees them.
+std::vector<Rect> ShownCards(const Maze::MazeCardUIScript& cards) {
+    std::vector<Rect> shown;
+    for (const SceneObject* card : cards.Object().Children()) {
+        if (card->Name().starts_with("Card_") && card->IsActiveInHierarchy()) {
+            shown.push_back(card->GetComponent<UiRect>()->ScreenBounds());
+        }
+    }
+    return shown;
+}
+
+TEST_F(MazePlaythrough, TheTutorialsThreeCardsStandClearOfEachOtherAndOfTheBubbleAtEveryShape) {
+    for (const IVec2& size : WindowShapes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        StartOnFreshData({.Size = size});
+        Launch();
+        App().WaitUntil("a question of three words", [&] {
+            const auto* cards = App().FindScript<Maze::MazeCardUIScript>();
+            return cards && cards->CardCount() == 3;
+        });
+        // The third card has come to its place.
+        App().Wait(0.5);
+        const std::vector<Rect> cards = ShownCards(*App().FindScript<Maze::MazeCardUIScript>());
+        ASSERT_EQ(cards.size(), 3u);
+        const Rect bubble =
+            UiRect::Of(*App().FindScript<Maze::MazePromptsUIControllerScript>()->Object().Find("Bubble"))
+                .ScreenBounds();
+        const Rect screen{{0, 0}, Vec2(size)};
+        for (size_t index = 0; index < cards.size(); ++index) {
+            EXPECT_FALSE(cards[index].Overlaps(bubble)) << "card " << index << " covers the bubble";
+            EXPECT_EQ(cards[index].Intersection(screen), cards[index]) << "card " << index << " is cut off";
+            for (size_t other = index + 1; other < cards.size(); ++other) {
+                EXPECT_FALSE(cards[index].Overlaps(cards[other])) << "cards " << index << " and " << other;
+            }
+        }
+    }
+}
+
+TEST_F(MazePlaythrough, AnAnswerThatCutsAReplayShortSendsTheReplayedCardToItsSign) {
+    OpenMap(3);
+    ASSERT_EQ(Processor().WaypointSignObjects().size(), 1u);
+    const auto& cards = *App().FindScript<Maze::MazeCardUIScript>();
+    const std::string word = Processor().WaypointSignObjects().begin()->second->ContentIdentifier;
+    App().WaitUntil("the first card on its sign", [&] { return ShownCards(cards).empty(); }, 10);
+
+    // The child answers, and while the answer is judged taps the portrait to hear the question again.
+    App().Tap("TalkButton");
+    App().Wait(0.3);
+    App().Microphone().Say(SpeakAloud(word));
+    App().Wait(4);
+    App().Tap("Portrait");
+    App().WaitUntil("the replayed card", [&] { return !ShownCards(cards).empty(); }, 5);
+    App().WaitUntil("the answer", [&] { return !Processor().IsAwaitingAnswer(); }, 30);
+    ASSERT_FALSE(ShownCards(cards).empty()) << "the replay was over before the answer; this run proves nothing";
+    // The confirmation is still speaking and the walker has not set off.
+    App().Wait(1);
+    EXPECT_TRUE(ShownCards(cards).empty()) << "the replayed card stays up during the confirmation";
+}
+
 TEST_F(MazePlaythrough, ThePictureInASignTurnsWhileTheGameRuns) {
     OpenMap(3);
     const auto turningSign = [&]() -> const Maze::MazeWordArrowScript* {

@@ -10,6 +10,9 @@
 
 namespace Brindle {
 
+/// Windows of 4:3, 16:9 and 21:9, the shapes on which nothing may clip or overlap.
+inline const IVec2 WindowShapes[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+
 /// The real app on a fresh data folder, worked as the drive tool works it.
 class Playthrough : public ::testing::Test {
 protected:

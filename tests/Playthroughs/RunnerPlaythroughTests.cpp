@@ -1,7 +1,11 @@
 #include "Drive/Play/RunnerBot.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Stage.h"
+#include "Engine/Scene/SceneLoader.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Foundation/Navigation/IScenesNavigation.h"
 #include "Foundation/Session/IGameplayController.h"
@@ -15,6 +19,7 @@
 #include "MiniGames/Runner/Ui/RunnerUIScript.h"
 #include "MiniGames/Runner/VoiceOvers/RunnerVoiceOversScript.h"
 #include "MiniGames/Runner/World/RunnerPlayerScript.h"
+#include "MiniGames/Runner/World/TrackItems.h"
 #include "Playthroughs/Playthrough.h"
 
 namespace Brindle {
@@ -135,6 +140,66 @@ TEST_F(RunnerPlaythrough, AWordTappedInTheMenuIsLoggedBeforeTheRunItStarts) {
     ASSERT_LT(menuRun, Report.size());
     EXPECT_LT(tutorialRun, tapped);
     EXPECT_LT(tapped, menuRun);
+}
+
+/// The ship of the tutorial run, stopped before the rock that the tutorial puts in its lane.
+class RunnerAtARock : public RunnerPlaythrough {
+protected:
+    void SetUp() override {
+        Launch();
+        App().WaitUntil("the game", [&] { return App().FindScript<Runner::RunnerGameScript>() != nullptr; }, 30);
+        Game = App().FindScript<Runner::RunnerGameScript>();
+        App().WaitUntil("the ship stopped at a rock", [&] { return Game->Player().IsStoppedUntilSwitchingLane(); }, 60);
+    }
+
+    const Runner::RaceThroughTutorialUIScript& Tutorial() {
+        return App().FindScript<Runner::RunnerUIScript>()->TutorialUI();
+    }
+
+    Runner::RunnerGameScript* Game = nullptr;
+};
+
+TEST_F(RunnerAtARock, LeftAloneItPointsWithOneHandAtATimeAndTheLaneHandStays) {
+    const auto& tutorial = Tutorial();
+    int mostHands = 0;
+    // Well past the nitro reminder's wait, without any input.
+    App().TryWaitUntil(
+        [&] {
+            mostHands = std::max(mostHands, static_cast<int>(tutorial.IsLeftArrowHandShown()) +
+                                                static_cast<int>(tutorial.IsRightArrowHandShown()) +
+                                                static_cast<int>(tutorial.IsNitroHandShown()));
+            return false;
+        },
+        45);
+    EXPECT_EQ(mostHands, 1);
+    EXPECT_TRUE(tutorial.IsLeftArrowHandShown()) << "the ship needs the other lane, not the nitro";
+}
+
+TEST_F(RunnerAtARock, TheShipIsPaintedOverTheRockAheadAndUnderItOncePassed) {
+    const SceneObject& ship = Game->Player().Object();
+    const Runner::RaceThroughObstacleScript* rock = nullptr;
+    for (Scene* scene : Scenes().All()) {
+        for (const auto* obstacle : scene->Root().GetComponentsInChildren<Runner::RaceThroughObstacleScript>()) {
+            const Vec3 ahead = obstacle->Object().Position() - ship.Position();
+            if (obstacle->Object().IsActiveInHierarchy() && ahead.z > 0 && std::abs(ahead.x) < 1 &&
+                (!rock || obstacle->Object().Position().z < rock->Object().Position().z)) {
+                rock = obstacle;
+            }
+        }
+    }
+    ASSERT_NE(rock, nullptr);
+    const auto* shipPicture = ship.Find("Simple")->GetComponent<SpriteRenderer>();
+    const auto* rockPicture = rock->Object().Find("Body")->GetComponent<SpriteRenderer>();
+    const auto paintedFirst = [&](const Drawable* first, const Drawable* second) {
+        const std::vector<const Drawable*> order = Global<Stage>().PaintingOrder(*Camera::Main());
+        const auto at = [&](const Drawable* drawable) { return std::ranges::find(order, drawable) - order.begin(); };
+        return at(first) < at(second);
+    };
+    EXPECT_TRUE(paintedFirst(rockPicture, shipPicture)) << "the rock ahead is painted over the ship";
+
+    App().Tap(ship.Position().x > 0 ? "LeftButton" : "RightButton");
+    App().WaitUntil("the rock passed", [&] { return ship.Position().z > rock->Object().Position().z + 2; }, 10);
+    EXPECT_TRUE(paintedFirst(shipPicture, rockPicture)) << "the ship is painted over the rock it has passed";
 }
 
 TEST_F(RunnerPlaythrough, ARunLeftForTheMenuStandsStillAndLeavingTheMenuReportsNothingMore) {

@@ -51,9 +51,6 @@ void Stage::ForEachInGroup(uint32_t group, const Visit& visit) const {
 
 void Stage::Draw(const Camera& camera, DrawList& list) {
     Gather(camera);
-    std::ranges::sort(_items, {}, [](const Item& item) {
-        return std::tie(item.Group, item.Layer, item.Order, item.Nearness, item.Sequence);
-    });
     const Mat4 view = camera.WorldToClip(list.TargetSize().x / list.TargetSize().y);
     ForEachInGroup(NoGroup, [&](Drawable& drawable) {
         list.SetView(view);
@@ -81,6 +78,16 @@ void Stage::Gather(const Camera& camera) {
                               ++sequence, drawable});
         }
     }
+    std::ranges::sort(_items, {}, [](const Item& item) {
+        return std::tie(item.Group, item.Layer, item.Order, item.Nearness, item.Sequence);
+    });
+}
+
+std::vector<const Drawable*> Stage::PaintingOrder(const Camera& camera) {
+    Gather(camera);
+    std::vector<const Drawable*> order;
+    ForEachInGroup(NoGroup, [&](const Drawable& drawable) { order.push_back(&drawable); });
+    return order;
 }
 
 uint32_t Stage::GroupAround(const SceneObject* object) const {

@@ -26,6 +26,8 @@ public:
 
     std::span<Camera* const> CamerasByDepth();
     void Draw(const Camera& camera, DrawList& list);
+    /// What the camera would draw, first to last.
+    std::vector<const Drawable*> PaintingOrder(const Camera& camera);
 
 private:
     /// A drawable or a group, with its place among the other members of its own group.
@@ -44,6 +46,7 @@ private:
         uint32_t Sequence = 0;
     };
 
+    /// Gathers and sorts what the camera sees.
     void Gather(const Camera& camera);
     uint32_t GroupAround(const SceneObject* object) const;
     template <typename Visit>

@@ -56,7 +56,10 @@ Rect Image::DrawnBounds() const {
         return bounds;
     }
     const Vec2 scales = bounds.Size() / _sprite.Size();
-    const float scale = Fit == ImageFit::Cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y);
+    float scale = IsCovering() ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y);
+    if (Fit == ImageFit::CoverAtOwnSize) {
+        scale = std::max(scale, 1.0f);
+    }
     return Rect::FromCenter(bounds.Center(), _sprite.Size() * scale);
 }
 
@@ -73,11 +76,11 @@ void Image::Draw(DrawList& list, const Mat4& transform, Color inherited) {
     if (style.Type == ImageType::Sliced) {
         style.PixelSize = FittingPixelSize(_sprite.Border(), area.Size(), style.PixelSize);
     }
-    if (Fit == ImageFit::Cover) {
+    if (IsCovering()) {
         list.PushClip(transform, Box().LocalBounds());
     }
     list.AddImage(_sprite, transform, area, Tint() * inherited, style);
-    if (Fit == ImageFit::Cover) {
+    if (IsCovering()) {
         list.PopClip();
     }
 }

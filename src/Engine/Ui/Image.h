@@ -12,6 +12,10 @@ enum class ImageFit {
     PreserveAspect,
     /// Covers the rectangle without distortion and is cut at its edges: for backgrounds.
     Cover,
+    /// As Cover, but never drawn smaller than the sprite's own size. For a backdrop painted large enough for every
+    /// shape from 4:3 to 21:9 that world objects are laid out on: it keeps one scale, and so its places stay under
+    /// them, on every such shape.
+    CoverAtOwnSize,
 };
 
 /// Shows a sprite. Without one it shows nothing, unless it was made as a plain colour.
@@ -44,6 +48,8 @@ public:
     void Draw(DrawList& list, const Mat4& transform, Color inherited) override;
 
 private:
+    bool IsCovering() const { return Fit == ImageFit::Cover || Fit == ImageFit::CoverAtOwnSize; }
+
     Sprite _sprite;
     bool _isPlainColor = false;
 };

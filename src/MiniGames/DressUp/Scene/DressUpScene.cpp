@@ -75,8 +75,10 @@ void AddRoom(Canvas& canvas) {
 }
 
 CharacterScript& AddCharacter(UiRect& area) {
-    auto& stage = Ui::AddBox(area, "Character", Place::BottomLeft({260, 40}, {720, 1200}));
-    const Place place = Place::Center(CharacterFigure::Size * 0.95f);
+    // The figure stands on the floor and the hint button and its panel hang from the top, so on a low window they
+    // meet: the figure stands right of the hint's ring, between it and the wardrobe, and low enough for the panel.
+    auto& stage = Ui::AddBox(area, "Character", Place::BottomLeft({510, 40}, {720, 1200}));
+    const Place place = Place::Bottom({0, 30}, CharacterFigure::Size * 0.85f);
     const CharacterFigure girl = AddCharacterFigure(stage.Object(), CharacterTypes::Female, place);
     const CharacterFigure boy = AddCharacterFigure(stage.Object(), CharacterTypes::Male, place);
     AnswerTap(Ui::AddBox(stage, "PolluTap", Place::Center({600, 1100})).Object(), stage.Object(),
@@ -157,8 +159,9 @@ DialogueParts AddDialogue(UiRect& area, UiRect& top) {
     auto& close = Ui::AddIconButton(hintPanel, "HintClose", Place::TopRight({-40, -40}, Ui::SmallButton), "close",
                                     Palette::Coral);
 
-    // Far enough from the edge and the home button that the tutorial's ring round it shows whole.
-    auto& hints = Ui::AddBox(area, "Hints", Place::TopLeft({210, 520}, Ui::LargeButton));
+    // Far enough from the edge and the home button that the tutorial's ring round it shows whole, and left of the
+    // figure's face.
+    auto& hints = Ui::AddBox(area, "Hints", Place::TopLeft({200, 520}, Ui::LargeButton));
     auto& hintButton = Ui::AddIconButton(hints, "HintButton", Place::Fill(), "hint", Palette::Sun);
     // Holds the hint's copies of wardrobe buttons; it is moved above the wardrobe once that is built.
     auto& holder = Ui::AddBox(area, "Dialogue");

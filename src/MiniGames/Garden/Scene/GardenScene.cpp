@@ -39,9 +39,10 @@ Camera& AddCamera(Scene& scene) {
 }
 
 void AddGardenPicture(Scene& scene) {
-    // A backdrop among the world's sprites, which covers every window shape.
+    // A backdrop among the world's sprites, which covers every window shape. The produce and the basket are laid out
+    // on its bed and lawn, so it keeps the one scale it was painted at wherever that covers the window.
     Canvas& garden = Ui::AddCanvas(scene.Root(), "Garden", BackgroundOrder, CanvasMode::Camera);
-    Ui::AddBackground(garden, "garden/background");
+    Ui::AddBackground(garden, "garden/background").Fit = ImageFit::CoverAtOwnSize;
 }
 
 DropZoneScript& AddBasket(Scene& scene, const GardenLayout& layout) {

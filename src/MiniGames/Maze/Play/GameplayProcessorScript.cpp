@@ -433,6 +433,10 @@ Task<> GameplayProcessorScript::ChooseDirection(Lifetime run, MazeTileDirection 
     _c->FailsafePopup.SetActive(false);
     _c->Controls.HideSpeechInputIndicator();
     _c->Tutorial.HideTutorialHand();
+    // A question or a replay that the answer cut short never sent its cards to their signs.
+    if (_c->Cards.CardCount() > 0) {
+        _c->Cards.MoveCardsToDirections();
+    }
 
     ++_passedWaypoints;
     _failedWords.clear();

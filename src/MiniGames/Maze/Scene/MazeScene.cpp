@@ -223,7 +223,9 @@ Overlay AddOverlay(Scene& scene) {
     auto& tutorial = AddTutorialAids(canvas, safeArea);
     // The prompt, its cards and the failsafe say what to do, so they lie above both dimmings.
     auto& words = Ui::AddSafeArea(canvas);
-    auto& cardsLayer = Ui::AddBox(words, "Cards", Place::Center({0, 200}, {2400, 600}));
+    // The cards hang from the top, just under the bubble, as the bubble does: centred on the window's height, they
+    // met the bubble on a low window.
+    auto& cardsLayer = Ui::AddBox(words, "Cards", Place::Top({0, 360}, {2400, MazeCardUIScript::ShownHeight}));
     auto& cards = cardsLayer.Object().AddComponent<MazeCardUIScript>(cardsLayer);
     auto& prompt = AddPromptBubble(words);
     auto& popup = AddFailsafePopup(words);

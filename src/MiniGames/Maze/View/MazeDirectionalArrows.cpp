@@ -33,7 +33,7 @@ constexpr Vec2 CardSize{460, 560};
 constexpr float CardPictureTop = 30;
 constexpr float CardLabelBand = 110;
 constexpr Vec2 CardPictureRoom{CardSize.x - 40, CardSize.y - CardPictureTop - CardLabelBand - 10};
-constexpr float CardShownScale = 0.85f;
+constexpr float CardShownScale = MazeCardUIScript::ShownHeight / CardSize.y;
 constexpr float CardSpacing = 450;
 
 std::string PictureOf(const BasicItemScriptableObject& word) {
@@ -277,10 +277,11 @@ Task<> MazeCardUIScript::ShowCard(MazeTileDirection direction, const BasicItemSc
 
     Sequence sequence(this);
     sequence.SetId("CardUIMove");
-    // Each card is a step up and to the left of the one before, as in a fanned hand; but with no depth to draw the
-    // newer ones nearer and larger, a stack would hide the words already named, so the cards also stand side by side.
+    // Each card is a step to the left of where it would stand in a row, as in a fanned hand; but with no depth to
+    // draw the newer ones nearer and larger, a stack would hide the words already named, so the cards stand side by
+    // side, at one height, since a fan that climbed would climb into the bubble.
     const float step = static_cast<float>(index);
-    const Vec3 target(step * -30 + step * CardSpacing - 200, step * 30, 0);
+    const Vec3 target(step * -30 + step * CardSpacing - 200, 0, 0);
     sequence.Insert(0, Tweens::LocalMove(card.Object(), target, 0.3f).SetEase(Ease::OutBack));
     sequence.Insert(0, Tweens::Scale(card.Object(), CardShownScale, 0.3f).SetEase(Ease::OutBack));
     sequence.Insert(0, Tweens::Fade(group, 1, 0.3f));

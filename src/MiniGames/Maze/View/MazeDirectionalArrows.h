@@ -123,6 +123,8 @@ float CardItemScale(float boundsDiagonal, float itemSizeRationer);
 /// The cards that pop up as the question names each word, and then fly into their signs.
 class MazeCardUIScript final : public Component {
 public:
+    /// A shown card's height on the canvas.
+    static constexpr float ShownHeight = 420;
     /// The model size, in world units, that `CardItemScale` fits against.
     float ItemSizeRationer = 3.8f;
 

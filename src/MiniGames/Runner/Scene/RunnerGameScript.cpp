@@ -355,7 +355,8 @@ void RunnerGameScript::UpdateNitroReminder(float deltaTime) {
         tutorial.HideAllHands();
         _currentTimeSinceNitroWasNotUsed = 0;
     } else if (_currentTimeSinceNitroWasNotUsed >= _userData->Runner.BoostReminderDelay() &&
-               !tutorial.IsNitroHandShown()) {
+               !tutorial.IsNitroHandShown() && !tutorial.IsArrowHandShown()) {
+        // A ship that stands before a rock needs the lane switch that the arrow's hand points at, not the nitro.
         tutorial.ShowNitroHand();
     }
 }

@@ -47,6 +47,13 @@ constexpr float TrackWidth = 14;
 constexpr Vec3 ItemBox{4, 4, 2};
 constexpr int GroundOrder = -100;
 constexpr int SceneryOrder = -150;
+// The ship, the words and the rocks each sort as one thing among the others, from far to near: a rock that the ship
+// has passed covers it, and one ahead lies under it. Their parts keep their own order within them.
+constexpr int TrackThingsOrder = 3;
+
+void SortAsOneOnTheTrack(SceneObject& object) {
+    object.AddComponent<SortingGroup>().SortingOrder = TrackThingsOrder;
+}
 
 SpriteRenderer& AddPicture(SceneObject& object, const std::string& sprite, Vec2 size, int order = 0,
                            SpritePlacement placement = SpritePlacement::Billboard) {
@@ -115,6 +122,7 @@ GameLanesScript& AddLanes(SceneObject& track) {
 RunnerPlayerScript& AddPlayer(SceneObject& track, GameLanesScript& lanes) {
     SceneObject& player = track.CreateChild("Player");
     SceneObject& model = player.CreateChild("Ship");
+    SortAsOneOnTheTrack(model);
     SceneObject& simple = model.CreateChild("Simple");
     AddPicture(simple, "runner/ship_simple", {4.2f, 3.4f}, 3);
     SceneObject& nitro = model.CreateChild("Nitro");
@@ -131,6 +139,7 @@ RunnerPlayerScript& AddPlayer(SceneObject& track, GameLanesScript& lanes) {
 
 RaceThroughItem3dScript& AddWordItem(SceneObject& track, const std::string& name) {
     SceneObject& item = track.CreateChild(name);
+    SortAsOneOnTheTrack(item);
     SceneObject& content = item.CreateChild("Content");
     SceneObject& ringObject = item.CreateChild("Ring");
     AddPicture(ringObject, "ui/ring", Vec2(4.6f), 1).Tint = Palette::Sun.WithAlpha(0.9f);
@@ -161,6 +170,7 @@ RunnerObstaclesPoolScript& AddObstacles(SceneObject& track) {
     const char* rocks[] = {"runner/rock_boulder", "runner/rock_pile", "runner/rock_comet"};
     for (int index = 0; index < ObstacleCount; ++index) {
         SceneObject& obstacle = pool.CreateChild("Obstacle" + std::to_string(index));
+        SortAsOneOnTheTrack(obstacle);
         SceneObject& body = obstacle.CreateChild("Body");
         AddPicture(body, rocks[index % 3], Vec2(4.2f), 1);
         SceneObject& signs = obstacle.CreateChild("Signs").SetLocalPosition({0, 3.6f, 0});

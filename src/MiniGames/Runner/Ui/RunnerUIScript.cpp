@@ -264,6 +264,11 @@ void RaceThroughTutorialUIScript::HideAllHands() {
     _nitroHand.SetActive(false);
 }
 
+void RaceThroughTutorialUIScript::ShowOnly(SceneObject& hand) {
+    HideAllHands();
+    hand.SetActive(true);
+}
+
 void RaceThroughTutorialUIScript::HideAllHighlighters() {
     for (SceneObject* highlighter : _highlighters) {
         highlighter->SetActive(false);

@@ -164,18 +164,21 @@ public:
 
     void Show() { Object().SetActive(true); }
     void Hide() { Object().SetActive(false); }
-    void ShowLeftArrowHand() { _leftArrowHand.SetActive(true); }
-    void ShowRightArrowHand() { _rightArrowHand.SetActive(true); }
-    void ShowNitroHand() { _nitroHand.SetActive(true); }
+    /// One hand points at a time: a hand that is shown takes the place of the one before.
+    void ShowLeftArrowHand() { ShowOnly(_leftArrowHand); }
+    void ShowRightArrowHand() { ShowOnly(_rightArrowHand); }
+    void ShowNitroHand() { ShowOnly(_nitroHand); }
     void HideAllHands();
     bool IsLeftArrowHandShown() const { return _leftArrowHand.IsActive(); }
     bool IsRightArrowHandShown() const { return _rightArrowHand.IsActive(); }
     bool IsNitroHandShown() const { return _nitroHand.IsActive(); }
+    bool IsArrowHandShown() const { return IsLeftArrowHandShown() || IsRightArrowHandShown(); }
     void ShowPromptHighlighter() { _highlighters.at(0)->SetActive(true); }
     void HideAllHighlighters();
 
 private:
     void Awake() override;
+    void ShowOnly(SceneObject& hand);
 
     SceneObject& _leftArrowHand;
     SceneObject& _rightArrowHand;
