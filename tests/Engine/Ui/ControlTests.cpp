@@ -49,12 +49,14 @@ TEST_F(ControlTest, EveryControlIsWhollyInReachOnEveryScreenShape) {
     EXPECT_FALSE(HasLogged(LogLevel::Error, ""));
 }
 
-TEST_F(ControlTest, AButtonClicksOnlyWhenReleasedOverItself) {
+TEST_F(ControlTest, AButtonClicksOnlyWhenReleasedOverItselfNearWhereItWasPressed) {
     Record(Find<Button>("Continue"));
+    // A slide along the button goes beyond a tap's slack, though it never leaves the button.
     Drag(PointOn("Continue", {0.1f, 0.5f}), PointOn("Continue", {0.9f, 0.5f}));
+    Drag(PointOn("Continue", {0.48f, 0.5f}), PointOn("Continue", {0.52f, 0.5f}));
     Drag(PointOn("Continue"), PointOn("play"));
     Drag(PointOn("play"), PointOn("Continue"));
-    EXPECT_THAT(Calls, ElementsAre("down", "up", "click", "down", "up"));
+    EXPECT_THAT(Calls, ElementsAre("down", "up", "down", "up", "click", "down", "up"));
 }
 
 TEST_F(ControlTest, AButtonThatIsSwitchedOffWhileHeldStillComesUp) {
