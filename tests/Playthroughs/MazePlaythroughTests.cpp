@@ -54,6 +54,9 @@ protected:
 
     GameplayProcessorScript& Processor() { return Bot.Processor(App()); }
     const Maze::MazePlayerScript& Walker() { return *App().FindScript<Maze::MazePlayerScript>(); }
+    const Maze::MazePromptsUIControllerScript& Bubble() {
+        return *App().FindScript<Maze::MazePromptsUIControllerScript>();
+    }
     bool InTheMaze(int mapNumber) { return Bot.HasStarted(App()) && Processor().MapNumber() == mapNumber; }
 
     bool CanTapAPopupWord() {
@@ -109,6 +112,17 @@ protected:
             const auto* sign = control.Object ? control.Object->GetComponent<Maze::MazeWordArrowScript>() : nullptr;
             return sign && sign->IsDisplayed();
         });
+    }
+
+    /// Whether the shown sign holds its word's card.
+    static bool SignHasPicture() {
+        for (const Tappable& control : ListTappables()) {
+            const auto* sign = control.Object ? control.Object->GetComponent<Maze::MazeWordArrowScript>() : nullptr;
+            if (sign && sign->IsDisplayed()) {
+                return sign->HasPicture();
+            }
+        }
+        return false;
     }
 
     void OpenMap(int mapNumber) {
@@ -354,15 +368,7 @@ TEST_F(MazePlaythrough, ReplayingAOneWayQuestionShowsTheCardAndPutsItBackOnTheSi
     App().TapWhenReady("Grant");
     App().WaitUntil("map 3", [&] { return InTheMaze(3) && App().CanTap("TalkButton"); }, 60);
     ASSERT_EQ(Processor().WaypointSignObjects().size(), 1u);
-    const auto hasPicture = [] {
-        for (const Tappable& control : ListTappables()) {
-            const auto* sign = control.Object ? control.Object->GetComponent<Maze::MazeWordArrowScript>() : nullptr;
-            if (sign && sign->IsDisplayed()) {
-                return sign->HasPicture();
-            }
-        }
-        return false;
-    };
+    const auto hasPicture = [] { return SignHasPicture(); };
     App().WaitUntil("the card on its sign", hasPicture, 5);
 
     // The word is said again as its sign goes, not once it has gone.
@@ -392,6 +398,42 @@ TEST_F(MazePlaythrough, ReplayingAOneWayQuestionShowsTheCardAndPutsItBackOnTheSi
     EXPECT_NEAR(picture.y, 400, 0.5f);
     App().WaitUntil("the card back on its sign", hasPicture, 20);
     EXPECT_TRUE(App().CanTap("TalkButton"));
+}
+
+TEST_F(MazePlaythrough, ReplayingAOneWayQuestionSaysTheSameThreePartsAgain) {
+    // Each voice clip as it starts, with the bubble's text at that moment.
+    App().OpenScene("maze_level_picker");
+    std::vector<std::pair<std::string, std::string>> said;
+    Owner listener;
+    Global<AudioSystem>().OnAdded().Add(&listener, [&](const Playback& sound) {
+        if (sound.Group == AudioGroup::Voice) {
+            said.emplace_back(Bubble().Text(), sound.Clip.Name());
+        }
+    });
+    OpenMap(3);
+    ASSERT_EQ(Processor().WaypointSignObjects().size(), 1u);
+    const std::string question = Bubble().Text();
+    std::vector<std::string> asked;
+    for (const auto& [text, clip] : said) {
+        if (text == question) {
+            asked.push_back(clip);
+        }
+    }
+    ASSERT_FALSE(asked.empty());
+
+    // Asked again and again, the three parts are drawn once: the same clips and the same words in the bubble.
+    for (int replay = 1; replay <= 3; ++replay) {
+        said.clear();
+        App().Tap("Portrait");
+        App().WaitUntil("the replay", [&] { return said.size() >= asked.size(); }, 10);
+        App().WaitUntil("the card back on its sign", [&] { return SignHasPicture(); }, 20);
+        std::vector<std::string> replayed;
+        for (const auto& spoken : said) {
+            replayed.push_back(spoken.second);
+        }
+        EXPECT_EQ(replayed, asked) << "replay " << replay;
+        EXPECT_EQ(Bubble().Text(), question) << "replay " << replay;
+    }
 }
 
 TEST_F(MazePlaythrough, ThePictureInASignTurnsWhileTheGameRuns) {
