@@ -631,6 +631,26 @@ TEST_F(MazePlaythrough, ATapDuringTheClarificationEndsIt) {
     EXPECT_EQ(LevelStrip().Alpha, 0) << "the level strip stayed up over the walk";
 }
 
+TEST_F(MazePlaythrough, APopupWordThatCanBeTappedAnswersFromTheMomentThePopupOpens) {
+    OpenMap(3);
+    // On to a waypoint of several ways, whose words stand apart from the popup's middle.
+    for (int answers = 0; Processor().WaypointSignObjects().size() < 2; ++answers) {
+        ASSERT_LT(answers, 5) << "no waypoint of several ways";
+        ASSERT_TRUE(Bot.AnswerBySpeaking(App()));
+        App().WaitUntil(
+            "the next waypoint", [&] { return Processor().IsAwaitingAnswer() && App().CanTap("TalkButton"); }, 60);
+    }
+    SayAWordNotOnOfferTwice();
+    // The last word stands farthest from the middle. It is tapped on the first frame that it can be.
+    const std::string word = Processor().WaypointSignObjects().rbegin()->second->ContentIdentifier;
+    App().WaitUntil("the words to tap", [&] { return App().CanTap("Failsafe_" + word); }, 30);
+    App().Tap("Failsafe_" + word);
+    App().Step();
+    const auto tapped = Lines("analytics", "maze_failsafe_tapped");
+    ASSERT_EQ(tapped.size(), 1u) << "the tap on a word that could be tapped was lost";
+    EXPECT_EQ(tapped[0]["params"]["word_tapped"], word);
+}
+
 TEST_F(MazePlaythrough, AQALevelThatNoneHasLeavesTheRunAsItWas) {
     OpenMap(3);
     const GameplayProcessorScript* before = &Processor();
