@@ -54,6 +54,9 @@ protected:
 
     GameplayProcessorScript& Processor() { return Bot.Processor(App()); }
     const Maze::MazePlayerScript& Walker() { return *App().FindScript<Maze::MazePlayerScript>(); }
+    const Maze::MazePromptsUIControllerScript& Bubble() {
+        return *App().FindScript<Maze::MazePromptsUIControllerScript>();
+    }
     bool InTheMaze(int mapNumber) { return Bot.HasStarted(App()) && Processor().MapNumber() == mapNumber; }
 
     bool CanTapAPopupWord() {
@@ -109,6 +112,17 @@ protected:
             const auto* sign = control.Object ? control.Object->GetComponent<Maze::MazeWordArrowScript>() : nullptr;
             return sign && sign->IsDisplayed();
         });
+    }
+
+    /// Whether the shown sign holds its word's card.
+    static bool SignHasPicture() {
+        for (const Tappable& control : ListTappables()) {
+            const auto* sign = control.Object ? control.Object->GetComponent<Maze::MazeWordArrowScript>() : nullptr;
+            if (sign && sign->IsDisplayed()) {
+                return sign->HasPicture();
+            }
+        }
+        return false;
     }
 
     void OpenMap(int mapNumber) {
@@ -364,15 +378,7 @@ TEST_F(MazePlaythrough, ReplayingAOneWayQuestionShowsTheCardAndPutsItBackOnTheSi
     App().TapWhenReady("Grant");
     App().WaitUntil("map 3", [&] { return InTheMaze(3) && App().CanTap("TalkButton"); }, 60);
     ASSERT_EQ(Processor().WaypointSignObjects().size(), 1u);
-    const auto hasPicture = [] {
-        for (const Tappable& control : ListTappables()) {
-            const auto* sign = control.Object ? control.Object->GetComponent<Maze::MazeWordArrowScript>() : nullptr;
-            if (sign && sign->IsDisplayed()) {
-                return sign->HasPicture();
-            }
-        }
-        return false;
-    };
+    const auto hasPicture = [] { return SignHasPicture(); };
     App().WaitUntil("the card on its sign", hasPicture, 5);
 
     // The word is said again as its sign goes, not once it has gone.
@@ -461,6 +467,42 @@ TEST_F(MazePlaythrough, AnAnswerThatCutsAReplayShortSendsTheReplayedCardToItsSig
     // The confirmation is still speaking and the walker has not set off.
     App().Wait(1);
     EXPECT_TRUE(ShownCards(cards).empty()) << "the replayed card stays up during the confirmation";
+}
+
+TEST_F(MazePlaythrough, ReplayingAOneWayQuestionSaysTheSameThreePartsAgain) {
+    // Each voice clip as it starts, with the bubble's text at that moment.
+    App().OpenScene("maze_level_picker");
+    std::vector<std::pair<std::string, std::string>> said;
+    Owner listener;
+    Global<AudioSystem>().OnAdded().Add(&listener, [&](const Playback& sound) {
+        if (sound.Group == AudioGroup::Voice) {
+            said.emplace_back(Bubble().Text(), sound.Clip.Name());
+        }
+    });
+    OpenMap(3);
+    ASSERT_EQ(Processor().WaypointSignObjects().size(), 1u);
+    const std::string question = Bubble().Text();
+    std::vector<std::string> asked;
+    for (const auto& [text, clip] : said) {
+        if (text == question) {
+            asked.push_back(clip);
+        }
+    }
+    ASSERT_FALSE(asked.empty());
+
+    // Asked again and again, the three parts are drawn once: the same clips and the same words in the bubble.
+    for (int replay = 1; replay <= 3; ++replay) {
+        said.clear();
+        App().Tap("Portrait");
+        App().WaitUntil("the replay", [&] { return said.size() >= asked.size(); }, 10);
+        App().WaitUntil("the card back on its sign", [&] { return SignHasPicture(); }, 20);
+        std::vector<std::string> replayed;
+        for (const auto& spoken : said) {
+            replayed.push_back(spoken.second);
+        }
+        EXPECT_EQ(replayed, asked) << "replay " << replay;
+        EXPECT_EQ(Bubble().Text(), question) << "replay " << replay;
+    }
 }
 
 TEST_F(MazePlaythrough, ThePictureInASignTurnsWhileTheGameRuns) {
@@ -656,6 +698,26 @@ TEST_F(MazePlaythrough, ATapDuringTheClarificationEndsIt) {
     EXPECT_EQ(Lines("analytics", "maze_failsafe_shown").size(), named) << "the clarification went on over the walk";
     EXPECT_FALSE(CanTapAPopupWord());
     EXPECT_EQ(LevelStrip().Alpha, 0) << "the level strip stayed up over the walk";
+}
+
+TEST_F(MazePlaythrough, APopupWordThatCanBeTappedAnswersFromTheMomentThePopupOpens) {
+    OpenMap(3);
+    // On to a waypoint of several ways, whose words stand apart from the popup's middle.
+    for (int answers = 0; Processor().WaypointSignObjects().size() < 2; ++answers) {
+        ASSERT_LT(answers, 5) << "no waypoint of several ways";
+        ASSERT_TRUE(Bot.AnswerBySpeaking(App()));
+        App().WaitUntil(
+            "the next waypoint", [&] { return Processor().IsAwaitingAnswer() && App().CanTap("TalkButton"); }, 60);
+    }
+    SayAWordNotOnOfferTwice();
+    // The last word stands farthest from the middle. It is tapped on the first frame that it can be.
+    const std::string word = Processor().WaypointSignObjects().rbegin()->second->ContentIdentifier;
+    App().WaitUntil("the words to tap", [&] { return App().CanTap("Failsafe_" + word); }, 30);
+    App().Tap("Failsafe_" + word);
+    App().Step();
+    const auto tapped = Lines("analytics", "maze_failsafe_tapped");
+    ASSERT_EQ(tapped.size(), 1u) << "the tap on a word that could be tapped was lost";
+    EXPECT_EQ(tapped[0]["params"]["word_tapped"], word);
 }
 
 TEST_F(MazePlaythrough, AQALevelThatNoneHasLeavesTheRunAsItWas) {

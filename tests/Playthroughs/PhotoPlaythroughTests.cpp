@@ -2,6 +2,7 @@
 #include "Drive/Play/PhotoBot.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/HitTest.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiInspection.h"
 #include "Learning/Entities/UserServices.h"
@@ -167,6 +168,29 @@ TEST_F(PhotoPlaythrough, MissesAndWaitingGiveHintsAndCorrectionsAndCountAsAttemp
     App().Wait(2);
     EXPECT_FALSE(Stored("LanguageNodeStates").empty());
     EXPECT_EQ(Stored("RunHistory").size(), 2u);
+}
+
+TEST_F(PhotoPlaythrough, ATapOnTheAnimalAskedForIsReportedAndADragThatTurnsTheViewFromItIsNot) {
+    Launch();
+    PlayTheTutorial();
+    AwaitState("ARInitialTargetPromptState");
+    const ARObjectPtr target = Session().CurrentTarget();
+    ASSERT_TRUE(Bot.TurnTowards(App(), *target));
+    SceneObject& animal = target->Scenenode();
+    App().Tap(animal.Name());
+    ASSERT_EQ(Count("ar_target_tapped"), 1u);
+
+    // The world follows the finger, so the animal stays under it all the way: only the way moved tells a turn.
+    const Vec2 from = FindTappable(animal.Name())->Point;
+    const Vec2 to = from + Vec2(200, 0);
+    App().Press(from);
+    for (int step = 1; step <= 10; ++step) {
+        App().Move(Lerp(from, to, static_cast<float>(step) / 10));
+    }
+    ASSERT_EQ(PressTargetOf(HitTest(to).Object), &animal) << "the view did not turn with the finger";
+    App().Release();
+    App().Wait(0.5);
+    EXPECT_EQ(Count("ar_target_tapped"), 1u) << "a turn of the view was taken for a tap";
 }
 
 TEST_F(PhotoPlaythrough, PauseFreezesTheBubbleAndLeavingTheTutorialKeepsItForNextTime) {

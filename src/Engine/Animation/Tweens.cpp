@@ -258,4 +258,15 @@ bool IsTweening(std::string_view id) {
     return !id.empty() && std::ranges::any_of(Matching(&TweenState::Id, id), &Tween::IsPlaying);
 }
 
+bool IsSettling(const SceneObject& object) {
+    std::vector<Lifetime> chain;
+    for (const SceneObject* link = &object; link; link = link->Parent()) {
+        chain.emplace_back(*link);
+    }
+    return std::ranges::any_of(TweenState::Running(), [&](const std::shared_ptr<TweenState>& state) {
+        return !state->IsNested && state->Loops != Tween::Forever && Tween(state).IsPlaying() &&
+               std::ranges::find(chain, state->Target) != chain.end();
+    });
+}
+
 } // namespace Brindle::Tweens

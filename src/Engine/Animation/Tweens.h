@@ -64,4 +64,8 @@ void Complete(const Lifetime& target);
 bool IsTweening(const Lifetime& target);
 bool IsTweening(std::string_view id);
 
+/// Whether the object or one of its parents is the target of a playing tween that will end: on its way into place, or
+/// wobbling back to rest. Endless tweens are idle motion and do not count.
+bool IsSettling(const SceneObject& object);
+
 } // namespace Brindle::Tweens

@@ -142,7 +142,7 @@ private:
 
     void EndTouch(TouchEnd end) {
         Touch.IsGoingUp = true;
-        _router.Release(Touch.Position, end);
+        _router.Release(Touch, end);
         Raise(OnFingerUp, Touch);
     }
 

@@ -30,7 +30,8 @@ public:
     virtual void HandlePointerDown(const PointerEvent&) {}
     /// Follows every down, wherever the finger is by then, and also when this handler has been disabled meanwhile.
     virtual void HandlePointerUp(const PointerEvent&) {}
-    /// Follows the up when the finger is released over the object that it pressed.
+    /// Follows the up when the finger is released over the object that it pressed, without having strayed beyond a
+    /// tap's slack on the way.
     virtual void HandleClick(const PointerEvent&) {}
     virtual void HandlePointerEnter(const PointerEvent&) {}
     virtual void HandlePointerExit(const PointerEvent&) {}

@@ -95,12 +95,13 @@ void PointerRouter::Drag(const Finger& finger, Vec2 step) {
     Send(_dragged, &PointerHandler::HandleDrag, event);
 }
 
-void PointerRouter::Release(Vec2 point, TouchEnd end) {
+void PointerRouter::Release(const Finger& finger, TouchEnd end) {
+    const Vec2 point = finger.Position;
     const PointerEvent event{point, _pressPosition};
     const Handlers pressed = std::exchange(_pressed, {});
     const Handlers dragged = std::exchange(_dragged, {});
     const SceneObject* target = ObjectOf(pressed);
-    const bool isClick = end == TouchEnd::Released && !_isDragging && target &&
+    const bool isClick = end == TouchEnd::Released && !_isDragging && !finger.IsDragging && target &&
                          PressTargetOf(HitTest(point).Object) == target && TakesPresses(*target);
 
     Send(pressed, &PointerHandler::HandlePointerUp, event);

@@ -18,7 +18,9 @@ public:
     void Hover(Vec2 point);
     void Press(SceneObject* hit, Vec2 point);
     void Drag(const Finger& finger, Vec2 step);
-    void Release(Vec2 point, TouchEnd end);
+    /// A touch that went beyond a tap's slack is no click, also where nothing took its drag and it ends over what it
+    /// pressed (a view that turns with the finger keeps the same thing under it).
+    void Release(const Finger& finger, TouchEnd end);
     void Wheel(Vec2 point, Vec2 notches);
 
 private:

@@ -1,5 +1,6 @@
 #include "Engine/Ui/UiInspection.h"
 
+#include "Engine/Animation/Tweens.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Input/Collider.h"
 #include "Engine/Input/HitTest.h"
@@ -116,7 +117,13 @@ Tappable Describe(const Candidate& candidate, std::string text) {
                       .Text = std::move(text),
                       .ScreenBounds = candidate.Bounds};
     const std::optional<Vec2> point = FindReachablePoint(target, candidate.Bounds);
-    tappable.State = !point ? TapState::Covered : TakesPresses(target) ? TapState::Reachable : TapState::Disabled;
+    if (!point) {
+        tappable.State = TapState::Covered;
+    } else if (!TakesPresses(target)) {
+        tappable.State = TapState::Disabled;
+    } else {
+        tappable.State = Tweens::IsSettling(target) ? TapState::Settling : TapState::Reachable;
+    }
     tappable.Point = point.value_or(candidate.Bounds.Center());
     return tappable;
 }

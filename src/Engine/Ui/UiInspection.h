@@ -17,7 +17,8 @@ struct VisibleText {
     Rect ScreenBounds;
 };
 
-enum class TapState { Reachable, Covered, Disabled };
+/// `Settling`: it or what holds it is still being moved or scaled into place, so that a tap might end beside it.
+enum class TapState { Reachable, Settling, Covered, Disabled };
 
 struct Tappable {
     SceneObject* Object = nullptr;

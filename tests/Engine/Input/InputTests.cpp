@@ -155,6 +155,27 @@ TEST_F(InputTest, AWorldCanvasIsTappedWhereTheCameraShowsItAndSortsAmongSprites)
     EXPECT_THAT(Clicks, ElementsAre("Bubble", "Fruit", "Fruit"));
 }
 
+TEST_F(InputTest, APressThatWandersBeyondATapIsNoClickThoughItEndsOnWhatItPressed) {
+    auto& camera = World.CreateScript<Camera>("Camera");
+    camera.Mode = Projection::Perspective;
+    RecordClicks(AddCollider<SphereCollider>("Animal", {2, 0, 10}, 1.5f));
+    RecordClicks(
+        Ui::AddTouchArea(Ui::AddCanvas(World.Root(), "Canvas"), "Button", Place::Center({-600, 0}, {300, 300})));
+    for (const char* name : {"Animal", "Button"}) {
+        const Vec2 point = FindTappable(name)->Point;
+        // Out 200 pixels and back, as when the view turns with the finger and what it pressed stays under it.
+        Press(point);
+        MoveTo(point + Vec2(200, 0), 4);
+        MoveTo(point, 4);
+        Release();
+        // A finger that wobbles within a tap's slack still taps.
+        Press(point);
+        MoveTo(point + Vec2(8, -6));
+        Release();
+    }
+    EXPECT_THAT(Clicks, ElementsAre("Animal", "Button"));
+}
+
 TEST_F(InputTest, AnObjectThatSquashesItselfWhenTouchedGetsOneClickATap) {
     World.CreateScript<Camera>("Camera");
     auto& box = Ui::AddTouchArea(Ui::AddCanvas(World.Root(), "Canvas"), "Box", Place::Center({-300, 0}, {300, 300}));

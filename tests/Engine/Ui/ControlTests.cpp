@@ -49,12 +49,14 @@ TEST_F(ControlTest, EveryControlIsWhollyInReachOnEveryScreenShape) {
     EXPECT_FALSE(HasLogged(LogLevel::Error, ""));
 }
 
-TEST_F(ControlTest, AButtonClicksOnlyWhenReleasedOverItself) {
+TEST_F(ControlTest, AButtonClicksOnlyWhenReleasedOverItselfNearWhereItWasPressed) {
     Record(Find<Button>("Continue"));
+    // A slide along the button goes beyond a tap's slack, though it never leaves the button.
     Drag(PointOn("Continue", {0.1f, 0.5f}), PointOn("Continue", {0.9f, 0.5f}));
+    Drag(PointOn("Continue", {0.48f, 0.5f}), PointOn("Continue", {0.52f, 0.5f}));
     Drag(PointOn("Continue"), PointOn("play"));
     Drag(PointOn("play"), PointOn("Continue"));
-    EXPECT_THAT(Calls, ElementsAre("down", "up", "click", "down", "up"));
+    EXPECT_THAT(Calls, ElementsAre("down", "up", "down", "up", "click", "down", "up"));
 }
 
 TEST_F(ControlTest, AButtonThatIsSwitchedOffWhileHeldStillComesUp) {
@@ -201,6 +203,34 @@ TEST_F(ControlTest, ATappableFoundByNameIsOneThatCanBeReachedIfAnyIs) {
     EXPECT_EQ(close->Point, close->ScreenBounds.Center());
     EXPECT_EQ(FindTappable("Continue")->Text, "Continue");
     EXPECT_FALSE(FindTappable("close button"));
+}
+
+TEST_F(ControlTest, AControlIsReachableOnlyWhereATapLandsOnItEvenWhileItPopsIntoPlace) {
+    // A popup that grows from nothing, with a word well off its middle: it slides outward as the popup grows.
+    auto& popup = Ui::AddBox(Ui::AddCanvas(World.Root(), "Top", 5), "Popup", Place::Center({2000, 700}));
+    Record(Ui::AddImageButton(popup, "Word", Place::Center({700, 0}, {400, 400}), {}));
+    popup.Object().SetLocalScale(0.0f);
+    Tweens::Scale(popup.Object(), 1.0f, 0.4f).SetEase(Ease::OutBack);
+    int taps = 0;
+    for (int frame = 0; frame < 60 && taps == 0; ++frame) {
+        Step();
+        if (const auto word = FindTappable("Word"); word && word->State == TapState::Reachable) {
+            Tap(word->Point);
+            ++taps;
+        }
+    }
+    EXPECT_EQ(taps, 1);
+    EXPECT_THAT(Calls, ElementsAre("down", "up", "click")) << "a tap where it was reported reachable was lost";
+
+    // Idle motion that never ends holds nothing back.
+    Calls.clear();
+    Tweens::Scale(popup.Object(), 1.04f, 0.5f).SetLoops(Tween::Forever, LoopType::Yoyo);
+    Step();
+    const auto word = FindTappable("Word");
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->State, TapState::Reachable);
+    Tap(word->Point);
+    EXPECT_THAT(Calls, ElementsAre("down", "up", "click"));
 }
 
 TEST_F(ControlTest, GroupsSwitchInteractionAndHitTestingSeparately) {

@@ -10,7 +10,7 @@ class Label;
 /// A control that is tapped or held.
 class Button : public Control {
 public:
-    /// The finger was released over the button that it pressed.
+    /// The finger was released over the button that it pressed, and stayed near its press.
     Event<> OnClick;
     Event<> OnPointerDown;
     /// Follows every `OnPointerDown`, wherever and however the touch ends.

@@ -238,22 +238,23 @@ Task<> GameplayProcessorScript::DisplaySingleWaypointOption(Lifetime waypoint, D
     const auto [direction, word] = *words.begin();
     _c->Cards.ShowCard(direction, word);
     ClearAndShowDirections(waypoint, words);
-    TryAgainPrompt prompt = _c->VoiceOvers.GetTryAgainPromptCommand(word->ContentIdentifier);
-    const std::string identifier = word->ContentIdentifier;
-    _c->Prompt.ShowTextInPrompt(prompt.Command->Text(), [this, words, identifier] {
+    const TryAgainPrompt prompt = _c->VoiceOvers.GetTryAgainPromptCommand(word->ContentIdentifier);
+    _c->Prompt.ShowTextInPrompt(prompt.Command->Text(), [this, words, prompt] {
         if (!_repeating) {
-            ReplaySingleOption(_waypoint, words, identifier);
+            ReplaySingleOption(_waypoint, words, prompt);
         }
     });
     co_await PlayPrompt(waypoint, prompt.Command);
     SetPromptUIEnable();
 }
 
-Task<> GameplayProcessorScript::ReplaySingleOption(Lifetime waypoint, DirectionWords words, std::string identifier) {
-    const TryAgainPrompt prompt = _c->VoiceOvers.GetTryAgainPromptCommand(identifier);
+Task<> GameplayProcessorScript::ReplaySingleOption(Lifetime waypoint, DirectionWords words, TryAgainPrompt asked) {
+    // The same three parts again, so that the question the child hears and reads does not change.
+    const auto [direction, word] = *words.begin();
+    const TryAgainPrompt prompt =
+        _c->VoiceOvers.GetTryAgainPromptCommand(word->ContentIdentifier, asked.Part1, asked.Part2, asked.Part3);
     // The word is said again at once, while its sign goes, and its card shows as in the first asking.
     const Task<> replay = ReplayPrompt(waypoint, prompt.Command);
-    const auto [direction, word] = *words.begin();
     _c->Cards.ShowCard(direction, word);
     TryCancelIdleCommands();
     _c->Prompt.SetPromptClickable(false);

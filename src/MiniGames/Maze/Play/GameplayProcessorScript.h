@@ -42,6 +42,7 @@ class MazePromptsUIControllerScript;
 class MazeTutorialScript;
 class MazeVoiceOversScript;
 struct AudioDatabaseScriptableObject;
+struct TryAgainPrompt;
 
 /// Everything a turn loop is played with; none of it is owned.
 struct GameplayCollaborators {
@@ -141,7 +142,7 @@ private:
     Task<> DisplayWaypointOptions(Lifetime waypoint, DirectionWords words);
     Task<> DisplaySingleWaypointOption(Lifetime waypoint, DirectionWords words);
     Task<> DisplayMultipleWaypointOptions(Lifetime waypoint, DirectionWords words);
-    Task<> ReplaySingleOption(Lifetime waypoint, DirectionWords words, std::string identifier);
+    Task<> ReplaySingleOption(Lifetime waypoint, DirectionWords words, TryAgainPrompt asked);
     Task<> ReplayMultipleOptions(Lifetime waypoint, DirectionWords words, LanguageNodeReplete whichWayNow);
     Task<> ClearAndShowDirections(Lifetime waypoint, DirectionWords words);
     Task<> CheckPermissions(Lifetime waypoint);
