@@ -32,9 +32,9 @@ struct FrameChange {
 class PresentedFrame {
 public:
     /// In pixels of the target.
-    static constexpr float SlightMove = 0.5f;
+    static constexpr float SlightMove = 1.0f;
     /// In steps of 255.
-    static constexpr int SlightTint = 2;
+    static constexpr int SlightTint = 4;
     /// More boxes join the two that grow least.
     static constexpr size_t MostAreas = 8;
 

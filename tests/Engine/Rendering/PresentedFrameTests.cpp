@@ -74,10 +74,10 @@ TEST_F(PresentedFrameTest, ASlightChangeWaitsUntilItAddsUpOrTheChildActs) {
     };
     const Square kept{{20, 20}, Color::FromRgb(0x808080)};
     for (const auto& [name, changed, isSlight] : {
-             Case{"a move of 0.3 pixels", {{20.3f, 20}, kept.Tint}, true},
-             Case{"a move of 0.6 pixels", {{20, 20.6f}, kept.Tint}, false},
-             Case{"a tint of two steps", {kept.At, Color::FromRgb(0x828282)}, true},
-             Case{"a tint of three steps", {kept.At, Color::FromRgb(0x838383)}, false},
+             Case{"a move of 0.6 pixels", {{20.6f, 20}, kept.Tint}, true},
+             Case{"a move of 1.2 pixels", {{20, 21.2f}, kept.Tint}, false},
+             Case{"a tint of four steps", {kept.At, Color::FromRgb(0x848484)}, true},
+             Case{"a tint of five steps", {kept.At, Color::FromRgb(0x858585)}, false},
          }) {
         Keep({kept});
         EXPECT_EQ(Compare({changed}).What, isSlight ? FrameChange::Kind::None : FrameChange::Kind::Areas) << name;
@@ -86,18 +86,18 @@ TEST_F(PresentedFrameTest, ASlightChangeWaitsUntilItAddsUpOrTheChildActs) {
 
     // Not kept, the slight moves are measured from what is shown.
     Keep({kept});
-    EXPECT_EQ(Compare({{{20.3f, 20}, kept.Tint}}).What, FrameChange::Kind::None);
-    EXPECT_EQ(Compare({{{20.6f, 20}, kept.Tint}}).What, FrameChange::Kind::Areas);
+    EXPECT_EQ(Compare({{{20.6f, 20}, kept.Tint}}).What, FrameChange::Kind::None);
+    EXPECT_EQ(Compare({{{21.2f, 20}, kept.Tint}}).What, FrameChange::Kind::Areas);
 }
 
 TEST_F(PresentedFrameTest, ARepairKeepsWhatItLeftOutAsItWasShown) {
     Keep({{{20, 20}}, {{120, 20}}});
     // The right square jumps, the left one drifts a little: only the jump is drawn.
-    const FrameChange jump = Compare({{{20.3f, 20}}, {{120, 40}}});
+    const FrameChange jump = Compare({{{20.6f, 20}}, {{120, 40}}});
     ASSERT_EQ(jump.What, FrameChange::Kind::Areas);
     ASSERT_EQ(jump.Areas.size(), 1u);
     EXPECT_GE(jump.Areas[0].X, 100);
-    Frame.KeepAreas(List({{{20.3f, 20}}, {{120, 40}}}));
+    Frame.KeepAreas(List({{{20.6f, 20}}, {{120, 40}}}));
 
     // What is kept is what the areas show: the left square where it was, the right one where it is.
     const std::span<const Vertex> shown = Frame.Vertices();
@@ -106,8 +106,8 @@ TEST_F(PresentedFrameTest, ARepairKeepsWhatItLeftOutAsItWasShown) {
     EXPECT_FLOAT_EQ((shown[6].Position.y + 1) * 50, 40);
     EXPECT_EQ(Frame.Indices().size(), shown.size());
 
-    EXPECT_EQ(Compare({{{20.3f, 20}}, {{120, 40}}}).What, FrameChange::Kind::None);
-    const FrameChange drift = Compare({{{20.6f, 20}}, {{120, 40}}});
+    EXPECT_EQ(Compare({{{20.6f, 20}}, {{120, 40}}}).What, FrameChange::Kind::None);
+    const FrameChange drift = Compare({{{21.2f, 20}}, {{120, 40}}});
     ASSERT_EQ(drift.What, FrameChange::Kind::Areas);
     EXPECT_LT(drift.Areas[0].X + drift.Areas[0].Width, 100);
 }
