@@ -48,14 +48,16 @@ bool IsSlightChange(const Vertex& from, const Vertex& to, Vec2 fromPixel, Vec2 t
 
 } // namespace
 
-FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight) {
+FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight,
+                                    bool wantsAreas) {
     _changed.clear();
     _areas.clear();
     const bool isSameGround = _isKept && list.TargetSize() == _targetSize && IsSameColor(ground, _ground) &&
                               uploadCount == _uploadCount && HasSameMasks(list);
-    CountStillFrames(isSameGround ? FirstChangedBatch(list) : 0);
-    if (!_isKept || list.TargetSize() != _targetSize || !IsSameColor(ground, _ground) || uploadCount != _uploadCount ||
-        !HasSameBatches(list) || !HasSameMasks(list) || !FindChanged(list)) {
+    if (wantsAreas) {
+        CountStillFrames(isSameGround ? FirstChangedBatch(list) : 0);
+    }
+    if (!isSameGround || !HasSameBatches(list) || !FindChanged(list, wantsAreas ? nullptr : &showsSlight)) {
         return {};
     }
     for (Changed& changed : _changed) {
@@ -70,7 +72,7 @@ FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t
     return {.What = FrameChange::Kind::Areas, .Areas = _areas};
 }
 
-bool PresentedFrame::FindChanged(const DrawList& list) {
+bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnChange) {
     const std::span<const Vertex> vertices = list.Vertices();
     const std::span<const uint32_t> indices = list.Indices();
     const std::span<const DrawBatch> batches = list.Batches();
@@ -84,10 +86,16 @@ bool PresentedFrame::FindChanged(const DrawList& list) {
         return PixelRect{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x - min.x),
                          static_cast<int>(max.y - min.y)};
     };
-    const auto add = [&](Changed changed) {
-        if (changed.Box.Width > 0 && changed.Box.Height > 0) {
-            _changed.push_back(changed);
+    // False where it stops. Without areas to find, the changes need not be kept.
+    const auto add = [&](const Changed& changed) {
+        if (changed.Box.Width <= 0 || changed.Box.Height <= 0) {
+            return true;
         }
+        if (stopsAtDrawnChange != nullptr) {
+            return changed.IsSlight && !*stopsAtDrawnChange;
+        }
+        _changed.push_back(changed);
+        return true;
     };
     for (size_t index = 0; index < batches.size(); ++index) {
         const DrawBatch& batch = batches[index];
@@ -115,7 +123,9 @@ bool PresentedFrame::FindChanged(const DrawList& list) {
                     }
                 }
             }
-            add({.Batch = index, .Box = toBox(low, high)});
+            if (!add({.Batch = index, .Box = toBox(low, high)})) {
+                return false;
+            }
             continue;
         }
         const bool hasNewPixels =
@@ -140,7 +150,9 @@ bool PresentedFrame::FindChanged(const DrawList& list) {
                 high = glm::max(high, glm::max(*from, *to));
                 isSlight = isSlight && IsSlightChange(was[at], corner(triangle, at), *from, *to);
             }
-            add({.Batch = index, .Triangle = triangle, .Box = toBox(low, high), .IsSlight = isSlight});
+            if (!add({.Batch = index, .Triangle = triangle, .Box = toBox(low, high), .IsSlight = isSlight})) {
+                return false;
+            }
         }
     }
     return true;

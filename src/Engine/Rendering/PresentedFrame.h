@@ -39,8 +39,10 @@ public:
     static constexpr size_t MostAreas = 8;
 
     /// Against the list last kept; `Whole` when none is. `uploadCount` counts the uploads, which may change what a
-    /// texture shows while the list stays the same. With `showsSlight`, a slight change counts as any other.
-    FrameChange Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight);
+    /// texture shows while the list stays the same. With `showsSlight`, a slight change counts as any other. Without
+    /// `wantsAreas`, any change to be drawn is `Whole`, which is found sooner.
+    FrameChange Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight,
+                        bool wantsAreas = true);
     /// With a picture of the whole list: keeps what it draws. It holds no picture alive.
     void Keep(const DrawList& list, Color ground, uint64_t uploadCount);
     /// Before a picture that draws only the areas of the last `Compare`: keeps the list's triangles that changed
@@ -109,8 +111,9 @@ private:
     size_t FirstChangedBatch(const DrawList& list) const;
     void CountStillFrames(size_t firstChanged);
     bool HasSameMasks(const DrawList& list) const;
-    /// False where a corner lies at or behind the eye.
-    bool FindChanged(const DrawList& list);
+    /// False where a corner lies at or behind the eye, or, given whether slight changes show, at the first change
+    /// that is drawn.
+    bool FindChanged(const DrawList& list, const bool* stopsAtDrawnChange);
     void AddArea(const PixelRect& box);
     void KeepBatch(size_t index, const DrawBatch& batch, size_t firstTriangle);
     void ExtendSequence();

@@ -48,7 +48,9 @@ void Renderer::DrawFrame() {
     const Color ground = GatherScreen();
     const bool showsSlight = _framesAfterInput > 0;
     _framesAfterInput = std::max(_framesAfterInput - 1, 0);
-    const FrameChange change = _presented.Compare(_list, ground, submitter->Textures().UploadCount(), showsSlight);
+    const bool keepsPicture = submitter->Backend().KeepsWindowPicture();
+    const FrameChange change =
+        _presented.Compare(_list, ground, submitter->Textures().UploadCount(), showsSlight, keepsPicture);
     if (change.What == FrameChange::Kind::None && !_mustRedraw) {
         _lastOutcome = FrameOutcome::Kept;
         ReleasePictures();
@@ -56,7 +58,7 @@ void Renderer::DrawFrame() {
     }
     // Until it is shown, what is kept is not what the window shows.
     _mustRedraw = true;
-    if (!submitter->Backend().KeepsWindowPicture()) {
+    if (!keepsPicture) {
         submitter->Submit(_list, RenderTarget::Window, ground);
         _presented.Keep(_list, ground, submitter->Textures().UploadCount());
         _lastOutcome = FrameOutcome::Drawn;
