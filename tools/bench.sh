@@ -231,8 +231,9 @@ idle_app() {
     [[ -z $data ]] || cp -r "$data/." "$scratch/idle-data"
     XDG_DATA_HOME=$scratch/idle-data XDG_CONFIG_HOME=$scratch/idle-config \
         start_traced "$scratch/$name.trace" "$build/brindle"
-    # The start's own work, and the first run's voice, are over by then.
-    sleep 8
+    # The start's own work and the first run's voice are over by then, and the screen has been left alone for ten
+    # seconds, which the renderer counts as idle.
+    sleep 12
     cpu_rows "$name, nothing touched" 25 "$(cpu_figures "$app" 6 "$scratch/$name.trace")"
     import -window root "$scratch/$name.png"
     stop_traced "$scratch/$name.trace" brindle

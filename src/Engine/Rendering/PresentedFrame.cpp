@@ -39,6 +39,13 @@ std::optional<Vec2> ToPixel(const Vertex& corner, Vec2 targetSize) {
     return pixel;
 }
 
+/// A triangle with no area draws no pixel, wherever it lies.
+bool CoversNothing(const std::array<Vec2, 3>& corners) {
+    const Vec2 one = corners[1] - corners[0];
+    const Vec2 other = corners[2] - corners[0];
+    return std::abs(one.x * other.y - one.y * other.x) < 1e-6f;
+}
+
 bool IsSlightChange(const Vertex& from, const Vertex& to, Vec2 fromPixel, Vec2 toPixel) {
     const auto step = [&](size_t channel) { return std::abs(int{from.Tint[channel]} - int{to.Tint[channel]}); };
     const Vec2 move = glm::abs(toPixel - fromPixel);
@@ -140,15 +147,23 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
             Vec2 low(std::numeric_limits<float>::max());
             Vec2 high(std::numeric_limits<float>::lowest());
             bool isSlight = !hasNewPixels;
+            std::array<Vec2, 3> fromCorners;
+            std::array<Vec2, 3> toCorners;
             for (size_t at = 0; at < 3; ++at) {
                 const std::optional<Vec2> from = ToPixel(was[at], _targetSize);
                 const std::optional<Vec2> to = ToPixel(corner(triangle, at), _targetSize);
                 if (!from || !to) {
                     return false;
                 }
+                fromCorners[at] = *from;
+                toCorners[at] = *to;
                 low = glm::min(low, glm::min(*from, *to));
                 high = glm::max(high, glm::max(*from, *to));
                 isSlight = isSlight && IsSlightChange(was[at], corner(triangle, at), *from, *to);
+            }
+            // Such as something scaled to nothing along one axis.
+            if (CoversNothing(fromCorners) && CoversNothing(toCorners)) {
+                continue;
             }
             if (!add({.Batch = index, .Triangle = triangle, .Box = toBox(low, high), .IsSlight = isSlight})) {
                 return false;

@@ -11,6 +11,8 @@ namespace {
 
 /// Half a second: what a tap starts has begun within it, and is at full speed by then.
 constexpr int FramesAfterInput = 15;
+/// Ten seconds: a child who has not touched the screen that long is watching, or away.
+constexpr int FramesUntilIdle = 300;
 /// A second: what has stood still that long mostly stands still for longer.
 constexpr uint32_t BackdropFrames = 30;
 
@@ -51,7 +53,8 @@ void Renderer::DrawFrame() {
     const bool keepsPicture = submitter->Backend().KeepsWindowPicture();
     const FrameChange change =
         _presented.Compare(_list, ground, submitter->Textures().UploadCount(), showsSlight, keepsPicture);
-    if (change.What == FrameChange::Kind::None && !_mustRedraw) {
+    _framesSinceInput = std::min(_framesSinceInput + 1, FramesUntilIdle + 1);
+    if (!_mustRedraw && (change.What == FrameChange::Kind::None || WaitsWhileIdle(change))) {
         _lastOutcome = FrameOutcome::Kept;
         ReleasePictures();
         return;
@@ -82,6 +85,21 @@ void Renderer::DrawFrame() {
     ReleasePictures();
 }
 
+/// Left alone for a while, a screen where only parts move, such as twinkles and glows, shows them every other frame.
+bool Renderer::WaitsWhileIdle(const FrameChange& change) const {
+    constexpr double SmallShare = 1.0 / 3;
+
+    if (change.What != FrameChange::Kind::Areas || _framesSinceInput <= FramesUntilIdle ||
+        _lastOutcome == FrameOutcome::Kept) {
+        return false;
+    }
+    double pixels = 0;
+    for (const PixelRect& area : change.Areas) {
+        pixels += static_cast<double>(area.Width) * area.Height;
+    }
+    return pixels < SmallShare * static_cast<double>(_list.TargetSize().x * _list.TargetSize().y);
+}
+
 /// The first batches that have stood still for a while are drawn once into the backdrop, and repairs start from it:
 /// what lies behind all, such as the sky, then costs nothing more.
 DrawSubmitter::Backdrop Renderer::ChooseBackdrop() {
@@ -105,6 +123,7 @@ void Renderer::RedrawNextFrame() {
 
 void Renderer::NoteInput() {
     _framesAfterInput = FramesAfterInput;
+    _framesSinceInput = 0;
 }
 
 Picture Renderer::CaptureScreen() {

@@ -43,7 +43,8 @@ public:
 
     /// Shows one frame on the window. What would look as the last one did is not drawn again; where only a part of
     /// the screen changes, only that part is; and a slight change waits until it adds up, or for the next that is
-    /// not slight, unless it follows the child's input.
+    /// not slight, unless it follows the child's input. Left alone for ten seconds, a screen where less than a
+    /// third changes shows it every other frame.
     void DrawFrame();
     /// The next frame is drawn whole, as after the window's pixels were lost.
     void RedrawNextFrame();
@@ -82,6 +83,7 @@ private:
     BackendFactory _backendFactory;
     std::unique_ptr<DrawSubmitter> _submitter;
     DrawSubmitter::Backdrop ChooseBackdrop();
+    bool WaitsWhileIdle(const FrameChange& change) const;
 
     PresentedFrame _presented;
     bool _mustRedraw = true;
@@ -91,6 +93,8 @@ private:
     uint32_t _framesSinceBackdrop = 0;
     /// Frames to come in which a slight change is drawn.
     int _framesAfterInput = 0;
+    /// Counts up to a little past idle.
+    int _framesSinceInput = 0;
     FrameOutcome _lastOutcome = FrameOutcome::Kept;
 };
 

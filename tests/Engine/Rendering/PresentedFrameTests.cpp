@@ -112,6 +112,17 @@ TEST_F(PresentedFrameTest, ARepairKeepsWhatItLeftOutAsItWasShown) {
     EXPECT_LT(drift.Areas[0].X + drift.Areas[0].Width, 100);
 }
 
+TEST_F(PresentedFrameTest, WhatIsScaledToNothingChangesNoPixel) {
+    const auto flat = [](float height) {
+        DrawList list;
+        list.Reset({200, 100});
+        list.AddImage({}, glm::scale(Mat4(1), Vec3(0, height, 1)), Rect::FromSize({20, 20}, {10, 10}));
+        return list;
+    };
+    Frame.Keep(flat(1), Ground, 0);
+    EXPECT_EQ(Frame.Compare(flat(3), Ground, 0, true).What, FrameChange::Kind::None);
+}
+
 TEST_F(PresentedFrameTest, WhatComesOrGoesIsDrawnWhereItWasAndIs) {
     Keep({{{20, 20}}, {{120, 20}}});
     const FrameChange gone = Compare({{{20, 20}}});

@@ -43,7 +43,7 @@ private:
     Frame _frame;
 };
 
-/// On a screen of 200 x 100: a sky behind all, and a square of 10 x 10 pixels that the test moves.
+/// On a screen of 200 x 100: a sky behind all, and a box, at first a square of 10 x 10 pixels, that the test moves.
 class RendererFrameTest : public EngineTest {
 protected:
     RendererFrameTest() {
@@ -51,7 +51,7 @@ protected:
         Global<Renderer>().SetBackendFactory([this] { return std::make_unique<RecordingBackend>(Frames); });
         Global<Renderer>().OnDrawOverlay.Add(this, [this](DrawList& list) {
             list.AddImage(_sky, Mat4(1), Rect{{0, 0}, {200, 100}});
-            list.AddImage({}, Mat4(1), Rect::FromSize(SquareAt, {10, 10}));
+            list.AddImage({}, Mat4(1), Rect::FromSize(SquareAt, SquareSize));
         });
     }
 
@@ -65,6 +65,7 @@ protected:
     }
 
     Vec2 SquareAt{20, 20};
+    Vec2 SquareSize{10, 10};
     std::vector<RecordingBackend::Frame> Frames;
 
 private:
@@ -101,6 +102,27 @@ TEST_F(RendererFrameTest, TheChildsInputShowsEvenASlightMoveAtOnce) {
     EXPECT_EQ(DrawFrames(1), 1u);
     SquareAt.x += 0.1f;
     EXPECT_EQ(DrawFrames(1), 1u) << "for a while after the input";
+}
+
+TEST_F(RendererFrameTest, LeftAloneASmallMotionIsShownEveryOtherFrame) {
+    const auto moveAndDraw = [&](int frames) {
+        size_t shown = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            SquareAt.x = SquareAt.x > 150 ? 20 : SquareAt.x + 2;
+            shown += DrawFrames(1);
+        }
+        return shown;
+    };
+    EXPECT_EQ(moveAndDraw(300), 300u) << "for the first ten seconds";
+    EXPECT_EQ(moveAndDraw(20), 10u);
+    Global<Renderer>().NoteInput();
+    EXPECT_EQ(moveAndDraw(20), 20u);
+
+    // A change of much of the screen shows at once.
+    moveAndDraw(300);
+    SquareSize = {150, 90};
+    SquareAt = {20, 5};
+    EXPECT_EQ(moveAndDraw(20), 20u);
 }
 
 TEST_F(RendererFrameTest, WhatStoodStillIsDrawnOnceIntoTheBackdrop) {
