@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs every benchmark on the release build and prints one table: figure, measured, limit, pass or fail.
 #   hub     the app's start in a real window against an empty GL window (3 runs, medians), then the map's frames
-#   games   each game in a real window from its harness, entered by mouse clicks: load, frames, main thread, memory
+#   idle    the whole process's CPU, all threads, with nothing touched: the first run's slides and the map; beside it
+#           the same for the menu of GCompris where that is installed, for comparison
+#   games   each game in a real window from its harness, entered by mouse clicks: load, frames, main thread, memory,
+#           and the whole process's CPU at a moment of waiting and in play
 #   speech  the recognizer on the recorded corpus (made on first use by tools/SpeechBenchmark/prepare-corpus.sh)
 #   micro   the key lines of the micro benchmarks
 #   rounds  50 rounds from the map into a game and back, headless through the whole app; memory after 5 and 50
@@ -37,7 +40,7 @@ while (($#)); do
     esac
     shift
 done
-((${#parts[@]})) || parts=(hub games speech micro rounds)
+((${#parts[@]})) || parts=(hub idle games speech micro rounds)
 
 scratch=$(mktemp -d)
 app=
@@ -81,16 +84,14 @@ median() {
         printf "%.*f\n", d, m }'
 }
 
-# Starts a program in a window with a frame trace: BRINDLE_TRACE_T0 is taken just before the program is executed.
-# Sets `app`, and waits until the window is shown.
+# Starts a program in a window with a frame trace: `traceOrigin`, its BRINDLE_TRACE_T0, is taken just before the
+# program is executed. Sets `app`, and waits until the window is shown.
+traceOrigin=0
 start_traced() {
     local trace=$1
     shift
-    (
-        export BRINDLE_TRACE_T0
-        BRINDLE_TRACE_T0=$(date +%s%N)
-        exec env BRINDLE_FRAME_TRACE="$trace" "$@"
-    ) >"$trace.log" 2>&1 &
+    traceOrigin=$(date +%s%N)
+    BRINDLE_TRACE_T0=$traceOrigin BRINDLE_FRAME_TRACE=$trace exec "$@" >"$trace.log" 2>&1 &
     app=$!
     timeout 30 xdotool search --sync --onlyvisible --name '^Brindle$' >/dev/null ||
         note "$1 showed no window: $(tail -n 3 "$trace.log")"
@@ -122,15 +123,65 @@ frame_figures() {
         }' "$trace"
 }
 
+# The CPU time of a process and all its threads so far, in clock ticks, or nothing once it has ended. The name in
+# the second field may hold spaces, so the fields are counted from the bracket after it.
+cpu_ticks() {
+    sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | awk '{ print $12 + $13 }'
+}
+
+# Watches the process for SECONDS with nothing touched: "CPU FPS DRAWN" with CPU in % of one core, all threads
+# counted, and the frames run and drawn a second in that time (from the trace, "-" without one).
+cpu_figures() {
+    local pid=$1 seconds=$2 trace=${3-} before after start end
+    before=$(cpu_ticks "$pid")
+    start=$(date +%s%N)
+    sleep "$seconds"
+    after=$(cpu_ticks "$pid")
+    end=$(date +%s%N)
+    if [[ -z $before || -z $after ]]; then
+        echo "- - -"
+        return
+    fi
+    printf '%s ' "$(awk -v a="$before" -v b="$after" -v ns=$((end - start)) -v hz="$(getconf CLK_TCK)" \
+        'BEGIN { printf "%.1f", 100 * (b - a) / hz / (ns / 1e9) }')"
+    if [[ -z $trace ]]; then
+        echo "- -"
+        return
+    fi
+    awk -v from=$((start - traceOrigin)) -v to=$((end - traceOrigin)) '
+        $1 == "frame" && $2 >= from && $2 < to { frames++; drawn += $7 }
+        END { printf "%.1f %.1f\n", frames / ((to - from) / 1e9), drawn / ((to - from) / 1e9) }' "$trace"
+}
+
+# cpu_rows NAME LIMIT "CPU FPS DRAWN": a LIMIT of "-" is none.
+cpu_rows() {
+    local name=$1 limit=$2 cpu fps drawn
+    read -r cpu fps drawn <<<"$3"
+    figure "$name, CPU of the whole process" "$cpu" "$([[ $limit == - ]] && echo - || echo "<=")" "$limit" %
+    if [[ $fps != - ]]; then
+        figure "$name, frames a second" "$fps" ">=" 29.5 fps
+        figure "$name, pictures drawn a second" "$drawn" - - fps
+    fi
+}
+
 # The seconds of a trace's line KIND ("first-swap" or "picture"), or "-".
 trace_time() {
     awk -v kind="$2" '$1 == kind { printf "%.3f\n", $2 / 1e9; found = 1; exit } END { if (!found) print "-" }' "$1"
 }
 
+# A data folder past the first run, made once: its path.
+onboarded() {
+    local folder=$scratch/onboarded
+    if [[ ! -d $folder ]]; then
+        note "a data folder past the first run"
+        echo onboard | "$build/brindle-drive" --data "$folder/brindle" >"$scratch/onboard.jsonl"
+    fi
+    echo "$folder"
+}
+
 run_hub() {
-    note "hub: a data folder past the first run"
-    local onboarded=$scratch/onboarded
-    echo onboard | "$build/brindle-drive" --data "$onboarded/brindle" >"$scratch/onboard.jsonl"
+    local onboarded
+    onboarded=$(onboarded)
     local run empty=() first=() picture=()
     for run in 1 2 3; do
         note "hub: start $run of 3"
@@ -172,15 +223,62 @@ run_hub() {
     figure "empty GL window, peak memory" "$(frame_figures "$scratch/empty-1.trace" "*" 0 | cut -d' ' -f5)" - - MiB
 }
 
-# id, harness scene, and the points to click after the launch to start play ("-" for none).
+# Watches the app with nothing touched, from a data folder (or none, for the first run), then takes a picture.
+idle_app() {
+    local name=$1 data=$2
+    rm -rf "$scratch/idle-data" "$scratch/idle-config"
+    mkdir -p "$scratch/idle-data"
+    [[ -z $data ]] || cp -r "$data/." "$scratch/idle-data"
+    XDG_DATA_HOME=$scratch/idle-data XDG_CONFIG_HOME=$scratch/idle-config \
+        start_traced "$scratch/$name.trace" "$build/brindle"
+    # The start's own work and the first run's voice are over by then, and the screen has been left alone for ten
+    # seconds, which the renderer counts as idle.
+    sleep 12
+    cpu_rows "$name, nothing touched" 25 "$(cpu_figures "$app" 6 "$scratch/$name.trace")"
+    import -window root "$scratch/$name.png"
+    stop_traced "$scratch/$name.trace" brindle
+}
+
+run_idle() {
+    note "idle: the first run's slides"
+    idle_app slides ""
+    note "idle: the map"
+    idle_app map "$(onboarded)"
+    local gcompris
+    gcompris=$(PATH=$PATH:/usr/games command -v gcompris-qt) || {
+        note "idle: GCompris is not installed"
+        return
+    }
+    note "idle: the menu of GCompris, for comparison"
+    # Its first start shows a dialog, which a second start in the same settings skips.
+    local run
+    for run in 1 2; do
+        rm -rf "$scratch/gcompris-home/.cache"
+        HOME=$scratch/gcompris-home XDG_CONFIG_HOME=$scratch/gcompris-home/.config \
+            XDG_DATA_HOME=$scratch/gcompris-home/.local/share "$gcompris" >"$scratch/gcompris-$run.log" 2>&1 &
+        app=$!
+        sleep 12
+        if ((run == 2)); then
+            cpu_rows "GCompris, menu, nothing touched" - "$(cpu_figures "$app" 6)"
+            import -window root "$scratch/gcompris.png"
+        fi
+        kill -TERM "$app" 2>/dev/null || true
+        wait "$app" || true
+        app=
+    done
+}
+
+# id, harness scene, the points to click after the launch to start play ("-" for none), and which of the two
+# stretches with nothing touched is the game's moment of waiting and which its play ("-" for none): "launched", the
+# seconds after the launch, or "started", those after the clicks.
 games=(
-    "maze maze_harness -"
-    "cooking cooking_harness 311,143"
-    "runner runner_harness 311,143"
-    "arphoto arphoto_harness -"
-    "dressup dressup_harness -"
-    "garden garden_harness -"
-    "music music_harness 108,341"
+    "maze maze_harness - launched -"
+    "cooking cooking_harness 311,143 started -"
+    "runner runner_harness 311,143 - started"
+    "arphoto arphoto_harness - launched -"
+    "dressup dressup_harness - launched -"
+    "garden garden_harness - launched -"
+    "music music_harness 108,341 launched started"
 )
 
 # The harness's Launch button, found headless on the same screen at the same size.
@@ -198,9 +296,9 @@ load_figures() {
 }
 
 run_games() {
-    local entry id harness taps point
+    local entry id harness taps waiting playing point
     for entry in "${games[@]}"; do
-        read -r id harness taps <<<"$entry"
+        read -r id harness taps waiting playing <<<"$entry"
         note "games: $id"
         point=$(launch_point "$harness")
         if [[ -z $point ]]; then
@@ -216,16 +314,23 @@ run_games() {
         sleep 4
         # shellcheck disable=SC2086
         xdotool mousemove $point click 1
-        sleep 3
+        # The game's own start, its voice and its first motions, are over by then.
+        sleep 4
+        local -A stretch=()
+        stretch[launched]=$(cpu_figures "$app" 5 "$trace")
+        import -window root "$scratch/$id-launched.png"
         if [[ $taps != - ]]; then
             xdotool mousemove ${taps/,/ } click 1
             sleep 1
         fi
         local playStart
         playStart=$(awk '$1 == "tap" { t = $2 } END { printf "%.3f\n", t / 1e9 + 1 }' "$trace")
-        sleep 10
+        sleep 2
+        stretch[started]=$(cpu_figures "$app" 7 "$trace")
         import -window root "$scratch/$id.png"
         stop_traced "$trace" "$id"
+        [[ $waiting == - ]] || cpu_rows "$id, waiting, nothing touched" 35 "${stretch[$waiting]}"
+        [[ $playing == - ]] || cpu_rows "$id, in play" 80 "${stretch[$playing]}"
         local load scene fps median p95 worst peak
         read -r load scene < <(load_figures "$trace" "$harness")
         figure "$id, load (tap to first frame)" "$load" "<=" 0.3 s
@@ -346,7 +451,7 @@ run_rounds() {
 before=$(uptime)
 for part in "${parts[@]}"; do
     case $part in
-    hub | games | speech | micro | rounds) "run_$part" ;;
+    hub | idle | games | speech | micro | rounds) "run_$part" ;;
     *)
         note "there is no part \"$part\""
         exit 2

@@ -3,23 +3,77 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Rendering/Screen.h"
 
+#include <algorithm>
+
 namespace Brindle {
 
 DrawSubmitter::DrawSubmitter(std::unique_ptr<IRenderBackend> backend)
     : _backend(std::move(backend)), _textures(*_backend) {}
 
+namespace {
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.X, b.X);
+    const int bottom = std::max(a.Y, b.Y);
+    const int right = std::min(a.X + a.Width, b.X + b.Width);
+    const int top = std::min(a.Y + a.Height, b.Y + b.Height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+Vec4 Premultiplied(Color ground) {
+    return Vec4(ground.R, ground.G, ground.B, 1) * ground.A;
+}
+
+} // namespace
+
 void DrawSubmitter::Submit(const DrawList& list, RenderTarget target, Color ground) {
+    Gather(list);
+    _repairCallCount.reset();
+    const IVec2 size = list.TargetSize();
+    _backend->Begin(target, size.x, size.y, Premultiplied(ground));
+    _backend->Draw(list.Vertices(), list.Indices(), _calls);
+}
+
+void DrawSubmitter::SubmitRepair(const DrawList& list, Color ground, std::span<const PixelRect> areas,
+                                 std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                                 Backdrop backdrop) {
+    Gather(list);
+    _repairCallCount.reset();
+    const IVec2 size = list.TargetSize();
+    const size_t firstCall = _firstCalls[std::min(backdrop.Batches, list.Batches().size())];
+    if (backdrop.IsRedrawn) {
+        _backend->DrawBackdrop(size.x, size.y, Premultiplied(ground), vertices, indices,
+                               std::span(_calls).first(firstCall));
+    }
+    size_t callCount = 0;
+    // Each area is started and drawn whole before the next, so that where two overlap nothing is blended twice.
+    for (const PixelRect& area : areas) {
+        _repairCalls.clear();
+        for (const DrawCall& call : std::span(_calls).subspan(firstCall)) {
+            const PixelRect clip = Intersection(call.Clip, area);
+            if (clip.Width > 0 && clip.Height > 0) {
+                _repairCalls.push_back(call);
+                _repairCalls.back().Clip = clip;
+            }
+        }
+        _backend->BeginRepair(size.x, size.y, Premultiplied(ground), area, firstCall > 0);
+        _backend->Draw(vertices, indices, _repairCalls);
+        callCount += _repairCalls.size();
+    }
+    _repairCallCount = callCount;
+}
+
+void DrawSubmitter::Gather(const DrawList& list) {
     _canvasScale = Global<Screen>().CanvasScale();
     _textures.BeginFrame();
     _calls.clear();
+    _firstCalls.clear();
     UploadAhead(list);
     for (const DrawBatch& batch : list.Batches()) {
+        _firstCalls.push_back(_calls.size());
         AddCall(batch, list);
     }
-
-    const IVec2 size = list.TargetSize();
-    _backend->Begin(target, size.x, size.y, Vec4(ground.R, ground.G, ground.B, 1) * ground.A);
-    _backend->Draw(list.Vertices(), list.Indices(), _calls);
+    _firstCalls.push_back(_calls.size());
 }
 
 void DrawSubmitter::UploadAhead(const DrawList& list) {

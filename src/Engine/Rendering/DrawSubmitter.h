@@ -3,6 +3,9 @@
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/TextureCache.h"
 
+#include <optional>
+#include <span>
+
 namespace Brindle {
 
 /// Hands draw lists to a back end: finds each batch its texture and the cheapest state that looks right.
@@ -12,12 +15,25 @@ public:
 
     /// Begins a picture and draws the list into it. The caller ends it on `Backend()`.
     void Submit(const DrawList& list, RenderTarget target, Color ground);
+    /// Where the back end keeps the window's picture: the first batches of a repair.
+    struct Backdrop {
+        /// Those that the back end's backdrop shows.
+        size_t Batches = 0;
+        /// Draw them into the backdrop first.
+        bool IsRedrawn = false;
+    };
+
+    /// Draws the list's batches on the window only within `areas`, from other vertices and indices that the batches
+    /// fit, where the back end keeps the last picture. The caller ends it on `Backend()`.
+    void SubmitRepair(const DrawList& list, Color ground, std::span<const PixelRect> areas,
+                      std::span<const Vertex> vertices, std::span<const uint32_t> indices, Backdrop backdrop);
 
     IRenderBackend& Backend() const { return *_backend; }
     const TextureCache& Textures() const { return _textures; }
-    size_t DrawCallCount() const { return _calls.size(); }
+    size_t DrawCallCount() const { return _repairCallCount.value_or(_calls.size()); }
 
 private:
+    void Gather(const DrawList& list);
     void UploadAhead(const DrawList& list);
     void AddCall(const DrawBatch& batch, const DrawList& list);
     void AddMaskedCalls(DrawCall call, const AlphaMask& mask);
@@ -29,6 +45,10 @@ private:
     std::vector<DrawCall> _calls;
     std::vector<TextureCache::Request> _requests;
     float _canvasScale = 1;
+    std::vector<DrawCall> _repairCalls;
+    /// Where each batch's calls start, and the end.
+    std::vector<size_t> _firstCalls;
+    std::optional<size_t> _repairCallCount;
 };
 
 } // namespace Brindle

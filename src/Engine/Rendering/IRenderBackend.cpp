@@ -21,6 +21,15 @@ private:
 
 } // namespace
 
+void IRenderBackend::BeginRepair(int width, int height, glm::vec4 clearColor, PixelRect /*area*/,
+                                 bool /*fromBackdrop*/) {
+    Begin(RenderTarget::Window, width, height, clearColor);
+}
+
+void IRenderBackend::DrawBackdrop(int /*width*/, int /*height*/, glm::vec4 /*clearColor*/,
+                                  std::span<const Vertex> /*vertices*/, std::span<const uint32_t> /*indices*/,
+                                  std::span<const DrawCall> /*calls*/) {}
+
 std::unique_ptr<IPendingReadBack> IRenderBackend::ReadBackLater(size_t byteCount) {
     std::vector<uint8_t> pixels(byteCount);
     ReadBack(pixels);

@@ -9,6 +9,13 @@
 namespace Brindle {
 namespace {
 
+/// Half a second: what a tap starts has begun within it, and is at full speed by then.
+constexpr int FramesAfterInput = 15;
+/// Ten seconds: a child who has not touched the screen that long is watching, or away.
+constexpr int FramesUntilIdle = 300;
+/// A second: what has stood still that long mostly stands still for longer.
+constexpr uint32_t BackdropFrames = 30;
+
 Vec2 CaptureSize(int width, int height) {
     return {std::max(width, 1), std::max(height, 1)};
 }
@@ -30,15 +37,93 @@ Renderer::~Renderer() = default;
 void Renderer::SetBackendFactory(BackendFactory factory) {
     _submitter.reset();
     _backendFactory = std::move(factory);
+    _presented.Forget();
+    _backdropBatches = 0;
+    RedrawNextFrame();
 }
 
 void Renderer::DrawFrame() {
-    if (DrawSubmitter* submitter = Submitter()) {
-        const Color ground = GatherScreen();
-        submitter->Submit(_list, RenderTarget::Window, ground);
-        submitter->Backend().Present();
-        ReleasePictures();
+    DrawSubmitter* submitter = Submitter();
+    if (submitter == nullptr) {
+        return;
     }
+    const Color ground = GatherScreen();
+    const bool showsSlight = _framesAfterInput > 0;
+    _framesAfterInput = std::max(_framesAfterInput - 1, 0);
+    const bool keepsPicture = submitter->Backend().KeepsWindowPicture();
+    const FrameChange change =
+        _presented.Compare(_list, ground, submitter->Textures().UploadCount(), showsSlight, keepsPicture);
+    _framesSinceInput = std::min(_framesSinceInput + 1, FramesUntilIdle + 1);
+    if (!_mustRedraw && (change.What == FrameChange::Kind::None || WaitsWhileIdle(change))) {
+        _lastOutcome = FrameOutcome::Kept;
+        ReleasePictures();
+        return;
+    }
+    // Until it is shown, what is kept is not what the window shows.
+    _mustRedraw = true;
+    if (!keepsPicture) {
+        submitter->Submit(_list, RenderTarget::Window, ground);
+        _presented.Keep(_list, ground, submitter->Textures().UploadCount());
+        _lastOutcome = FrameOutcome::Drawn;
+    } else {
+        const DrawSubmitter::Backdrop backdrop = ChooseBackdrop();
+        const bool mustRedrawWhole = std::exchange(_mustRedrawWhole, false);
+        if (change.What == FrameChange::Kind::Areas && !mustRedrawWhole) {
+            _presented.KeepAreas(_list);
+            submitter->SubmitRepair(_list, ground, change.Areas, _presented.Vertices(), _presented.Indices(), backdrop);
+            _lastOutcome = FrameOutcome::Repaired;
+        } else {
+            // The whole screen, as a repair from the backdrop where there is one.
+            const PixelRect whole{0, 0, static_cast<int>(_list.TargetSize().x), static_cast<int>(_list.TargetSize().y)};
+            submitter->SubmitRepair(_list, ground, std::span(&whole, 1), _list.Vertices(), _list.Indices(), backdrop);
+            _presented.Keep(_list, ground, submitter->Textures().UploadCount());
+            _lastOutcome = FrameOutcome::Drawn;
+        }
+    }
+    submitter->Backend().Present();
+    _mustRedraw = false;
+    ReleasePictures();
+}
+
+/// Left alone for a while, a screen where only parts move, such as twinkles and glows, shows them every other frame.
+bool Renderer::WaitsWhileIdle(const FrameChange& change) const {
+    constexpr double SmallShare = 1.0 / 3;
+
+    if (change.What != FrameChange::Kind::Areas || _framesSinceInput <= FramesUntilIdle ||
+        _lastOutcome == FrameOutcome::Kept) {
+        return false;
+    }
+    double pixels = 0;
+    for (const PixelRect& area : change.Areas) {
+        pixels += static_cast<double>(area.Width) * area.Height;
+    }
+    return pixels < SmallShare * static_cast<double>(_list.TargetSize().x * _list.TargetSize().y);
+}
+
+/// The first batches that have stood still for a while are drawn once into the backdrop, and repairs start from it:
+/// what lies behind all, such as the sky, then costs nothing more.
+DrawSubmitter::Backdrop Renderer::ChooseBackdrop() {
+    const size_t still = _presented.StillBatches(BackdropFrames);
+    _framesSinceBackdrop = std::min(_framesSinceBackdrop + 1, BackdropFrames);
+    if (_backdropBatches > still) {
+        _backdropBatches = 0;
+    }
+    if (still > _backdropBatches && _framesSinceBackdrop >= BackdropFrames) {
+        _backdropBatches = still;
+        _framesSinceBackdrop = 0;
+        return {.Batches = still, .IsRedrawn = true};
+    }
+    return {.Batches = _backdropBatches};
+}
+
+void Renderer::RedrawNextFrame() {
+    _mustRedraw = true;
+    _mustRedrawWhole = true;
+}
+
+void Renderer::NoteInput() {
+    _framesAfterInput = FramesAfterInput;
+    _framesSinceInput = 0;
 }
 
 Picture Renderer::CaptureScreen() {

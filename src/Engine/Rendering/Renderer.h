@@ -3,6 +3,8 @@
 #include "Engine/Assets/Picture.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/DrawSubmitter.h"
+#include "Engine/Rendering/PresentedFrame.h"
 
 #include <functional>
 #include <memory>
@@ -10,7 +12,6 @@
 namespace Brindle {
 
 class Camera;
-class DrawSubmitter;
 
 /// A capture whose pixels are copied out when taken. Taken a frame later, the graphics library has drawn it behind
 /// that frame's work, and the frame that asked pays only for gathering it.
@@ -40,8 +41,18 @@ public:
     /// For the platform. Without a back end nothing is drawn, and captures are transparent.
     void SetBackendFactory(BackendFactory factory);
 
-    /// Draws and shows one frame on the window.
+    /// Shows one frame on the window. What would look as the last one did is not drawn again; where only a part of
+    /// the screen changes, only that part is; and a slight change waits until it adds up, or for the next that is
+    /// not slight, unless it follows the child's input. Left alone for ten seconds, a screen where less than a
+    /// third changes shows it every other frame.
     void DrawFrame();
+    /// The next frame is drawn whole, as after the window's pixels were lost.
+    void RedrawNextFrame();
+    /// For the platform, on each of the child's inputs: for a while every change shows at once, however slight.
+    void NoteInput();
+    /// How the last `DrawFrame` went.
+    enum class FrameOutcome { Kept, Repaired, Drawn };
+    FrameOutcome LastFrameOutcome() const { return _lastOutcome; }
     /// What the window would show now, at the size of the screen.
     Picture CaptureScreen();
     /// What one camera sees, without overlays; transparent where it draws nothing, unless it has a clear colour.
@@ -71,6 +82,20 @@ private:
     DrawList _list;
     BackendFactory _backendFactory;
     std::unique_ptr<DrawSubmitter> _submitter;
+    DrawSubmitter::Backdrop ChooseBackdrop();
+    bool WaitsWhileIdle(const FrameChange& change) const;
+
+    PresentedFrame _presented;
+    bool _mustRedraw = true;
+    bool _mustRedrawWhole = true;
+    /// Of the list, those that the back end's backdrop shows.
+    size_t _backdropBatches = 0;
+    uint32_t _framesSinceBackdrop = 0;
+    /// Frames to come in which a slight change is drawn.
+    int _framesAfterInput = 0;
+    /// Counts up to a little past idle.
+    int _framesSinceInput = 0;
+    FrameOutcome _lastOutcome = FrameOutcome::Kept;
 };
 
 } // namespace Brindle

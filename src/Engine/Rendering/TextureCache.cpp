@@ -168,6 +168,7 @@ bool TextureCache::NeedsUpload(Entry& entry, bool isNew, const PictureSource& so
 
 void TextureCache::Upload(Entry& entry, const std::shared_ptr<const PictureSource>& source, PictureTier tier,
                           TextureWrap wrap, const std::function<Picture()>& decode) {
+    ++_uploadCount;
     Retire(entry);
     entry.Source = source;
     entry.Tier = tier;

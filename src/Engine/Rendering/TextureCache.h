@@ -47,6 +47,8 @@ public:
                 TextureWrap wrap = TextureWrap::Clamp);
 
     size_t SizeInBytes() const { return _sizeInBytes; }
+    /// Counts the uploads: one that comes from a worker changes what a texture shows while the lists stay the same.
+    uint64_t UploadCount() const { return _uploadCount; }
 
 private:
     struct Entry {
@@ -78,6 +80,7 @@ private:
     std::vector<TextureId> _retired;
     size_t _sizeInBytes = 0;
     uint64_t _frame = 0;
+    uint64_t _uploadCount = 0;
     /// Null once the cache is gone, for the workers' pictures that arrive later.
     std::shared_ptr<TextureCache*> _self = std::make_shared<TextureCache*>(this);
 };

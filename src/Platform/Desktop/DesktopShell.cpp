@@ -106,6 +106,16 @@ void DesktopShell::RunFrame() {
 // SDL reports touches as the left mouse button too.
 void DesktopShell::Dispatch(const SDL_Event& event) {
     switch (event.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: Global<Renderer>().NoteInput(); break;
+    default: break;
+    }
+    switch (event.type) {
     case SDL_QUIT: Application::RequestQuit(); break;
     case SDL_WINDOWEVENT: DispatchWindowEvent(event); break;
     case SDL_MOUSEMOTION: Input::FeedPointerMove(ToScreen(event.motion.x, event.motion.y)); break;
@@ -134,13 +144,18 @@ void DesktopShell::Dispatch(const SDL_Event& event) {
 void DesktopShell::DispatchWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: FollowWindowSize(); break;
+    // The window's pixels may be lost while it was covered; the picture that the renderer keeps is not.
+    case SDL_WINDOWEVENT_EXPOSED: Global<Renderer>().RedrawNextFrame(); break;
     // Without a window manager, or when it moves the window to another desktop, the window is only hidden; some
     // managers bring a minimised window back only by showing it.
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: Application::SetPaused(true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: Application::SetPaused(false); break;
+    case SDL_WINDOWEVENT_SHOWN:
+        Application::SetPaused(false);
+        Global<Renderer>().RedrawNextFrame();
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         Input::FeedFocusLost();

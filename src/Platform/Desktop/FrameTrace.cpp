@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Brindle {
@@ -78,9 +79,9 @@ void FrameTrace::BeginFrame() {
 
 void FrameTrace::EndFrame(std::string_view scene) {
     const int64_t cpu = ThreadCpuNanoseconds() - _frameCpuStart;
-    std::fprintf(_file, "frame %lld %lld %lld %ld %.*s\n", static_cast<long long>(_frameStart),
+    std::fprintf(_file, "frame %lld %lld %lld %ld %.*s %d\n", static_cast<long long>(_frameStart),
                  static_cast<long long>(Now()), static_cast<long long>(cpu), ResidentKib(_statm),
-                 static_cast<int>(scene.size()), scene.data());
+                 static_cast<int>(scene.size()), scene.data(), std::exchange(_hasSwappedThisFrame, false) ? 1 : 0);
     // A run ends by a signal as often as not; a line a frame costs little.
     std::fflush(_file);
 }
@@ -105,6 +106,7 @@ void FrameTrace::BeforeSwap(void* (*functionAddress)(const char*), int width, in
 
 void FrameTrace::AfterSwap() {
     const int64_t now = Now();
+    _hasSwappedThisFrame = true;
     if (!_hasSwapped) {
         _hasSwapped = true;
         std::fprintf(_file, "first-swap %lld\n", static_cast<long long>(now));

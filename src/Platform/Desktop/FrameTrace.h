@@ -10,7 +10,9 @@ namespace Brindle {
 /// A line a frame, for the benchmarks, when BRINDLE_FRAME_TRACE names a file; otherwise nothing at all. Times are in
 /// nanoseconds since BRINDLE_TRACE_T0 (the wall clock's nanoseconds when the process was started) or else since the
 /// trace was opened. Lines:
-///   frame START END CPU RSS SCENE   START to END is the main thread's own work, CPU its thread time, RSS in KiB
+///   frame START END CPU RSS SCENE DRAWN
+///                                   START to END is the main thread's own work, CPU its thread time, RSS in KiB;
+///                                   DRAWN is 1 when the frame showed a new picture, 0 when it kept the last one
 ///   tap TIME                        a left button was released
 ///   first-swap TIME                 the first picture handed to the display
 ///   picture TIME                    the first one that is not of a single colour
@@ -40,6 +42,7 @@ private:
     int64_t _frameStart = 0;
     int64_t _frameCpuStart = 0;
     bool _hasSwapped = false;
+    bool _hasSwappedThisFrame = false;
     bool _hasPicture = false;
     bool _isPicture = false;
 };

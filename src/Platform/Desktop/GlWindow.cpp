@@ -4,6 +4,7 @@
 #include "Platform/Desktop/FrameTrace.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -36,6 +37,10 @@ GlWindow::VideoSubsystem::VideoSubsystem(Display display) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+        // Without a GPU, Mesa's rasteriser starts a thread for each core, and for the parts of a picture that a
+        // frame redraws most of them only wait on each other: four draw a whole picture in time at far less cost.
+        // A driver for a GPU does not read it, and whoever set it knows better.
+        setenv("LP_NUM_THREADS", "4", 0);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("Cannot open a display");

@@ -66,7 +66,8 @@ TEST_F(DesktopShellTest, AMinimisedOrHiddenWindowPausesAndDrawsNothing) {
     Counter& counter = Scenes().Persistent().CreateScript<Counter>("Counter");
     shell.RunFrame();
     shell.RunFrame();
-    ASSERT_EQ(presented, 2);
+    // The second frame looks as the first did.
+    ASSERT_EQ(presented, 1);
 
     for (const auto [away, back] : {std::pair{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
                                     {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}}) {

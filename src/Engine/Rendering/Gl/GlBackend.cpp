@@ -124,16 +124,45 @@ public:
     }
 
     void Begin(RenderTarget target, int width, int height, glm::vec4 clearColor) override {
+        Start(target, width, height);
+        _gl.Disable(GL_SCISSOR_TEST);
+        _gl.ClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        _gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+
+    bool KeepsWindowPicture() const override { return true; }
+
+    void BeginRepair(int width, int height, glm::vec4 clearColor, PixelRect area, bool fromBackdrop) override {
+        const bool isKept =
+            _windowPicture.Framebuffer != 0 && width == _windowPicture.Width && height == _windowPicture.Height;
+        if (!isKept) {
+            Begin(RenderTarget::Window, width, height, clearColor);
+            return;
+        }
+        Start(RenderTarget::Window, width, height);
+        if (fromBackdrop && _backdrop.Framebuffer != 0 && width == _backdrop.Width && height == _backdrop.Height) {
+            _gl.Disable(GL_SCISSOR_TEST);
+            Copy(_backdrop, _windowPicture, area);
+            _gl.BindFramebuffer(GL_FRAMEBUFFER, _windowPicture.Framebuffer);
+            return;
+        }
+        _gl.Enable(GL_SCISSOR_TEST);
+        _gl.Scissor(area.X, area.Y, area.Width, area.Height);
+        _gl.ClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        _gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+
+    void DrawBackdrop(int width, int height, glm::vec4 clearColor, std::span<const Vertex> vertices,
+                      std::span<const uint32_t> indices, std::span<const DrawCall> calls) override {
+        ReleaseOffscreen();
+        Bind(_backdrop, width, height);
         _width = width;
         _height = height;
-        ReleaseOffscreen();
-        if (target == RenderTarget::Offscreen) {
-            CreateOffscreen();
-        }
         _gl.Viewport(0, 0, width, height);
         _gl.Disable(GL_SCISSOR_TEST);
         _gl.ClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
         _gl.Clear(GL_COLOR_BUFFER_BIT);
+        Draw(vertices, indices, calls);
     }
 
     void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -147,7 +176,16 @@ public:
         }
     }
 
-    void Present() override { _context->SwapBuffers(); }
+    /// The window's own buffers may hold anything after a swap, so its picture is drawn in a texture of ours, which
+    /// keeps it for the next frame to repair, and copied over.
+    void Present() override {
+        if (_windowPicture.Framebuffer != 0) {
+            _gl.Disable(GL_SCISSOR_TEST);
+            Copy(_windowPicture, KeptPicture{}, {0, 0, _windowPicture.Width, _windowPicture.Height});
+            _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        _context->SwapBuffers();
+    }
 
     ~GlBackend() override { *_self = nullptr; }
 
@@ -241,6 +279,62 @@ private:
         }
     }
 
+    void Start(RenderTarget target, int width, int height) {
+        _width = width;
+        _height = height;
+        ReleaseOffscreen();
+        if (target == RenderTarget::Offscreen) {
+            CreateOffscreen();
+        } else {
+            Bind(_windowPicture, width, height);
+        }
+        _gl.Viewport(0, 0, width, height);
+    }
+
+    /// A picture of the window's size that the back end draws into and keeps.
+    struct KeptPicture {
+        GLuint Framebuffer = 0;
+        TextureId Texture = TextureId::None;
+        int Width = 0;
+        int Height = 0;
+    };
+
+    void Bind(KeptPicture& picture, int width, int height) {
+        if (picture.Framebuffer == 0 || width != picture.Width || height != picture.Height) {
+            Release(picture);
+            picture.Texture = CreateTexture(width, height, {}, TextureWrap::Clamp);
+            _gl.GenFramebuffers(1, &picture.Framebuffer);
+            _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.Framebuffer);
+            _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                     static_cast<GLuint>(picture.Texture), 0);
+            if (_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                Release(picture);
+                throw std::runtime_error(fmt::format("Cannot draw a window of {}x{} pixels", width, height));
+            }
+            picture.Width = width;
+            picture.Height = height;
+        }
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, picture.Framebuffer);
+    }
+
+    void Release(KeptPicture& picture) {
+        if (picture.Framebuffer != 0) {
+            _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+            _gl.DeleteFramebuffers(1, &picture.Framebuffer);
+            DestroyTexture(picture.Texture);
+            picture = {};
+        }
+    }
+
+    /// Pixel for pixel; an empty picture is the window's own.
+    void Copy(const KeptPicture& from, const KeptPicture& to, const PixelRect& area) {
+        _gl.BindFramebuffer(GL_READ_FRAMEBUFFER, from.Framebuffer);
+        _gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, to.Framebuffer);
+        const int right = area.X + area.Width;
+        const int top = area.Y + area.Height;
+        _gl.BlitFramebuffer(area.X, area.Y, right, top, area.X, area.Y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
     void CreateOffscreen() {
         _offscreenTexture = CreateTexture(_width, _height, {}, TextureWrap::Clamp);
         _gl.GenFramebuffers(1, &_offscreen);
@@ -315,6 +409,8 @@ private:
     std::unordered_map<TextureId, TextureInfo> _textures;
     GLuint _offscreen = 0;
     TextureId _offscreenTexture = TextureId::None;
+    KeptPicture _windowPicture;
+    KeptPicture _backdrop;
     int _width = 0;
     int _height = 0;
 };

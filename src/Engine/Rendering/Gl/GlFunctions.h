@@ -14,6 +14,7 @@
     X(BINDSAMPLER, BindSampler) \
     X(BINDTEXTURE, BindTexture) \
     X(BLENDFUNC, BlendFunc) \
+    X(BLITFRAMEBUFFER, BlitFramebuffer) \
     X(BUFFERDATA, BufferData) \
     X(CHECKFRAMEBUFFERSTATUS, CheckFramebufferStatus) \
     X(CLEAR, Clear) \

@@ -1,0 +1,328 @@
+#include "Engine/Rendering/PresentedFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Brindle {
+namespace {
+
+bool IsSameColor(Color a, Color b) {
+    return a.R == b.R && a.G == b.G && a.B == b.B && a.A == b.A;
+}
+
+bool IsSameVertex(const Vertex& a, const Vertex& b) {
+    return a.Position == b.Position && a.Uv == b.Uv && a.Tint == b.Tint;
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.X, b.X);
+    const int bottom = std::min(a.Y, b.Y);
+    return {left, bottom, std::max(a.X + a.Width, b.X + b.Width) - left,
+            std::max(a.Y + a.Height, b.Y + b.Height) - bottom};
+}
+
+int64_t AreaOf(const PixelRect& box) {
+    return int64_t{box.Width} * box.Height;
+}
+
+/// Where a corner lies in pixels of the target; nothing at or behind the eye.
+std::optional<Vec2> ToPixel(const Vertex& corner, Vec2 targetSize) {
+    constexpr float Nearest = 1e-6f;
+    if (!(corner.Position.w > Nearest)) {
+        return std::nullopt;
+    }
+    const Vec2 pixel = (Vec2(corner.Position) / corner.Position.w + 1.0f) * 0.5f * targetSize;
+    if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) {
+        return std::nullopt;
+    }
+    return pixel;
+}
+
+/// A triangle with no area draws no pixel, wherever it lies.
+bool CoversNothing(const std::array<Vec2, 3>& corners) {
+    const Vec2 one = corners[1] - corners[0];
+    const Vec2 other = corners[2] - corners[0];
+    return std::abs(one.x * other.y - one.y * other.x) < 1e-6f;
+}
+
+bool IsSlightChange(const Vertex& from, const Vertex& to, Vec2 fromPixel, Vec2 toPixel) {
+    const auto step = [&](size_t channel) { return std::abs(int{from.Tint[channel]} - int{to.Tint[channel]}); };
+    const Vec2 move = glm::abs(toPixel - fromPixel);
+    return from.Uv == to.Uv && std::max({step(0), step(1), step(2), step(3)}) <= PresentedFrame::SlightTint &&
+           std::max(move.x, move.y) < PresentedFrame::SlightMove;
+}
+
+} // namespace
+
+FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight,
+                                    bool wantsAreas) {
+    _changed.clear();
+    _areas.clear();
+    const bool isSameGround = _isKept && list.TargetSize() == _targetSize && IsSameColor(ground, _ground) &&
+                              uploadCount == _uploadCount && HasSameMasks(list);
+    if (wantsAreas) {
+        CountStillFrames(isSameGround ? FirstChangedBatch(list) : 0);
+    }
+    if (!isSameGround || !HasSameBatches(list) || !FindChanged(list, wantsAreas ? nullptr : &showsSlight)) {
+        return {};
+    }
+    for (Changed& changed : _changed) {
+        if (!changed.IsSlight || showsSlight) {
+            changed.IsInAreas = true;
+            AddArea(changed.Box);
+        }
+    }
+    if (_areas.empty()) {
+        return {.What = FrameChange::Kind::None};
+    }
+    return {.What = FrameChange::Kind::Areas, .Areas = _areas};
+}
+
+bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnChange) {
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indices = list.Indices();
+    const std::span<const DrawBatch> batches = list.Batches();
+    const auto corner = [&](size_t triangle, size_t index) -> const Vertex& {
+        return vertices[indices[triangle * 3 + index]];
+    };
+    // In whole pixels, with one more round it for what filtering reaches at the edges.
+    const auto toBox = [&](Vec2 low, Vec2 high) {
+        const Vec2 min = glm::clamp(glm::floor(low) - 1.0f, Vec2(0), _targetSize);
+        const Vec2 max = glm::clamp(glm::ceil(high) + 1.0f, min, _targetSize);
+        return PixelRect{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x - min.x),
+                         static_cast<int>(max.y - min.y)};
+    };
+    // False where it stops. Without areas to find, the changes need not be kept.
+    const auto add = [&](const Changed& changed) {
+        if (changed.Box.Width <= 0 || changed.Box.Height <= 0) {
+            return true;
+        }
+        if (stopsAtDrawnChange != nullptr) {
+            return changed.IsSlight && !*stopsAtDrawnChange;
+        }
+        _changed.push_back(changed);
+        return true;
+    };
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const DrawBatch& batch = batches[index];
+        const Batch& kept = _batches[index];
+        const size_t first = batch.FirstIndex / 3;
+        const size_t count = batch.IndexCount / 3;
+        const std::span<const Vertex> shown = std::span(_shown).subspan(kept.FirstTriangle * 3, kept.TriangleCount * 3);
+        if (count != kept.TriangleCount) {
+            // Something came or went: all that the batch drew and draws is new.
+            Vec2 low(std::numeric_limits<float>::max());
+            Vec2 high(std::numeric_limits<float>::lowest());
+            const auto grow = [&](const Vertex& vertex) {
+                const std::optional<Vec2> pixel = ToPixel(vertex, _targetSize);
+                low = glm::min(low, pixel.value_or(low));
+                high = glm::max(high, pixel.value_or(high));
+                return pixel.has_value();
+            };
+            if (!std::ranges::all_of(shown, grow)) {
+                return false;
+            }
+            for (size_t triangle = first; triangle < first + count; ++triangle) {
+                for (size_t at = 0; at < 3; ++at) {
+                    if (!grow(corner(triangle, at))) {
+                        return false;
+                    }
+                }
+            }
+            if (!add({.Batch = index, .Box = toBox(low, high)})) {
+                return false;
+            }
+            continue;
+        }
+        const bool hasNewPixels =
+            !kept.Source.Is(batch.Source) || (batch.Source && batch.Source->Revision() != kept.Revision);
+        for (size_t number = 0; number < count; ++number) {
+            const std::span<const Vertex> was = shown.subspan(number * 3, 3);
+            const size_t triangle = first + number;
+            if (!hasNewPixels && IsSameVertex(was[0], corner(triangle, 0)) &&
+                IsSameVertex(was[1], corner(triangle, 1)) && IsSameVertex(was[2], corner(triangle, 2))) {
+                continue;
+            }
+            Vec2 low(std::numeric_limits<float>::max());
+            Vec2 high(std::numeric_limits<float>::lowest());
+            bool isSlight = !hasNewPixels;
+            std::array<Vec2, 3> fromCorners;
+            std::array<Vec2, 3> toCorners;
+            for (size_t at = 0; at < 3; ++at) {
+                const std::optional<Vec2> from = ToPixel(was[at], _targetSize);
+                const std::optional<Vec2> to = ToPixel(corner(triangle, at), _targetSize);
+                if (!from || !to) {
+                    return false;
+                }
+                fromCorners[at] = *from;
+                toCorners[at] = *to;
+                low = glm::min(low, glm::min(*from, *to));
+                high = glm::max(high, glm::max(*from, *to));
+                isSlight = isSlight && IsSlightChange(was[at], corner(triangle, at), *from, *to);
+            }
+            // Such as something scaled to nothing along one axis.
+            if (CoversNothing(fromCorners) && CoversNothing(toCorners)) {
+                continue;
+            }
+            if (!add({.Batch = index, .Triangle = triangle, .Box = toBox(low, high), .IsSlight = isSlight})) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void PresentedFrame::AddArea(const PixelRect& box) {
+    for (const PixelRect& area : _areas) {
+        if (Union(area, box) == area) {
+            return;
+        }
+    }
+    if (_areas.size() < MostAreas) {
+        _areas.push_back(box);
+        return;
+    }
+    PixelRect* least = &_areas.front();
+    for (PixelRect& area : _areas) {
+        if (AreaOf(Union(area, box)) - AreaOf(area) < AreaOf(Union(*least, box)) - AreaOf(*least)) {
+            least = &area;
+        }
+    }
+    *least = Union(*least, box);
+}
+
+void PresentedFrame::Keep(const DrawList& list, Color ground, uint64_t uploadCount) {
+    _isKept = true;
+    _targetSize = list.TargetSize();
+    _ground = ground;
+    _uploadCount = uploadCount;
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indices = list.Indices();
+    _shown.clear();
+    // Assigned in place, so that a frame like the last allocates nothing.
+    _batches.resize(list.Batches().size());
+    for (size_t index = 0; index < _batches.size(); ++index) {
+        const DrawBatch& batch = list.Batches()[index];
+        KeepBatch(index, batch, _shown.size() / 3);
+        for (uint32_t at = batch.FirstIndex; at < batch.FirstIndex + batch.IndexCount / 3 * 3; ++at) {
+            _shown.push_back(vertices[indices[at]]);
+        }
+    }
+    ExtendSequence();
+    _stillFrames.resize(_batches.size());
+    _masks.resize(list.Masks().size());
+    for (size_t index = 0; index < _masks.size(); ++index) {
+        const AlphaMask& mask = list.Masks()[index];
+        Mask& kept = _masks[index];
+        for (size_t shape = 0; shape < mask.Shapes.size(); ++shape) {
+            kept.Shapes[shape] = {.Source = KeptSource(mask.Shapes[shape].Outline.Source()),
+                                  .Region = mask.Shapes[shape].Outline.Region(),
+                                  .ScreenArea = mask.Shapes[shape].ScreenArea};
+        }
+        kept.Mode = mask.Mode;
+        kept.CutOff = mask.CutOff;
+    }
+}
+
+void PresentedFrame::KeepBatch(size_t index, const DrawBatch& batch, size_t firstTriangle) {
+    _batches[index] = {.Source = KeptSource(batch.Source),
+                       .Revision = batch.Source ? batch.Source->Revision() : 0,
+                       .Wrap = batch.Wrap,
+                       .Clip = batch.Clip,
+                       .Mask = batch.Mask,
+                       .IsOpaque = batch.IsOpaque,
+                       .FirstTriangle = firstTriangle,
+                       .TriangleCount = batch.IndexCount / 3};
+}
+
+void PresentedFrame::KeepAreas(const DrawList& list) {
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indices = list.Indices();
+    _isTakenNew.assign(indices.size() / 3, 0);
+    for (const Changed& changed : _changed) {
+        if (changed.IsInAreas && changed.Triangle) {
+            _isTakenNew[*changed.Triangle] = 1;
+        }
+    }
+    // What was left out stays as it was shown, so that its slight changes add up. A batch whose triangles changed
+    // in number is drawn anew.
+    _nextShown.clear();
+    for (size_t index = 0; index < _batches.size(); ++index) {
+        const DrawBatch& batch = list.Batches()[index];
+        const Batch kept = _batches[index];
+        const size_t first = batch.FirstIndex / 3;
+        const size_t count = batch.IndexCount / 3;
+        KeepBatch(index, batch, _nextShown.size() / 3);
+        for (size_t number = 0; number < count; ++number) {
+            const size_t at = (first + number) * 3;
+            const bool isNew = count != kept.TriangleCount || _isTakenNew[first + number] != 0;
+            for (size_t corner = 0; corner < 3; ++corner) {
+                _nextShown.push_back(isNew ? vertices[indices[at + corner]]
+                                           : _shown[(kept.FirstTriangle + number) * 3 + corner]);
+            }
+        }
+    }
+    std::swap(_shown, _nextShown);
+    ExtendSequence();
+}
+
+size_t PresentedFrame::FirstChangedBatch(const DrawList& list) const {
+    const std::span<const Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indices = list.Indices();
+    const std::span<const DrawBatch> batches = list.Batches();
+    const size_t count = std::min(batches.size(), _batches.size());
+    for (size_t index = 0; index < count; ++index) {
+        const DrawBatch& batch = batches[index];
+        const Batch& kept = _batches[index];
+        if (batch.Wrap != kept.Wrap || batch.Clip != kept.Clip || batch.Mask != kept.Mask ||
+            batch.IsOpaque != kept.IsOpaque || batch.IndexCount / 3 != kept.TriangleCount ||
+            !kept.Source.Is(batch.Source) || (batch.Source && batch.Source->Revision() != kept.Revision)) {
+            return index;
+        }
+        const std::span<const Vertex> shown = std::span(_shown).subspan(kept.FirstTriangle * 3, kept.TriangleCount * 3);
+        for (size_t corner = 0; corner < shown.size(); ++corner) {
+            if (!IsSameVertex(shown[corner], vertices[indices[batch.FirstIndex + corner]])) {
+                return index;
+            }
+        }
+    }
+    return count;
+}
+
+void PresentedFrame::CountStillFrames(size_t firstChanged) {
+    _stillFrames.resize(_batches.size());
+    for (size_t index = 0; index < _stillFrames.size(); ++index) {
+        _stillFrames[index] = index < firstChanged ? _stillFrames[index] + 1 : 0;
+    }
+}
+
+size_t PresentedFrame::StillBatches(uint32_t frames) const {
+    const auto moving = std::ranges::find_if(_stillFrames, [&](uint32_t still) { return still < frames; });
+    return static_cast<size_t>(moving - _stillFrames.begin());
+}
+
+void PresentedFrame::ExtendSequence() {
+    while (_sequence.size() < _shown.size()) {
+        _sequence.push_back(static_cast<uint32_t>(_sequence.size()));
+    }
+}
+
+bool PresentedFrame::HasSameBatches(const DrawList& list) const {
+    return std::ranges::equal(list.Batches(), _batches, [](const DrawBatch& batch, const Batch& kept) {
+        return batch.Wrap == kept.Wrap && batch.Clip == kept.Clip && batch.Mask == kept.Mask &&
+               batch.IsOpaque == kept.IsOpaque;
+    });
+}
+
+bool PresentedFrame::HasSameMasks(const DrawList& list) const {
+    return std::ranges::equal(list.Masks(), _masks, [](const AlphaMask& mask, const Mask& kept) {
+        return mask.Mode == kept.Mode && mask.CutOff == kept.CutOff &&
+               std::ranges::equal(mask.Shapes, kept.Shapes, [](const AlphaMask::Shape& shape, const MaskShape& same) {
+                   return same.Source.Is(shape.Outline.Source()) && shape.Outline.Region() == same.Region &&
+                          shape.ScreenArea == same.ScreenArea;
+               });
+    });
+}
+
+} // namespace Brindle

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "Engine/Rendering/DrawList.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Brindle {
+
+/// What of the screen a new list asks to draw again.
+struct FrameChange {
+    enum class Kind {
+        /// Nothing: the last picture shows the list, or differs from it only slightly.
+        None,
+        /// Only `Areas`: elsewhere the last picture stands.
+        Areas,
+        /// Everything, or something that a part of the screen cannot hold.
+        Whole,
+    };
+
+    Kind What = Kind::Whole;
+    /// Boxes, which may overlap.
+    std::span<const PixelRect> Areas;
+};
+
+/// Keeps what the window shows, so that a frame that would show the same is not drawn, and one that changes parts of
+/// the screen draws only those. On a software rasteriser the drawing is nearly all of a frame's cost, and mostly
+/// little on screen moves. A slight change, such as the slow drift of something floating, waits until it adds up or
+/// until something beside it is drawn anyway.
+class PresentedFrame {
+public:
+    /// In pixels of the target.
+    static constexpr float SlightMove = 1.0f;
+    /// In steps of 255.
+    static constexpr int SlightTint = 4;
+    /// More boxes join the two that grow least.
+    static constexpr size_t MostAreas = 8;
+
+    /// Against the list last kept; `Whole` when none is. `uploadCount` counts the uploads, which may change what a
+    /// texture shows while the list stays the same. With `showsSlight`, a slight change counts as any other. Without
+    /// `wantsAreas`, any change to be drawn is `Whole`, which is found sooner.
+    FrameChange Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight,
+                        bool wantsAreas = true);
+    /// With a picture of the whole list: keeps what it draws. It holds no picture alive.
+    void Keep(const DrawList& list, Color ground, uint64_t uploadCount);
+    /// Before a picture that draws only the areas of the last `Compare`: keeps the list's triangles that changed
+    /// there, and the others as they were shown. What is kept is then what the areas must show, drawn by the list's
+    /// batches from `Vertices` and `Indices`.
+    void KeepAreas(const DrawList& list);
+    void Forget() { _isKept = false; }
+
+    /// How many of the first batches have not changed at all in the last `frames` comparisons: what they draw can
+    /// be kept in a picture of its own.
+    size_t StillBatches(uint32_t frames) const;
+
+    /// Three for each triangle of the batches, in their order.
+    std::span<const Vertex> Vertices() const { return _shown; }
+    std::span<const uint32_t> Indices() const { return std::span(_sequence).first(_shown.size()); }
+
+private:
+    /// The same while it lives: until then no other source can take its address.
+    struct KeptSource {
+        KeptSource() = default;
+        explicit KeptSource(const std::shared_ptr<const PictureSource>& source)
+            : Alive(source), Address(source.get()) {}
+
+        bool Is(const std::shared_ptr<const PictureSource>& source) const {
+            return source.get() == Address && (Address == nullptr || !Alive.expired());
+        }
+
+        std::weak_ptr<const PictureSource> Alive;
+        const PictureSource* Address = nullptr;
+    };
+    struct Batch {
+        KeptSource Source;
+        int Revision = 0;
+        TextureWrap Wrap = TextureWrap::Clamp;
+        PixelRect Clip;
+        int Mask = DrawBatch::NoMask;
+        bool IsOpaque = true;
+        /// Into `_shown`, in triangles.
+        size_t FirstTriangle = 0;
+        size_t TriangleCount = 0;
+    };
+    struct MaskShape {
+        KeptSource Source;
+        SpriteRegion Region;
+        Rect ScreenArea;
+    };
+    struct Mask {
+        std::array<MaskShape, 2> Shapes;
+        AlphaMask::Effect Mode = AlphaMask::Effect::CutHoles;
+        std::optional<float> CutOff;
+    };
+
+    /// A triangle that changed, or a batch whose triangles are others now.
+    struct Changed {
+        size_t Batch = 0;
+        /// The triangle's number in the new list; none for a whole batch.
+        std::optional<size_t> Triangle;
+        /// What it covered and covers, in whole pixels of the target.
+        PixelRect Box;
+        bool IsSlight = false;
+        bool IsInAreas = false;
+    };
+
+    bool HasSameBatches(const DrawList& list) const;
+    /// The first batch that differs in any way from the one kept, or the smaller count.
+    size_t FirstChangedBatch(const DrawList& list) const;
+    void CountStillFrames(size_t firstChanged);
+    bool HasSameMasks(const DrawList& list) const;
+    /// False where a corner lies at or behind the eye, or, given whether slight changes show, at the first change
+    /// that is drawn.
+    bool FindChanged(const DrawList& list, const bool* stopsAtDrawnChange);
+    void AddArea(const PixelRect& box);
+    void KeepBatch(size_t index, const DrawBatch& batch, size_t firstTriangle);
+    void ExtendSequence();
+
+    bool _isKept = false;
+    Vec2 _targetSize;
+    Color _ground;
+    uint64_t _uploadCount = 0;
+    /// The corners of each batch's triangles, as the picture shows them.
+    std::vector<Vertex> _shown;
+    /// 0, 1, 2 and on, as far as needed.
+    std::vector<uint32_t> _sequence;
+    std::vector<Batch> _batches;
+    /// For each batch, how many comparisons in a row found it the same.
+    std::vector<uint32_t> _stillFrames;
+    std::vector<Mask> _masks;
+    std::vector<Changed> _changed;
+    std::vector<PixelRect> _areas;
+    /// For `KeepAreas`, kept between frames for their memory.
+    std::vector<Vertex> _nextShown;
+    std::vector<uint8_t> _isTakenNew;
+};
+
+} // namespace Brindle

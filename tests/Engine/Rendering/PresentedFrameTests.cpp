@@ -1,0 +1,152 @@
+#include "Engine/Rendering/PresentedFrame.h"
+#include "Support/Pixels.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindle {
+namespace {
+
+const Color Ground = Color::Black();
+
+/// Squares of 10 x 10 pixels on a target of 200 x 100, by their bottom left corners and colours.
+struct Square {
+    Vec2 At;
+    Color Tint = Color::White();
+    Sprite Picture;
+};
+
+class PresentedFrameTest : public ::testing::Test {
+protected:
+    const DrawList& List(std::initializer_list<Square> squares) {
+        _list.Reset({200, 100});
+        for (const Square& square : squares) {
+            _list.AddImage(square.Picture, Mat4(1), Rect::FromSize(square.At, {10, 10}), square.Tint);
+        }
+        return _list;
+    }
+
+    FrameChange Compare(std::initializer_list<Square> squares, bool showsSlight = false) {
+        return Frame.Compare(List(squares), Ground, 0, showsSlight);
+    }
+
+    void Keep(std::initializer_list<Square> squares) { Frame.Keep(List(squares), Ground, 0); }
+
+    PresentedFrame Frame;
+
+private:
+    DrawList _list;
+};
+
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.X >= outer.X && inner.Y >= outer.Y && inner.X + inner.Width <= outer.X + outer.Width &&
+           inner.Y + inner.Height <= outer.Y + outer.Height;
+}
+
+TEST_F(PresentedFrameTest, OnlyWhatChangedIsDrawnAgain) {
+    EXPECT_EQ(Compare({{{20, 20}}}).What, FrameChange::Kind::Whole) << "nothing is kept yet";
+    Keep({{{20, 20}}, {{120, 20}}});
+    EXPECT_EQ(Compare({{{20, 20}}, {{120, 20}}}).What, FrameChange::Kind::None);
+
+    const FrameChange moved = Compare({{{20, 20}}, {{125, 40}}});
+    ASSERT_EQ(moved.What, FrameChange::Kind::Areas);
+    ASSERT_EQ(moved.Areas.size(), 1u);
+    // Where it was and where it is, and nothing of the square that stood still.
+    EXPECT_TRUE(Contains(moved.Areas[0], {120, 20, 10, 10}));
+    EXPECT_TRUE(Contains(moved.Areas[0], {125, 40, 10, 10}));
+    EXPECT_LT(moved.Areas[0].Width * moved.Areas[0].Height, 30 * 40);
+    EXPECT_GE(moved.Areas[0].X, 30);
+
+    EXPECT_EQ(Compare({{{20, 20}}, {{120, 20}}}, true).What, FrameChange::Kind::None);
+    EXPECT_EQ(Frame.Compare(List({{{20, 20}}, {{120, 20}}}), Color::White(), 0, false).What, FrameChange::Kind::Whole)
+        << "another ground";
+    EXPECT_EQ(Frame.Compare(List({{{20, 20}}, {{120, 20}}}), Ground, 1, false).What, FrameChange::Kind::Whole)
+        << "a texture was uploaded";
+    EXPECT_EQ(Compare({{{20, 20}}, {{120, 20}, Color::White(), PlainSprite(2, 2, Color::White())}}).What,
+              FrameChange::Kind::Whole)
+        << "a batch of another picture";
+}
+
+TEST_F(PresentedFrameTest, ASlightChangeWaitsUntilItAddsUpOrTheChildActs) {
+    struct Case {
+        const char* Name;
+        Square Changed;
+        bool IsSlight;
+    };
+    const Square kept{{20, 20}, Color::FromRgb(0x808080)};
+    for (const auto& [name, changed, isSlight] : {
+             Case{"a move of 0.6 pixels", {{20.6f, 20}, kept.Tint}, true},
+             Case{"a move of 1.2 pixels", {{20, 21.2f}, kept.Tint}, false},
+             Case{"a tint of four steps", {kept.At, Color::FromRgb(0x848484)}, true},
+             Case{"a tint of five steps", {kept.At, Color::FromRgb(0x858585)}, false},
+         }) {
+        Keep({kept});
+        EXPECT_EQ(Compare({changed}).What, isSlight ? FrameChange::Kind::None : FrameChange::Kind::Areas) << name;
+        EXPECT_EQ(Compare({changed}, true).What, FrameChange::Kind::Areas) << name << ", after input";
+    }
+
+    // Not kept, the slight moves are measured from what is shown.
+    Keep({kept});
+    EXPECT_EQ(Compare({{{20.6f, 20}, kept.Tint}}).What, FrameChange::Kind::None);
+    EXPECT_EQ(Compare({{{21.2f, 20}, kept.Tint}}).What, FrameChange::Kind::Areas);
+}
+
+TEST_F(PresentedFrameTest, ARepairKeepsWhatItLeftOutAsItWasShown) {
+    Keep({{{20, 20}}, {{120, 20}}});
+    // The right square jumps, the left one drifts a little: only the jump is drawn.
+    const FrameChange jump = Compare({{{20.6f, 20}}, {{120, 40}}});
+    ASSERT_EQ(jump.What, FrameChange::Kind::Areas);
+    ASSERT_EQ(jump.Areas.size(), 1u);
+    EXPECT_GE(jump.Areas[0].X, 100);
+    Frame.KeepAreas(List({{{20.6f, 20}}, {{120, 40}}}));
+
+    // What is kept is what the areas show: the left square where it was, the right one where it is.
+    const std::span<const Vertex> shown = Frame.Vertices();
+    ASSERT_EQ(shown.size(), 12u);
+    EXPECT_FLOAT_EQ((shown[0].Position.x + 1) * 100, 20);
+    EXPECT_FLOAT_EQ((shown[6].Position.y + 1) * 50, 40);
+    EXPECT_EQ(Frame.Indices().size(), shown.size());
+
+    EXPECT_EQ(Compare({{{20.6f, 20}}, {{120, 40}}}).What, FrameChange::Kind::None);
+    const FrameChange drift = Compare({{{21.2f, 20}}, {{120, 40}}});
+    ASSERT_EQ(drift.What, FrameChange::Kind::Areas);
+    EXPECT_LT(drift.Areas[0].X + drift.Areas[0].Width, 100);
+}
+
+TEST_F(PresentedFrameTest, WhatIsScaledToNothingChangesNoPixel) {
+    const auto flat = [](float height) {
+        DrawList list;
+        list.Reset({200, 100});
+        list.AddImage({}, glm::scale(Mat4(1), Vec3(0, height, 1)), Rect::FromSize({20, 20}, {10, 10}));
+        return list;
+    };
+    Frame.Keep(flat(1), Ground, 0);
+    EXPECT_EQ(Frame.Compare(flat(3), Ground, 0, true).What, FrameChange::Kind::None);
+}
+
+TEST_F(PresentedFrameTest, WhatComesOrGoesIsDrawnWhereItWasAndIs) {
+    Keep({{{20, 20}}, {{120, 20}}});
+    const FrameChange gone = Compare({{{20, 20}}});
+    ASSERT_EQ(gone.What, FrameChange::Kind::Areas);
+    EXPECT_TRUE(Contains(gone.Areas[0], {20, 20, 10, 10}));
+    EXPECT_TRUE(Contains(gone.Areas[0], {120, 20, 10, 10}));
+    Frame.KeepAreas(List({{{20, 20}}}));
+    EXPECT_EQ(Compare({{{20, 20}}}).What, FrameChange::Kind::None);
+}
+
+TEST_F(PresentedFrameTest, BatchesThatStoodStillCanBeKeptApart) {
+    const Sprite sky = PlainSprite(2, 2, Color::White());
+    Keep({{{0, 0}, Color::White(), sky}, {{10, 20}}});
+    for (const float x : {15.0f, 20.0f, 25.0f}) {
+        ASSERT_EQ(Compare({{{0, 0}, Color::White(), sky}, {{x, 20}}}).What, FrameChange::Kind::Areas);
+        Frame.KeepAreas(List({{{0, 0}, Color::White(), sky}, {{x, 20}}}));
+    }
+    EXPECT_EQ(Frame.StillBatches(3), 1u) << "the sky";
+    EXPECT_EQ(Frame.StillBatches(4), 0u);
+
+    // The sky turns slightly: it has moved, even though the change waits.
+    Compare({{{0.2f, 0}, Color::White(), sky}, {{25, 20}}});
+    EXPECT_EQ(Frame.StillBatches(1), 0u);
+}
+
+} // namespace
+} // namespace Brindle

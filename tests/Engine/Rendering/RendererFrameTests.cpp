@@ -1,0 +1,143 @@
+#include "Engine/Core/Global.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Screen.h"
+#include "Support/EngineTest.h"
+#include "Support/Pixels.h"
+
+namespace Brindle {
+namespace {
+
+/// Keeps the window's picture, as the GL back end does, and notes what each frame asked of it.
+class RecordingBackend final : public IRenderBackend {
+public:
+    struct Frame {
+        bool IsBegun = false;
+        std::vector<PixelRect> Repairs;
+        std::vector<bool> RepairsFromBackdrop;
+        size_t Calls = 0;
+        size_t BackdropCalls = 0;
+    };
+
+    explicit RecordingBackend(std::vector<Frame>& frames) : _frames(frames) {}
+
+    TextureId CreateTexture(int, int, std::span<const uint8_t>, TextureWrap) override { return TextureId{1}; }
+    void DestroyTexture(TextureId) override {}
+    void Begin(RenderTarget, int, int, Vec4) override { _frame.IsBegun = true; }
+    bool KeepsWindowPicture() const override { return true; }
+    void BeginRepair(int, int, Vec4, PixelRect area, bool fromBackdrop) override {
+        _frame.Repairs.push_back(area);
+        _frame.RepairsFromBackdrop.push_back(fromBackdrop);
+    }
+    void DrawBackdrop(int, int, Vec4, std::span<const Vertex>, std::span<const uint32_t>,
+                      std::span<const DrawCall> calls) override {
+        _frame.BackdropCalls += calls.size();
+    }
+    void Draw(std::span<const Vertex>, std::span<const uint32_t>, std::span<const DrawCall> calls) override {
+        _frame.Calls += calls.size();
+    }
+    void Present() override { _frames.push_back(std::exchange(_frame, {})); }
+    void ReadBack(std::span<uint8_t>) override { _frame = {}; }
+
+private:
+    std::vector<Frame>& _frames;
+    Frame _frame;
+};
+
+/// On a screen of 200 x 100: a sky behind all, and a box, at first a square of 10 x 10 pixels, that the test moves.
+class RendererFrameTest : public EngineTest {
+protected:
+    RendererFrameTest() {
+        Global<Screen>().Resize(200, 100);
+        Global<Renderer>().SetBackendFactory([this] { return std::make_unique<RecordingBackend>(Frames); });
+        Global<Renderer>().OnDrawOverlay.Add(this, [this](DrawList& list) {
+            list.AddImage(_sky, Mat4(1), Rect{{0, 0}, {200, 100}});
+            list.AddImage({}, Mat4(1), Rect::FromSize(SquareAt, SquareSize));
+        });
+    }
+
+    /// Presented frames since the last call.
+    size_t DrawFrames(int count) {
+        const size_t before = Frames.size();
+        for (int frame = 0; frame < count; ++frame) {
+            Global<Renderer>().DrawFrame();
+        }
+        return Frames.size() - before;
+    }
+
+    Vec2 SquareAt{20, 20};
+    Vec2 SquareSize{10, 10};
+    std::vector<RecordingBackend::Frame> Frames;
+
+private:
+    Sprite _sky = PlainSprite(2, 2, Color::FromRgb(0x2040A0));
+};
+
+TEST_F(RendererFrameTest, AnUnchangedScreenIsShownOnceAndAMoveRedrawsOnlyWhereItWas) {
+    Renderer& renderer = Global<Renderer>();
+    ASSERT_EQ(DrawFrames(5), 1u);
+    EXPECT_EQ(Frames.back().Repairs, std::vector<PixelRect>({{0, 0, 200, 100}}));
+    EXPECT_EQ(renderer.LastFrameOutcome(), Renderer::FrameOutcome::Kept);
+
+    SquareAt = {100, 50};
+    ASSERT_EQ(DrawFrames(1), 1u);
+    EXPECT_EQ(renderer.LastFrameOutcome(), Renderer::FrameOutcome::Repaired);
+    ASSERT_EQ(Frames.back().Repairs.size(), 1u);
+    const PixelRect area = Frames.back().Repairs[0];
+    EXPECT_LE(area.X, 20);
+    EXPECT_GE(area.X + area.Width, 110);
+    EXPECT_LT(area.Width * area.Height, 200 * 100 / 2);
+    EXPECT_EQ(DrawFrames(3), 0u);
+
+    renderer.RedrawNextFrame();
+    ASSERT_EQ(DrawFrames(1), 1u);
+    EXPECT_EQ(renderer.LastFrameOutcome(), Renderer::FrameOutcome::Drawn);
+}
+
+TEST_F(RendererFrameTest, TheChildsInputShowsEvenASlightMoveAtOnce) {
+    DrawFrames(1);
+    SquareAt.x += 0.3f;
+    EXPECT_EQ(DrawFrames(1), 0u) << "a slow drift waits";
+    SquareAt.x += 0.1f;
+    Global<Renderer>().NoteInput();
+    EXPECT_EQ(DrawFrames(1), 1u);
+    SquareAt.x += 0.1f;
+    EXPECT_EQ(DrawFrames(1), 1u) << "for a while after the input";
+}
+
+TEST_F(RendererFrameTest, LeftAloneASmallMotionIsShownEveryOtherFrame) {
+    const auto moveAndDraw = [&](int frames) {
+        size_t shown = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            SquareAt.x = SquareAt.x > 150 ? 20 : SquareAt.x + 2;
+            shown += DrawFrames(1);
+        }
+        return shown;
+    };
+    EXPECT_EQ(moveAndDraw(300), 300u) << "for the first ten seconds";
+    EXPECT_EQ(moveAndDraw(20), 10u);
+    Global<Renderer>().NoteInput();
+    EXPECT_EQ(moveAndDraw(20), 20u);
+
+    // A change of much of the screen shows at once.
+    moveAndDraw(300);
+    SquareSize = {150, 90};
+    SquareAt = {20, 5};
+    EXPECT_EQ(moveAndDraw(20), 20u);
+}
+
+TEST_F(RendererFrameTest, WhatStoodStillIsDrawnOnceIntoTheBackdrop) {
+    DrawFrames(1);
+    size_t backdropCalls = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        SquareAt.x += 2;
+        ASSERT_EQ(DrawFrames(1), 1u) << frame;
+        backdropCalls += Frames.back().BackdropCalls;
+    }
+    EXPECT_EQ(backdropCalls, 1u) << "the sky, once";
+    // Then each repair copies the sky from the backdrop and draws only the square.
+    ASSERT_EQ(Frames.back().RepairsFromBackdrop, std::vector<bool>({true}));
+    EXPECT_EQ(Frames.back().Calls, 1u);
+}
+
+} // namespace
+} // namespace Brindle
