@@ -19,7 +19,8 @@
 namespace Brindle {
 namespace {
 
-constexpr std::string_view Usage = R"(usage: brindle-speech-benchmark CORPUS [tuning|report] [--tuning FILE] [--jobs N]
+constexpr std::string_view Usage =
+    R"(usage: brindle-speech-benchmark CORPUS [tuning|report] [--tuning FILE] [--jobs N] [--every K]
 
 Measures the recognizer with four-word grammars on many voices, speaker by speaker, and fails if it misses a target.
 A speaker is a folder CORPUS/PERSON.VOICE, and voices made from one person's recordings share the PERSON. "report",
@@ -29,6 +30,7 @@ and only their figures may guide the numbers. Each rate is first taken for each 
 over the speakers. The harder rooms are made from each speaker's natural recordings.
 FILE replaces the tuning that the content ships (content/speech/recognizer.json), to try other numbers.
 N speakers are measured at once (default 2); each takes three threads, and the timings are measured alone.
+K takes every Kth word of each speaker only (default 1: all), for a quicker look.
 
 tools/SpeechBenchmark/prepare-corpus.sh CORPUS makes the corpus. It needs these Debian packages, which the app does not:
   asterisk-core-sounds-en-g722 tuxpaint-stamps-default flite festival festvox-kallpc16k festvox-kdlpc16k
@@ -102,7 +104,7 @@ bool IsTuningSpeaker(std::string_view speaker) {
     return std::ranges::find(TuningPeople, PersonOf(speaker)) != std::end(TuningPeople);
 }
 
-std::vector<Speaker> FindSpeakers(const std::filesystem::path& corpus, std::string_view set) {
+std::vector<Speaker> FindSpeakers(const std::filesystem::path& corpus, std::string_view set, std::size_t every) {
     const PronunciationDictionary dictionary(SpeechModelLayout::SystemFolder());
     std::vector<Speaker> speakers;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
@@ -118,6 +120,11 @@ std::vector<Speaker> FindSpeakers(const std::filesystem::path& corpus, std::stri
             }
         }
         std::ranges::sort(speaker.Words);
+        Words chosen;
+        for (std::size_t index = 0; index < speaker.Words.size(); index += every) {
+            chosen.push_back(speaker.Words[index]);
+        }
+        speaker.Words = std::move(chosen);
         if (speaker.Words.size() < 8) {
             speakers.pop_back();
         }
@@ -353,8 +360,9 @@ void PrintSpeakers(const std::vector<Speaker>& speakers) {
     }
 }
 
-int Run(const std::filesystem::path& corpus, std::string_view set, const std::filesystem::path& tuning, int jobs) {
-    std::vector<Speaker> speakers = FindSpeakers(corpus, set);
+int Run(const std::filesystem::path& corpus, std::string_view set, const std::filesystem::path& tuning, int jobs,
+        std::size_t every) {
+    std::vector<Speaker> speakers = FindSpeakers(corpus, set, every);
     if (speakers.empty()) {
         throw std::runtime_error("The corpus holds no " + std::string(set) + " speaker: " + corpus.string());
     }
@@ -440,13 +448,14 @@ int main(int argumentCount, char** arguments) {
     };
     const std::filesystem::path tuning = option("--tuning").value_or(Brindle::SourceSpeechTuning());
     const int jobs = std::stoi(option("--jobs").value_or("2"));
+    const int every = std::stoi(option("--every").value_or("1"));
     const std::string_view set = words.size() == 2 ? words[1] : "report";
-    if (words.empty() || words.size() > 2 || (set != "tuning" && set != "report") || jobs < 1) {
+    if (words.empty() || words.size() > 2 || (set != "tuning" && set != "report") || jobs < 1 || every < 1) {
         fmt::print(stderr, "{}", Brindle::Usage);
         return 2;
     }
     try {
-        return Brindle::Run(words[0], set, tuning, jobs);
+        return Brindle::Run(words[0], set, tuning, jobs, static_cast<std::size_t>(every));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return 2;
