@@ -343,12 +343,12 @@ double Worst(const std::vector<Speaker>& speakers, Select select, Bound kind) {
 }
 
 void PrintSpeakers(const std::vector<Speaker>& speakers) {
-    fmt::print("{:<28}{:>7}{:>7}{:>7}  {:>7}{:>7}{:>7}  {:>6}{:>6}{:>6}{:>6}\n", "speaker, %", "expect", "other",
+    fmt::print("{:<32}{:>7}{:>7}{:>7}  {:>7}{:>7}{:>7}  {:>6}{:>6}{:>6}{:>6}\n", "speaker, %", "expect", "other",
                "others", "raised", "other", "others", "noisy", "tv", "cheap", "far");
-    fmt::print("{:<28}{:>7}{:>7}{:>7}  {:>7}{:>7}{:>7}  {:>6}{:>6}{:>6}{:>6}\n", "  (words; natural | raised | rooms)",
+    fmt::print("{:<32}{:>7}{:>7}{:>7}  {:>7}{:>7}{:>7}  {:>6}{:>6}{:>6}{:>6}\n", "  (words; natural | raised | rooms)",
                "accept", "word", "accept", "accept", "word", "accept", "", "", "", "");
     for (const Speaker& speaker : speakers) {
-        fmt::print("{:<28}{:>7.1f}{:>7.1f}{:>7.1f}  {:>7.1f}{:>7.1f}{:>7.1f} ",
+        fmt::print("{:<32}{:>7.1f}{:>7.1f}{:>7.1f}  {:>7.1f}{:>7.1f}{:>7.1f} ",
                    fmt::format("{} ({})", speaker.Name, speaker.Words.size()), speaker.Natural.Accepted.Percent(),
                    speaker.Natural.Mistaken.Percent(), speaker.Natural.OthersAccepted.Percent(),
                    speaker.Raised.Accepted.Percent(), speaker.Raised.Mistaken.Percent(),
