@@ -157,15 +157,29 @@ void WordSearch::Process(Cepstrum& frame) {
 
 Readings WordSearch::Finish() {
     EndUtterance();
-    Readings readings{.Decoy = ReadingEndingIn(_withDecoys, DecoyState), .Frames = ps_get_n_frames(_phones.get())};
+    Readings readings{.Decoy = ReadingEndingIn(_withDecoys, DecoyState),
+                      .PhoneLoop = PhoneLoopScore(),
+                      .Frames = ps_get_n_frames(_phones.get())};
     for (int state = FirstExpectedState; state < _withDecoys.Grammar->n_state; ++state) {
         readings.Expected.push_back(ReadingEndingIn(_withDecoys, state));
         readings.Alone.push_back(ReadingEndingIn(_alone, state));
     }
-    if (int score = 0; ps_get_hyp(_phones.get(), &score) != nullptr) {
-        readings.PhoneLoop = score;
-    }
     return readings;
+}
+
+// The score of the phone loop's best path, summed over its phones. The library never frees the list of phones that
+// ending the utterance made (a few hundred bytes an utterance, which the leak checker is told of); asking for a
+// hypothesis would make and lose a second one.
+std::optional<int> WordSearch::PhoneLoopScore() {
+    std::optional<int> total;
+    for (ps_seg_t* segment = ps_seg_iter(_phones.get()); segment != nullptr; segment = ps_seg_next(segment)) {
+        int32 acoustic = 0;
+        int32 language = 0;
+        int32 backoff = 0;
+        ps_seg_prob(segment, &acoustic, &language, &backoff);
+        total = total.value_or(0) + acoustic + language;
+    }
+    return total;
 }
 
 // Words are named by their sound, so no text from a grammar ever reaches the library.

@@ -76,6 +76,7 @@ private:
     static void AddWord(Search& search, const Pronunciation& pronunciation, int endState);
     static std::optional<Reading> ReadingEndingIn(Search& search, int state);
     static void Start(ps_decoder_s* decoder);
+    std::optional<int> PhoneLoopScore();
 
     Search _withDecoys;
     Search _alone;
