@@ -5,7 +5,7 @@
 #           the same for the menu of GCompris where that is installed, for comparison
 #   games   each game in a real window from its harness, entered by mouse clicks: load, frames, main thread, memory,
 #           and the whole process's CPU at a moment of waiting and in play
-#   speech  the recognizer on the recorded corpus (made on first use by tools/SpeechBenchmark/prepare-corpus.sh)
+#   speech  the recognizer on voices kept by speaker (made on first use by tools/SpeechBenchmark/prepare-corpus.sh)
 #   micro   the key lines of the micro benchmarks
 #   rounds  50 rounds from the map into a game and back, headless through the whole app; memory after 5 and 50
 # Load on a shared machine moves the figures, so a missed limit fails the command only with --strict.
@@ -351,11 +351,11 @@ run_games() {
 
 run_speech() {
     local corpus=${BRINDLE_SPEECH_CORPUS:-$build/bench/speech-corpus}
-    if [[ ! -d $corpus/raised ]]; then
+    if ! compgen -G "$corpus/*/raised" >/dev/null; then
         note "speech: making the corpus in $corpus"
         tools/SpeechBenchmark/prepare-corpus.sh "$corpus" >&2
     fi
-    note "speech: the report half"
+    note "speech: the speakers that the tuning never saw"
     "$build/brindle-speech-benchmark" "$corpus" report >"$scratch/speech.txt" || true
     if ! grep -q 'met\|MISSED' "$scratch/speech.txt"; then
         figure "speech benchmark" - - - ""

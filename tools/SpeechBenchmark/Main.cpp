@@ -2,6 +2,7 @@
 
 #include "Platform/Development/DevelopmentSpeechModel.h"
 #include "Platform/Development/RecordingRecognizer.h"
+#include "Platform/Development/TemporaryFolder.h"
 #include "Platform/Speech/ModelLayout.h"
 #include "Platform/Speech/PronunciationDictionary.h"
 #include "Platform/Speech/UtteranceDetector.h"
@@ -10,23 +11,36 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
 
 namespace Brindle {
 namespace {
 
-constexpr std::string_view Usage = R"(usage: brindle-speech-benchmark CORPUS [tuning|report] [--tuning FILE]
+constexpr std::string_view Usage =
+    R"(usage: brindle-speech-benchmark CORPUS [tuning|report] [--tuning FILE] [--jobs N] [--every K]
 
-Measures the recognizer on human voices with four-word grammars, and fails if it misses a target.
-Tune on the "tuning" half of the words only; "report", the default, is the other half. The words of the corpus that
-the dictionary knows are sorted, and every other one, from the first, makes the tuning half.
+Measures the recognizer with four-word grammars on many voices, speaker by speaker, and fails if it misses a target.
+A speaker is a folder CORPUS/PERSON.VOICE, and voices made from one person's recordings share the PERSON. "report",
+the default, measures only the speakers that the tuning never saw; "tuning" measures the others, the voices of
+  stamps kal awb espeak-m1 espeak-f2
+and only their figures may guide the numbers. Each rate is first taken for each speaker; the mean and the worst are
+over the speakers. The harder rooms are made from each speaker's natural recordings.
 FILE replaces the tuning that the content ships (content/speech/recognizer.json), to try other numbers.
+N speakers are measured at once (default 2); each takes three threads, and the timings are measured alone.
+K takes every Kth word of each speaker only (default 1: all), for a quicker look.
 
 tools/SpeechBenchmark/prepare-corpus.sh CORPUS makes the corpus. It needs these Debian packages, which the app does not:
-  asterisk-core-sounds-en-g722 tuxpaint-stamps-default ffmpeg sox
+  asterisk-core-sounds-en-g722 tuxpaint-stamps-default flite festival festvox-kallpc16k festvox-kdlpc16k
+  festvox-us-slt-hts espeak-ng ffmpeg sox
 )";
 
-constexpr int GrammarsPerRecording = 3;
-constexpr float RoomNoise = 0.001f;
+constexpr std::string_view TuningPeople[] = {"stamps", "kal", "awb", "espeak-m1", "espeak-f2"};
+// Every word of a speaker is tried with one grammar that holds it and one that does not.
+// The harder rooms try every third word, each once.
+constexpr std::size_t RoomWordStep = 3;
 
 using Words = std::vector<std::string>;
 
@@ -38,13 +52,37 @@ struct Rate {
         Hits += isHit ? 1 : 0;
         ++Trials;
     }
-    double Percent() const { return 100.0 * Hits / Trials; }
+    double Percent() const { return Trials == 0 ? 0 : 100.0 * Hits / Trials; }
 };
 
 struct VoiceRates {
     Rate Accepted;
     Rate Mistaken;
     Rate OthersAccepted;
+};
+
+struct Timings {
+    std::vector<double> FeedTimes;
+    std::vector<double> FinalResultTimes;
+    RecognizedRecording::Duration WorkTime{};
+    RecognizedRecording::Duration SoundTime{};
+
+    void Add(const Timings& other) {
+        FeedTimes.insert(FeedTimes.end(), other.FeedTimes.begin(), other.FeedTimes.end());
+        FinalResultTimes.insert(FinalResultTimes.end(), other.FinalResultTimes.begin(), other.FinalResultTimes.end());
+        WorkTime += other.WorkTime;
+        SoundTime += other.SoundTime;
+    }
+};
+
+struct Speaker {
+    std::string Name;
+    std::filesystem::path Folder;
+    Words Words;
+    VoiceRates Natural;
+    VoiceRates Raised;
+    std::map<Room, Rate> RoomsAccepted;
+    Timings Timings;
 };
 
 // The recognizer is never confident of two words, so the maze's rule on near ties cannot apply.
@@ -58,46 +96,96 @@ std::optional<std::string> AcceptedWord(const std::string& finalResult) {
     return std::nullopt;
 }
 
-Words ChooseHalf(const std::filesystem::path& corpus, std::string_view half) {
-    const PronunciationDictionary dictionary(SpeechModelLayout::SystemFolder());
-    Words known;
-    for (const auto& file : std::filesystem::directory_iterator(corpus / "natural")) {
-        if (dictionary.Contains(file.path().stem().string())) {
-            known.push_back(file.path().stem());
-        }
-    }
-    std::ranges::sort(known);
-    Words chosen;
-    for (std::size_t index = half == "tuning" ? 0 : 1; index < known.size(); index += 2) {
-        chosen.push_back(known[index]);
-    }
-    return chosen;
+std::string_view PersonOf(std::string_view speaker) {
+    return speaker.substr(0, speaker.find('.'));
 }
 
-class Benchmark {
-public:
-    Benchmark(Words words, const std::filesystem::path& model) : _words(std::move(words)), _recognizer(model) {}
+bool IsTuningSpeaker(std::string_view speaker) {
+    return std::ranges::find(TuningPeople, PersonOf(speaker)) != std::end(TuningPeople);
+}
 
-    VoiceRates MeasureVoices(const std::filesystem::path& folder) {
-        VoiceRates rates;
-        for (const std::string& word : _words) {
-            const std::vector<float> recording = InRoom(ReadSpeechFile(folder / (word + ".wav")));
-            for (int trial = 0; trial < GrammarsPerRecording; ++trial) {
-                Words grammar = OtherWords(word);
-                rates.OthersAccepted.Count(Listen(recording, grammar).has_value());
-                grammar[trial] = word;
-                const std::optional<std::string> heard = Listen(recording, grammar);
-                rates.Accepted.Count(heard == word);
-                rates.Mistaken.Count(heard && heard != word);
+std::vector<Speaker> FindSpeakers(const std::filesystem::path& corpus, std::string_view set, std::size_t every) {
+    const PronunciationDictionary dictionary(SpeechModelLayout::SystemFolder());
+    std::vector<Speaker> speakers;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string name = entry.path().filename();
+        if (!std::filesystem::is_directory(entry.path() / "natural") || IsTuningSpeaker(name) != (set == "tuning")) {
+            continue;
+        }
+        Speaker& speaker = speakers.emplace_back(Speaker{.Name = name, .Folder = entry.path()});
+        for (const auto& file : std::filesystem::directory_iterator(entry.path() / "natural")) {
+            const std::string word = file.path().stem();
+            if (dictionary.Contains(word) && std::filesystem::exists(entry.path() / "raised" / (word + ".wav"))) {
+                speaker.Words.push_back(word);
             }
         }
+        std::ranges::sort(speaker.Words);
+        Words chosen;
+        for (std::size_t index = 0; index < speaker.Words.size(); index += every) {
+            chosen.push_back(speaker.Words[index]);
+        }
+        speaker.Words = std::move(chosen);
+        if (speaker.Words.size() < 8) {
+            speakers.pop_back();
+        }
+    }
+    std::ranges::sort(speakers, {}, &Speaker::Name);
+    return speakers;
+}
+
+// The same speaker is measured alike whatever else is measured and in whichever order.
+std::uint32_t SeedOf(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char letter : name) {
+        hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
+    }
+    return hash;
+}
+
+/// A speaker's words through the recognizer, each recording fed at once.
+class Listener {
+public:
+    Listener(RecordingRecognizer& recognizer, const Words& words, std::uint32_t seed)
+        : _recognizer(recognizer), _words(words), _random(seed) {}
+
+    VoiceRates MeasureVoice(const std::filesystem::path& folder) {
+        VoiceRates rates;
+        for (const std::string& word : _words) {
+            const std::vector<float> recording =
+                InRoom(ReadSpeechFile(folder / (word + ".wav")), Room::Quiet, {}, _random);
+            Words grammar = OtherWords(word);
+            rates.OthersAccepted.Count(Listen(recording, grammar).has_value());
+            grammar[std::uniform_int_distribution<std::size_t>(0, grammar.size() - 1)(_random)] = word;
+            const std::optional<std::string> heard = Listen(recording, grammar);
+            rates.Accepted.Count(heard == word);
+            rates.Mistaken.Count(heard && heard != word);
+        }
         return rates;
+    }
+
+    Rate MeasureRoom(const std::filesystem::path& folder, Room room) {
+        // The television says the speaker's other words, one after another.
+        std::vector<float> television;
+        for (std::size_t index = 1; television.size() < SpeechSampleRate * 4; index += 7) {
+            const std::vector<float> other = ReadSpeechFile(folder / (_words[index % _words.size()] + ".wav"));
+            television.insert(television.end(), other.begin(), other.end());
+        }
+        Rate accepted;
+        for (std::size_t index = 0; index < _words.size(); index += RoomWordStep) {
+            const std::string& word = _words[index];
+            const std::vector<float> recording =
+                InRoom(ReadSpeechFile(folder / (word + ".wav")), room, television, _random);
+            Words grammar = OtherWords(word);
+            grammar[std::uniform_int_distribution<std::size_t>(0, grammar.size() - 1)(_random)] = word;
+            accepted.Count(Listen(recording, grammar) == word);
+        }
+        return accepted;
     }
 
     Rate MeasureNoises() {
         Rate accepted;
         for (const std::vector<float>& noise : MakeNoises(_random)) {
-            for (int trial = 0; trial < GrammarsPerRecording; ++trial) {
+            for (int trial = 0; trial < 3; ++trial) {
                 accepted.Count(Listen(noise, OtherWords("")).has_value());
             }
         }
@@ -105,23 +193,25 @@ public:
     }
 
     /// As in the app, where the scoring is done during the silence that ends the utterance.
-    double MeasureSlowestLiveResult(const std::filesystem::path& folder) {
+    double MeasureSlowestLiveResult(const std::filesystem::path& folder, std::vector<double>& feedTimes) {
         double slowest = 0;
         for (std::size_t index = 0; index < _words.size(); index += 8) {
-            const std::vector<float> recording = InRoom(ReadSpeechFile(folder / (_words[index] + ".wav")));
+            const std::vector<float> recording =
+                InRoom(ReadSpeechFile(folder / (_words[index] + ".wav")), Room::Quiet, {}, _random);
             const RecognizedRecording outcome =
                 _recognizer.Recognize(recording, OtherWords(""), RecordingRecognizer::Pace::RealTime);
             slowest = std::max(slowest, outcome.FinalResultDelay.count());
-            LiveFeedTimes.push_back(outcome.SlowestFeed.count());
+            feedTimes.push_back(outcome.SlowestFeed.count());
         }
         return slowest;
     }
 
     /// The child is still speaking when the game ends the recording: the sound stops in the middle of the word.
-    std::vector<double> MeasureLiveCutOffResults(const std::filesystem::path& folder) {
+    std::vector<double> MeasureLiveCutOffResults(const std::filesystem::path& folder, std::vector<double>& feedTimes) {
         std::vector<double> delays;
         for (std::size_t index = 0; index < _words.size(); index += 4) {
-            const std::vector<float> recording = InRoom(ReadSpeechFile(folder / (_words[index] + ".wav")));
+            const std::vector<float> recording =
+                InRoom(ReadSpeechFile(folder / (_words[index] + ".wav")), Room::Quiet, {}, _random);
             UtteranceDetector detector;
             detector.Append(recording);
             if (const std::optional<Utterance> utterance = detector.Find()) {
@@ -129,31 +219,17 @@ public:
                 const RecognizedRecording outcome = _recognizer.Recognize(
                     std::span(recording).first(middle), OtherWords(""), RecordingRecognizer::Pace::RealTime);
                 delays.push_back(outcome.FinalResultDelay.count());
-                LiveFeedTimes.push_back(outcome.SlowestFeed.count());
+                feedTimes.push_back(outcome.SlowestFeed.count());
             }
         }
         return delays;
     }
 
-    /// The other recordings are fed without pauses, faster than the scoring can follow, so the final result waits for
+    /// These recordings are fed without pauses, faster than the scoring can follow, so the final result waits for
     /// what it has left. In the app the sound comes as it is spoken.
-    std::vector<double> FeedTimes;
-    std::vector<double> LiveFeedTimes;
-    std::vector<double> FinalResultTimes;
-    RecognizedRecording::Duration WorkTime{};
-    RecognizedRecording::Duration SoundTime{};
+    Timings Timings;
 
 private:
-    std::vector<float> InRoom(std::vector<float> samples) {
-        samples.insert(samples.begin(), SpeechSampleRate * 3 / 4, 0.0f);
-        samples.resize(SpeechSampleRate * 7 / 2);
-        std::normal_distribution<float> noise(0, RoomNoise);
-        for (float& sample : samples) {
-            sample += noise(_random);
-        }
-        return samples;
-    }
-
     Words OtherWords(const std::string& spoken) {
         Words others = _words;
         std::erase(others, spoken);
@@ -164,22 +240,74 @@ private:
 
     std::optional<std::string> Listen(std::span<const float> recording, const Words& grammar) {
         const RecognizedRecording outcome = _recognizer.Recognize(recording, grammar);
-        FeedTimes.push_back(outcome.SlowestFeed.count());
-        FinalResultTimes.push_back(outcome.FinalResultDelay.count());
-        WorkTime += outcome.TotalFeed + outcome.FinalResultDelay;
-        SoundTime += std::chrono::duration<double>(static_cast<double>(recording.size()) / SpeechSampleRate);
+        Timings.FeedTimes.push_back(outcome.SlowestFeed.count());
+        Timings.FinalResultTimes.push_back(outcome.FinalResultDelay.count());
+        Timings.WorkTime += outcome.TotalFeed + outcome.FinalResultDelay;
+        Timings.SoundTime += std::chrono::duration<double>(static_cast<double>(recording.size()) / SpeechSampleRate);
         return AcceptedWord(outcome.FinalResult);
     }
 
-    Words _words;
-    RecordingRecognizer _recognizer;
+    RecordingRecognizer& _recognizer;
+    const Words& _words;
     std::mt19937 _random;
 };
+
+/// A model of its own for each speaker, as a child has the app to herself, and one thread may use a model at a time.
+class Models {
+public:
+    explicit Models(std::filesystem::path tuning) : _tuning(std::move(tuning)) {}
+
+    std::unique_ptr<RecordingRecognizer> Load() {
+        const std::scoped_lock lock(_lock);
+        const std::filesystem::path copy =
+            _folders.emplace_back(std::make_unique<TemporaryFolder>())->Path() / "tuning.json";
+        std::filesystem::copy_file(_tuning, copy);
+        return std::make_unique<RecordingRecognizer>(DevelopmentSpeechModel(copy));
+    }
+
+private:
+    std::filesystem::path _tuning;
+    std::mutex _lock;
+    std::vector<std::unique_ptr<TemporaryFolder>> _folders;
+};
+
+void MeasureSpeakers(std::vector<Speaker>& speakers, Models& models, int jobs) {
+    std::atomic<std::size_t> next = 0;
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        try {
+            for (std::size_t index; (index = next++) < speakers.size();) {
+                Speaker& speaker = speakers[index];
+                const std::unique_ptr<RecordingRecognizer> recognizer = models.Load();
+                Listener listener(*recognizer, speaker.Words, SeedOf(speaker.Name));
+                speaker.Natural = listener.MeasureVoice(speaker.Folder / "natural");
+                speaker.Raised = listener.MeasureVoice(speaker.Folder / "raised");
+                for (const Room room : HarderRooms) {
+                    speaker.RoomsAccepted[room] = listener.MeasureRoom(speaker.Folder / "natural", room);
+                }
+                speaker.Timings = std::move(listener.Timings);
+                fmt::print(stderr, "{} done\n", speaker.Name);
+            }
+        } catch (...) {
+            const std::scoped_lock lock(failureLock);
+            failure = std::current_exception();
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (int job = 0; job < jobs; ++job) {
+        workers.emplace_back(work);
+    }
+    workers.clear();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
 
 enum class Bound { AtLeast, AtMost };
 
 struct Figure {
-    std::string_view Name;
+    std::string Name;
     double Value;
     Bound Kind;
     double Target;
@@ -188,49 +316,115 @@ struct Figure {
 };
 
 double Percentile(std::vector<double> values, std::size_t percent) {
+    if (values.empty()) {
+        return 0;
+    }
     std::ranges::sort(values);
     return values[std::min(values.size() * percent / 100, values.size() - 1)];
 }
 
-/// In ms. The first load in a process reads the files; later ones share it.
-double MeasureModelLoad(const std::filesystem::path& model) {
-    const auto start = std::chrono::steady_clock::now();
-    const RecordingRecognizer loaded(model);
-    return RecognizedRecording::Duration(std::chrono::steady_clock::now() - start).count();
+template <class Select>
+double Mean(const std::vector<Speaker>& speakers, Select select) {
+    double sum = 0;
+    for (const Speaker& speaker : speakers) {
+        sum += select(speaker).Percent();
+    }
+    return sum / static_cast<double>(speakers.size());
 }
 
-int Run(const std::filesystem::path& corpus, std::string_view half, const std::filesystem::path& tuning) {
-    const Words words = ChooseHalf(corpus, half);
-    const std::filesystem::path model = DevelopmentSpeechModel(tuning);
-    const double modelLoad = MeasureModelLoad(model);
-    Benchmark benchmark(words, model);
-    const VoiceRates natural = benchmark.MeasureVoices(corpus / "natural");
-    const VoiceRates raised = benchmark.MeasureVoices(corpus / "raised");
-    const Rate noises = benchmark.MeasureNoises();
-    const std::vector<double> liveCutOffs = benchmark.MeasureLiveCutOffResults(corpus / "natural");
+template <class Select>
+double Worst(const std::vector<Speaker>& speakers, Select select, Bound kind) {
+    double worst = kind == Bound::AtLeast ? 100 : 0;
+    for (const Speaker& speaker : speakers) {
+        worst = kind == Bound::AtLeast ? std::min(worst, select(speaker).Percent())
+                                       : std::max(worst, select(speaker).Percent());
+    }
+    return worst;
+}
 
-    const Figure figures[] = {
-        {"expected words accepted, %", natural.Accepted.Percent(), Bound::AtLeast, 90},
-        {"taken for another expected word, %", natural.Mistaken.Percent(), Bound::AtMost, 1},
-        {"other words accepted, %", natural.OthersAccepted.Percent(), Bound::AtMost, 10},
+void PrintSpeakers(const std::vector<Speaker>& speakers) {
+    fmt::print("{:<32}{:>7}{:>7}{:>7}  {:>7}{:>7}{:>7}  {:>6}{:>6}{:>6}{:>6}\n", "speaker, %", "expect", "other",
+               "others", "raised", "other", "others", "noisy", "tv", "cheap", "far");
+    fmt::print("{:<32}{:>7}{:>7}{:>7}  {:>7}{:>7}{:>7}  {:>6}{:>6}{:>6}{:>6}\n", "  (words; natural | raised | rooms)",
+               "accept", "word", "accept", "accept", "word", "accept", "", "", "", "");
+    for (const Speaker& speaker : speakers) {
+        fmt::print("{:<32}{:>7.1f}{:>7.1f}{:>7.1f}  {:>7.1f}{:>7.1f}{:>7.1f} ",
+                   fmt::format("{} ({})", speaker.Name, speaker.Words.size()), speaker.Natural.Accepted.Percent(),
+                   speaker.Natural.Mistaken.Percent(), speaker.Natural.OthersAccepted.Percent(),
+                   speaker.Raised.Accepted.Percent(), speaker.Raised.Mistaken.Percent(),
+                   speaker.Raised.OthersAccepted.Percent());
+        for (const Room room : HarderRooms) {
+            fmt::print("{:>6.0f}", speaker.RoomsAccepted.at(room).Percent());
+        }
+        fmt::print("\n");
+    }
+}
+
+int Run(const std::filesystem::path& corpus, std::string_view set, const std::filesystem::path& tuning, int jobs,
+        std::size_t every) {
+    std::vector<Speaker> speakers = FindSpeakers(corpus, set, every);
+    if (speakers.empty()) {
+        throw std::runtime_error("The corpus holds no " + std::string(set) + " speaker: " + corpus.string());
+    }
+    Models models(tuning);
+    const auto loadStart = std::chrono::steady_clock::now();
+    const std::unique_ptr<RecordingRecognizer> alone = models.Load();
+    const double modelLoad = RecognizedRecording::Duration(std::chrono::steady_clock::now() - loadStart).count();
+    MeasureSpeakers(speakers, models, jobs);
+
+    // Alone on the machine's share, as in the app. The live timings come from a speaker with many words.
+    const Speaker& timed =
+        *std::ranges::max_element(speakers, {}, [](const Speaker& speaker) { return speaker.Words.size(); });
+    Listener listener(*alone, timed.Words, SeedOf(timed.Name));
+    const Rate noises = listener.MeasureNoises();
+    std::vector<double> liveFeedTimes;
+    const double slowestLive = listener.MeasureSlowestLiveResult(timed.Folder / "natural", liveFeedTimes);
+    const std::vector<double> liveCutOffs = listener.MeasureLiveCutOffResults(timed.Folder / "natural", liveFeedTimes);
+    Timings timings = listener.Timings;
+    for (const Speaker& speaker : speakers) {
+        timings.Add(speaker.Timings);
+    }
+
+    const auto natural = [](auto member) {
+        return [member](const Speaker& speaker) { return speaker.Natural.*member; };
+    };
+    const auto raised = [](auto member) { return [member](const Speaker& speaker) { return speaker.Raised.*member; }; };
+    const std::vector<Figure> figures = {
+        {"expected words accepted, mean, %", Mean(speakers, natural(&VoiceRates::Accepted)), Bound::AtLeast, 96},
+        {"expected words accepted, worst speaker, %", Worst(speakers, natural(&VoiceRates::Accepted), Bound::AtLeast),
+         Bound::AtLeast, 90},
+        {"taken for another expected word, mean, %", Mean(speakers, natural(&VoiceRates::Mistaken)), Bound::AtMost, 1},
+        {"other words accepted, mean, %", Mean(speakers, natural(&VoiceRates::OthersAccepted)), Bound::AtMost, 3},
+        {"raised: expected words accepted, mean, %", Mean(speakers, raised(&VoiceRates::Accepted)), Bound::AtLeast, 93},
+        {"raised: expected accepted, worst speaker, %", Worst(speakers, raised(&VoiceRates::Accepted), Bound::AtLeast),
+         Bound::AtLeast, 85},
+        {"raised: taken for another expected word, mean, %", Mean(speakers, raised(&VoiceRates::Mistaken)),
+         Bound::AtMost, 1},
+        {"raised: other words accepted, mean, %", Mean(speakers, raised(&VoiceRates::OthersAccepted)), Bound::AtMost,
+         3},
         {"silence and noise accepted, %", noises.Percent(), Bound::AtMost, 0},
-        {"raised: expected words accepted, %", raised.Accepted.Percent(), Bound::AtLeast, 80},
-        {"raised: taken for another expected word, %", raised.Mistaken.Percent(), Bound::AtMost, 1},
-        {"raised: other words accepted, %", raised.OthersAccepted.Percent(), Bound::AtMost, 10},
-        {"slowest feed of a recording, median, ms", Percentile(benchmark.FeedTimes, 50), Bound::AtMost, 10},
-        {"slowest feed, 99th percentile, ms", Percentile(benchmark.FeedTimes, 99), Bound::AtMost, 10},
-        {"final result, live, slowest, ms", benchmark.MeasureSlowestLiveResult(corpus / "natural"), Bound::AtMost, 50},
-        {"slowest feed of a live recording, median, ms", Percentile(benchmark.LiveFeedTimes, 50), Bound::AtMost, 10},
-        {"slowest feed of a live recording, slowest, ms", Percentile(benchmark.LiveFeedTimes, 100), Bound::AtMost, 10},
+        {"slowest feed of a recording, median, ms", Percentile(timings.FeedTimes, 50), Bound::AtMost, 10},
+        {"slowest feed, 99th percentile, ms", Percentile(timings.FeedTimes, 99), Bound::AtMost, 10},
+        {"final result, live, slowest, ms", slowestLive, Bound::AtMost, 50},
+        {"slowest feed of a live recording, median, ms", Percentile(liveFeedTimes, 50), Bound::AtMost, 10},
+        {"slowest feed of a live recording, slowest, ms", Percentile(liveFeedTimes, 100), Bound::AtMost, 10},
         {"final result, live, cut off in the word, median, ms", Percentile(liveCutOffs, 50), Bound::AtMost, 50},
         {"final result, live, cut off in the word, slowest, ms", Percentile(liveCutOffs, 100), Bound::AtMost, 50},
-        {"final result, fed at once, median, ms", Percentile(benchmark.FinalResultTimes, 50), Bound::AtMost, 50},
-        {"final result, fed at once, 99th percentile, ms", Percentile(benchmark.FinalResultTimes, 99), Bound::AtMost,
-         50},
-        {"recognition time, % of the sound's", 100 * benchmark.WorkTime / benchmark.SoundTime, Bound::AtMost, 10},
+        {"final result, fed at once, median, ms", Percentile(timings.FinalResultTimes, 50), Bound::AtMost, 50},
+        {"final result, fed at once, 99th percentile, ms", Percentile(timings.FinalResultTimes, 99), Bound::AtMost, 50},
+        {"recognition time, % of the sound's", 100 * timings.WorkTime / timings.SoundTime, Bound::AtMost, 10},
         {"model load, ms", modelLoad, Bound::AtMost, 1000},
     };
-    fmt::print("{} half: {} words, {} trials a rate\n", half, words.size(), natural.Accepted.Trials);
+
+    fmt::print("{} speakers: {}\n\n", set, speakers.size());
+    PrintSpeakers(speakers);
+    fmt::print("\n");
+    for (const Room room : HarderRooms) {
+        const auto select = [room](const Speaker& speaker) { return speaker.RoomsAccepted.at(room); };
+        fmt::print("{:<52}{:>6.1f}  worst {:.1f}\n", fmt::format("{}: expected words accepted, mean, %", NameOf(room)),
+                   Mean(speakers, select), Worst(speakers, select, Bound::AtLeast));
+    }
+    fmt::print("\n");
     for (const Figure& figure : figures) {
         fmt::print("{:<52}{:>6.1f}  {} {:<3} {}\n", figure.Name, figure.Value,
                    figure.Kind == Bound::AtLeast ? ">=" : "<=", figure.Target, figure.IsMet() ? "met" : "MISSED");
@@ -243,18 +437,25 @@ int Run(const std::filesystem::path& corpus, std::string_view half, const std::f
 
 int main(int argumentCount, char** arguments) {
     std::vector<std::string_view> words(arguments + 1, arguments + argumentCount);
-    std::filesystem::path tuning = Brindle::SourceSpeechTuning();
-    if (const auto option = std::ranges::find(words, "--tuning"); option != words.end() && option + 1 != words.end()) {
-        tuning = option[1];
-        words.erase(option, option + 2);
-    }
-    const std::string_view half = words.size() == 2 ? words[1] : "report";
-    if (words.empty() || words.size() > 2 || (half != "tuning" && half != "report")) {
+    const auto option = [&](std::string_view name) -> std::optional<std::string> {
+        const auto found = std::ranges::find(words, name);
+        if (found == words.end() || found + 1 == words.end()) {
+            return std::nullopt;
+        }
+        std::string value(found[1]);
+        words.erase(found, found + 2);
+        return value;
+    };
+    const std::filesystem::path tuning = option("--tuning").value_or(Brindle::SourceSpeechTuning());
+    const int jobs = std::stoi(option("--jobs").value_or("2"));
+    const int every = std::stoi(option("--every").value_or("1"));
+    const std::string_view set = words.size() == 2 ? words[1] : "report";
+    if (words.empty() || words.size() > 2 || (set != "tuning" && set != "report") || jobs < 1 || every < 1) {
         fmt::print(stderr, "{}", Brindle::Usage);
         return 2;
     }
     try {
-        return Brindle::Run(words[0], half, tuning);
+        return Brindle::Run(words[0], set, tuning, jobs, static_cast<std::size_t>(every));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return 2;

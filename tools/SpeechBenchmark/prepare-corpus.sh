@@ -1,22 +1,61 @@
 #!/bin/bash
-# Turns Debian's recordings of single English words into the corpus of brindle-speech-benchmark:
-#   FOLDER/{natural,raised}/WORD.wav, 16 kHz mono; "raised" is four semitones up, to stand in for a child.
-# Needs: asterisk-core-sounds-en-g722 tuxpaint-stamps-default ffmpeg sox
+# Makes the corpus of brindle-speech-benchmark, kept by speaker:
+#   FOLDER/SPEAKER/{natural,raised}/WORD.wav, 16 kHz mono.
+# "raised" stands in for a child: pitch and formants four semitones up, and a little faster.
+# A speaker is named PERSON.VOICE: voices made from the same person's recordings share the PERSON, so that the
+# benchmark never tunes on one of them and reports on another.
+# Speakers: Debian's human recordings of single words, and every English synthetic voice that Debian's main archive
+# gives, each saying the words that the games may expect and other everyday words.
+# Needs: asterisk-core-sounds-en-g722 tuxpaint-stamps-default flite festival festvox-kallpc16k festvox-kdlpc16k
+#   festvox-us-slt-hts espeak-ng ffmpeg sox
 set -euo pipefail
 folder=${1:?usage: prepare-corpus.sh FOLDER}
-mkdir -p "$folder/natural" "$folder/raised"
+here=$(dirname "$(readlink -f "$0")")
+jobs=${JOBS:-4}
 
-add() { # WORD, then the ffmpeg arguments that name the input
-    local word=$1
-    shift
-    if [ ! -e "$folder/natural/$word.wav" ]; then
-        ffmpeg -nostdin -loglevel error "$@" -ar 16000 -ac 1 -bitexact "$folder/natural/$word.wav"
-        sox -R -V1 "$folder/natural/$word.wav" "$folder/raised/$word.wav" gain -3 pitch 400
+# The words of the games, then words that no game asks for.
+game_words=$(grep -oE '^  "[a-z]+"' "$here/../../content/learning/words.json" | tr -d ' "')
+other_words="boy girl man woman baby hair tie road monster satellite astronaut jump run sleep happy sad big small
+    hello goodbye yes no please thank water table window garden river castle dragon pirate wizard princess teacher
+    doctor farmer bottle pillow blanket ladder hammer button marble feather basket rocket garage kitchen tunnel bridge
+    jungle island planet summer winter morning"
+# shellcheck disable=SC2086 # the lists are split into words on purpose
+words=$(printf '%s\n' $game_words $other_words | awk '!seen[$0]++')
+
+raise() { # NATURAL RAISED
+    sox -R -V1 "$1" "$2" gain -3 pitch 400 tempo -s 1.08
+}
+
+add() { # SPEAKER WORD, then the ffmpeg arguments that name the input
+    local speaker=$1 word=$2
+    shift 2
+    local natural=$folder/$speaker/natural/$word.wav
+    if [ ! -e "$natural" ]; then
+        mkdir -p "$folder/$speaker/natural" "$folder/$speaker/raised"
+        ffmpeg -nostdin -loglevel error "$@" -ar 16000 -ac 1 -bitexact "$natural"
+        raise "$natural" "$folder/$speaker/raised/$word.wav"
     fi
 }
 
+synthesise() { # SPEAKER, then a command that writes the word in $word to the file in $out
+    local speaker=$1
+    shift
+    local word out
+    for word in $words; do
+        [ -e "$folder/$speaker/natural/$word.wav" ] && continue
+        out=$(mktemp --suffix=.wav)
+        if word=$word out=$out bash -c "$*" >/dev/null 2>&1 && [ -s "$out" ]; then
+            add "$speaker" "$word" -i "$out"
+        fi
+        rm -f "$out"
+    done
+}
+export -f synthesise add raise
+export folder words
+
+# Human voices.
 find /usr/share/tuxpaint/stamps -name '*_desc.ogg' | sort | while read -r file; do
-    add "$(basename "$file" _desc.ogg)" -i "$file"
+    add stamps.human "$(basename "$file" _desc.ogg)" -i "$file"
 done
 
 # A prompt is named by its word, or by a number, a letter or a day whose word the table gives.
@@ -54,6 +93,23 @@ find "$asterisk" -name '*.g722' | sort | while read -r file; do
     name=${file#"$asterisk"/}
     word=$(word_of "${name%.g722}")
     if [ -n "$word" ]; then
-        add "$word" -f g722 -i "$file"
+        add allison.human "$word" -f g722 -i "$file"
     fi
 done
+
+# Synthetic voices, one speaker each, several at once.
+{
+    for voice in kal kal16 awb rms slt; do
+        echo "${voice%16}.flite-$voice flite -voice $voice -t \"\$word\" -o \"\$out\""
+    done
+    for voice in kal_diphone ked_diphone cmu_us_slt_arctic_hts; do
+        person=${voice#cmu_us_}
+        echo "${person%%_*}.festival-${voice%%_*} echo \"\$word\" | text2wave -eval \"(voice_$voice)\" -o \"\$out\""
+    done
+    # espeak-ng's English accents, each with a few of its voice variants.
+    for accent in en-us en-gb en-gb-scotland en-gb-x-rp en-gb-x-gbclan en-gb-x-gbcwmd en-029 en-us-nyc; do
+        for variant in m1 m3 f2 f4; do
+            echo "espeak-$variant.$accent espeak-ng -v $accent+$variant -w \"\$out\" \"\$word\""
+        done
+    done
+} | xargs -d '\n' -P "$jobs" -n 1 bash -c 'synthesise "${1%% *}" "${1#* }"' -

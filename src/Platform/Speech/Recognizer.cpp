@@ -60,11 +60,13 @@ std::size_t ScoredStart(const Utterance& utterance) {
     return utterance.EndSample - std::min(length, utterance.EndSample);
 }
 
-// The confidence of a reading is its share of the likelihood of all readings, so only one word can be confident.
-double Confidence(const Reading& chosen, const Readings& readings, const SpeechTuning& tuning) {
+// The confidence of a word is its share of the likelihood of all expected words, and of the decoys when they are
+// what the word was measured against, so only one word can be confident.
+double Confidence(const Reading& chosen, std::span<const std::optional<Reading>> readings,
+                  const std::optional<Reading>& decoy, const SpeechTuning& tuning) {
     const double scale = tuning.ConfidenceScale;
-    double total = std::exp((ScoreOf(readings.Decoy) - tuning.DecoyHandicap - chosen.Score) / scale);
-    for (const std::optional<Reading>& reading : readings.Expected) {
+    double total = std::exp((ScoreOf(decoy) - tuning.DecoyHandicap - chosen.Score) / scale);
+    for (const std::optional<Reading>& reading : readings) {
         total += std::exp((ScoreOf(reading) - chosen.Score) / scale);
     }
     return 1 / total;
@@ -73,15 +75,19 @@ double Confidence(const Reading& chosen, const Readings& readings, const SpeechT
 std::vector<HeardWord> Interpret(const Utterance& utterance, std::size_t scoredStart, const Readings& readings,
                                  std::span<const std::string> words, const SpeechTuning& tuning) {
     const HeardWord unknown{UnknownWord, Seconds(utterance.FirstSample), Seconds(utterance.EndSample)};
-    if (readings.Lead() < -tuning.DecoyHandicap) {
+    // A word that beats every decoy needs no more evidence; one that other speech came before can only be judged so.
+    const bool beatsDecoys = readings.Lead() >= -tuning.DecoyHandicap;
+    if (!beatsDecoys && readings.Evidence(tuning) < -tuning.LeastEvidence) {
         return {unknown};
     }
 
-    const auto best = std::ranges::max_element(readings.Expected, {}, ScoreOf);
+    const std::span<const std::optional<Reading>> chosenFrom = beatsDecoys ? readings.Expected : readings.Alone;
+    const auto best = std::ranges::max_element(chosenFrom, {}, ScoreOf);
     const Reading& reading = **best;
     const double offset = Seconds(scoredStart);
-    const HeardWord word{words[best - readings.Expected.begin()], offset + reading.FirstFrame / 100.0,
-                         offset + reading.EndFrame / 100.0, Confidence(reading, readings, tuning)};
+    const HeardWord word{words[best - chosenFrom.begin()], offset + reading.FirstFrame / 100.0,
+                         offset + reading.EndFrame / 100.0,
+                         Confidence(reading, chosenFrom, beatsDecoys ? readings.Decoy : std::nullopt, tuning)};
     if (reading.HasLeadIn) {
         return {{UnknownWord, std::min(unknown.Start, word.Start), word.Start}, word};
     }

@@ -14,6 +14,15 @@ bool SoundsLike(const Pronunciation& decoy, const ExpectedSounds& expected, int 
     });
 }
 
+// The warp at which a word beats the decoys by most, or else the one with the most evidence for a word.
+bool IsBetter(const Readings& readings, const Readings& than, const SpeechTuning& tuning) {
+    const auto key = [&](const Readings& of) {
+        const bool beatsDecoys = of.Lead() >= -tuning.DecoyHandicap;
+        return std::pair(beatsDecoys, beatsDecoys ? of.Lead() : of.Evidence(tuning));
+    };
+    return than.Alone.empty() || key(readings) > key(than);
+}
+
 // A failure in a lane reaches whoever takes the readings.
 template <class Lane, class Body>
 void Guarded(Lane& lane, Body body) {
@@ -117,7 +126,7 @@ Readings SpeechModel::TakeReadings(float pitch) {
         if (lane->Failure) {
             std::rethrow_exception(std::exchange(lane->Failure, nullptr));
         }
-        if (lane->Result && lane->Result->Lead() > best.Lead()) {
+        if (lane->Result && IsBetter(*lane->Result, best, _tuning)) {
             best = *std::exchange(lane->Result, std::nullopt);
         }
     }

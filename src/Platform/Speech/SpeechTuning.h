@@ -28,8 +28,17 @@ struct SpeechTuning {
     std::vector<std::string> Decoys;
     /// A decoy this many phones or fewer from an expected word is left out: it would refuse a learner's accent.
     int DecoyDistance = 1;
-    /// The best of hundreds of decoys often fits a little better than the word that was really said.
+    /// The best of hundreds of decoys often fits a little better than the word that was really said: a word this
+    /// far behind the best decoy is still taken, whatever the phone loop says.
     double DecoyHandicap = 0;
+    /// How far behind a free string of phones, per frame, the evidence for the best word may fall and the word still
+    /// be taken (see `Readings::Evidence`). A voice the model has never heard fits every word less well.
+    double LeastEvidence = 0;
+    /// How much the word's lead over the decoys, per frame, adds to the evidence, and the most it can add or take.
+    double DecoyLeadWeight = 0;
+    double DecoyLeadBound = 0;
+    /// The price of each further phone in the loop, as a probability.
+    double PhoneLoopInsertion = 1;
     /// The lead over the runner-up that makes a word e times as likely.
     double ConfidenceScale = 1;
     /// Without a price on every further word, a string of short decoys would fit anything.
@@ -49,6 +58,10 @@ struct SpeechTuning {
                           Field{"Decoys", &SpeechTuning::Decoys},
                           Field{"DecoyDistance", &SpeechTuning::DecoyDistance},
                           Field{"DecoyHandicap", &SpeechTuning::DecoyHandicap},
+                          Field{"LeastEvidence", &SpeechTuning::LeastEvidence},
+                          Field{"DecoyLeadWeight", &SpeechTuning::DecoyLeadWeight},
+                          Field{"DecoyLeadBound", &SpeechTuning::DecoyLeadBound},
+                          Field{"PhoneLoopInsertion", &SpeechTuning::PhoneLoopInsertion},
                           Field{"ConfidenceScale", &SpeechTuning::ConfidenceScale},
                           Field{"FurtherWordScore", &SpeechTuning::FurtherWordScore},
                           Field{"LanguageWeight", &SpeechTuning::LanguageWeight},

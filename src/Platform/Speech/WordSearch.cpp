@@ -6,6 +6,7 @@
 #include <pocketsphinx.h>
 #include <sphinxbase/ckd_alloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -15,6 +16,7 @@ namespace Brindle {
 namespace {
 
 constexpr const char* SearchName = "words";
+constexpr const char* PhoneSearchName = "phones";
 
 // Every expected word ends in a state of its own, so that the search keeps a best path for each of them.
 constexpr int StartState = 0;
@@ -38,6 +40,20 @@ double Readings::Lead() const {
     return std::isinf(best) ? best : best - ScoreOf(Decoy);
 }
 
+double Readings::Evidence(const SpeechTuning& tuning) const {
+    double best = ScoreOf(std::nullopt);
+    for (const std::optional<Reading>& reading : Alone) {
+        best = std::max(best, ScoreOf(reading));
+    }
+    if (std::isinf(best) || !PhoneLoop || Frames <= 0) {
+        return ScoreOf(std::nullopt);
+    }
+    const double frames = Frames;
+    const double bound = tuning.DecoyLeadBound;
+    const double overDecoys = std::clamp(Lead() / frames, -bound, bound);
+    return (best - *PhoneLoop) / frames + tuning.DecoyLeadWeight * overDecoys;
+}
+
 WordSearch::WordSearch(const std::filesystem::path& modelFolder, const SpeechTuning& tuning)
     : _furtherWordScore(tuning.FurtherWordScore), _languageWeight(tuning.LanguageWeight) {
     // The library ends the process when it misses one of these.
@@ -52,89 +68,141 @@ WordSearch::WordSearch(const std::filesystem::path& modelFolder, const SpeechTun
     const std::string beam = fmt::format("{:g}", tuning.Beam);
     const std::string phoneBeam = fmt::format("{:g}", tuning.PhoneBeam);
     const std::string wordBeam = fmt::format("{:g}", tuning.WordBeam);
-    cmd_ln_t* settings =
-        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", folder.c_str(), "-bestpath", "no", "-pl_window", "0", "-beam",
-                    beam.c_str(), "-pbeam", phoneBeam.c_str(), "-wbeam", wordBeam.c_str(), "-silprob", "0.1", nullptr);
-    _decoder.reset(ps_init(settings), ps_free);
-    cmd_ln_free_r(settings);
-    if (!_decoder) {
-        throw std::runtime_error("Cannot load the speech model in " + folder.string());
+    const std::string phoneInsertion = fmt::format("{:g}", tuning.PhoneLoopInsertion);
+    const auto load = [&](cmd_ln_t* settings) {
+        std::shared_ptr<ps_decoder_s> decoder(ps_init(settings), ps_free);
+        cmd_ln_free_r(settings);
+        if (!decoder) {
+            throw std::runtime_error("Cannot load the speech model in " + folder.string());
+        }
+        // The features arrive with their mean removed.
+        ps_get_feat(decoder.get())->cmn = CMN_NONE;
+        return decoder;
+    };
+    const auto words = [&] {
+        return cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", folder.c_str(), "-bestpath", "no", "-pl_window", "0",
+                           "-beam", beam.c_str(), "-pbeam", phoneBeam.c_str(), "-wbeam", wordBeam.c_str(), "-silprob",
+                           "0.1", nullptr);
+    };
+    _withDecoys.Decoder = load(words());
+    _alone.Decoder = load(words());
+    // Phones without their neighbours' context: the loop is a yardstick, not a transcript, and this is cheap.
+    _phones = load(cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", folder.c_str(), "-allphone_ci", "yes", "-beam",
+                               beam.c_str(), "-pbeam", phoneBeam.c_str(), "-pip", phoneInsertion.c_str(), nullptr));
+    if (ps_set_allphone(_phones.get(), PhoneSearchName, nullptr) < 0 ||
+        ps_set_search(_phones.get(), PhoneSearchName) < 0) {
+        throw std::runtime_error("Cannot set up the phone loop");
     }
-    // The features arrive with their mean removed.
-    ps_get_feat(_decoder.get())->cmn = CMN_NONE;
 }
 
 void WordSearch::Use(const ExpectedSounds& expected, std::span<const Pronunciation> decoys) {
     // An utterance that nobody finished, because a newer one came, must end before the search changes.
     EndUtterance();
     const int stateCount = FirstExpectedState + static_cast<int>(expected.size());
-    _grammar.reset(fsg_model_init(SearchName, ps_get_logmath(_decoder.get()), _languageWeight, stateCount),
-                   fsg_model_free);
-    _grammar->start_state = StartState;
-    _grammar->final_state = DecoyState;
-
-    for (const Pronunciation& decoy : decoys) {
-        AddWord(decoy, DecoyState);
-    }
-    for (int state = FirstExpectedState; state < stateCount; ++state) {
-        for (const Pronunciation& pronunciation : expected[state - FirstExpectedState]) {
-            AddWord(pronunciation, state);
+    for (Search* search : {&_withDecoys, &_alone}) {
+        search->Grammar.reset(
+            fsg_model_init(SearchName, ps_get_logmath(search->Decoder.get()), _languageWeight, stateCount),
+            fsg_model_free);
+        search->Grammar->start_state = StartState;
+        search->Grammar->final_state = DecoyState;
+        for (int state = FirstExpectedState; state < stateCount; ++state) {
+            for (const Pronunciation& pronunciation : expected[state - FirstExpectedState]) {
+                AddWord(*search, pronunciation, state);
+            }
         }
     }
-    fsg_model_null_trans_add(_grammar.get(), DecoyState, StartState, _furtherWordScore * GrammarScoreScale);
-
-    if (ps_set_fsg(_decoder.get(), SearchName, _grammar.get()) < 0 || ps_set_search(_decoder.get(), SearchName) < 0) {
-        throw std::runtime_error("Cannot set up the speech grammar");
+    for (const Pronunciation& decoy : decoys) {
+        AddWord(_withDecoys, decoy, DecoyState);
     }
+    fsg_model_null_trans_add(_withDecoys.Grammar.get(), DecoyState, StartState, _furtherWordScore * GrammarScoreScale);
+
+    for (Search* search : {&_withDecoys, &_alone}) {
+        if (ps_set_fsg(search->Decoder.get(), SearchName, search->Grammar.get()) < 0 ||
+            ps_set_search(search->Decoder.get(), SearchName) < 0) {
+            throw std::runtime_error("Cannot set up the speech grammar");
+        }
+    }
+}
+
+void WordSearch::Start(ps_decoder_s* decoder) {
+    ps_start_stream(decoder);
+    ps_start_utt(decoder);
 }
 
 void WordSearch::Begin() {
     EndUtterance();
-    _grammar->final_state = DecoyState;
-    ps_start_stream(_decoder.get());
-    ps_start_utt(_decoder.get());
+    for (Search* search : {&_withDecoys, &_alone}) {
+        search->Grammar->final_state = DecoyState;
+        Start(search->Decoder.get());
+    }
+    Start(_phones.get());
     _isInUtterance = true;
 }
 
 void WordSearch::EndUtterance() {
     if (std::exchange(_isInUtterance, false)) {
-        ps_end_utt(_decoder.get());
+        for (ps_decoder_s* decoder : {_withDecoys.Decoder.get(), _alone.Decoder.get(), _phones.get()}) {
+            ps_end_utt(decoder);
+        }
     }
 }
 
 void WordSearch::Process(Cepstrum& frame) {
-    mfcc_t* row = frame.data();
-    ps_process_cep(_decoder.get(), &row, 1, FALSE, FALSE);
+    for (ps_decoder_s* decoder : {_withDecoys.Decoder.get(), _alone.Decoder.get(), _phones.get()}) {
+        Cepstrum copy = frame;
+        mfcc_t* row = copy.data();
+        ps_process_cep(decoder, &row, 1, FALSE, FALSE);
+    }
 }
 
 Readings WordSearch::Finish() {
     EndUtterance();
-    Readings readings{.Decoy = ReadingEndingIn(DecoyState)};
-    for (int state = FirstExpectedState; state < _grammar->n_state; ++state) {
-        readings.Expected.push_back(ReadingEndingIn(state));
+    Readings readings{.Decoy = ReadingEndingIn(_withDecoys, DecoyState),
+                      .PhoneLoop = PhoneLoopScore(),
+                      .Frames = ps_get_n_frames(_phones.get())};
+    for (int state = FirstExpectedState; state < _withDecoys.Grammar->n_state; ++state) {
+        readings.Expected.push_back(ReadingEndingIn(_withDecoys, state));
+        readings.Alone.push_back(ReadingEndingIn(_alone, state));
     }
     return readings;
 }
 
+// The score of the phone loop's best path, summed over its phones. The library never frees the list of phones that
+// ending the utterance made (a few hundred bytes an utterance, which the leak checker is told of); asking for a
+// hypothesis would make and lose a second one.
+std::optional<int> WordSearch::PhoneLoopScore() {
+    std::optional<int> total;
+    for (ps_seg_t* segment = ps_seg_iter(_phones.get()); segment != nullptr; segment = ps_seg_next(segment)) {
+        int32 acoustic = 0;
+        int32 language = 0;
+        int32 backoff = 0;
+        ps_seg_prob(segment, &acoustic, &language, &backoff);
+        total = total.value_or(0) + acoustic + language;
+    }
+    return total;
+}
+
 // Words are named by their sound, so no text from a grammar ever reaches the library.
-void WordSearch::AddWord(const Pronunciation& pronunciation, int endState) {
+void WordSearch::AddWord(Search& search, const Pronunciation& pronunciation, int endState) {
     const std::string name = fmt::format("{}", fmt::join(pronunciation, "_"));
-    if (char* known = ps_lookup_word(_decoder.get(), name.c_str())) {
+    if (char* known = ps_lookup_word(search.Decoder.get(), name.c_str())) {
         ckd_free(known);
     } else {
-        ps_add_word(_decoder.get(), name.c_str(), fmt::format("{}", fmt::join(pronunciation, " ")).c_str(), FALSE);
+        ps_add_word(search.Decoder.get(), name.c_str(), fmt::format("{}", fmt::join(pronunciation, " ")).c_str(),
+                    FALSE);
     }
-    fsg_model_trans_add(_grammar.get(), StartState, endState, 0, fsg_model_word_add(_grammar.get(), name.c_str()));
+    fsg_model_trans_add(search.Grammar.get(), StartState, endState, 0,
+                        fsg_model_word_add(search.Grammar.get(), name.c_str()));
 }
 
 // The library reports the best path into the grammar's final state, so each state takes a turn at being that.
-std::optional<Reading> WordSearch::ReadingEndingIn(int state) {
-    _grammar->final_state = state;
+std::optional<Reading> WordSearch::ReadingEndingIn(Search& search, int state) {
+    search.Grammar->final_state = state;
     Reading reading;
-    if (ps_get_hyp(_decoder.get(), &reading.Score) == nullptr) {
+    if (ps_get_hyp(search.Decoder.get(), &reading.Score) == nullptr) {
         return std::nullopt;
     }
-    for (ps_seg_t* segment = ps_seg_iter(_decoder.get()); segment != nullptr; segment = ps_seg_next(segment)) {
+    for (ps_seg_t* segment = ps_seg_iter(search.Decoder.get()); segment != nullptr; segment = ps_seg_next(segment)) {
         // Silence, noises and empty steps are named in brackets of some kind.
         if (std::isupper(static_cast<unsigned char>(*ps_seg_word(segment)))) {
             reading.HasLeadIn = reading.EndFrame > 0;

@@ -31,11 +31,20 @@ struct Reading {
 
 /// How well an utterance fits each expected word, and how well it fits other speech. A hopeless reading is absent.
 struct Readings {
+    /// Each expected word against the decoys, which may also come before it.
     std::vector<std::optional<Reading>> Expected;
     std::optional<Reading> Decoy;
+    /// Each expected word on its own, where no decoy can crowd it out of the search.
+    std::vector<std::optional<Reading>> Alone;
+    /// The best string of any phones: what the sound is most like, whatever was said.
+    std::optional<int> PhoneLoop;
+    int Frames = 0;
 
     /// How far the best expected word is ahead of the best decoy.
     double Lead() const;
+    /// How well the best word on its own explains the sound, per frame: its lead over the phone loop, plus a share
+    /// of its lead over the decoys, which is bounded, since a decoy that was pruned away tells only that it lost.
+    double Evidence(const SpeechTuning& tuning) const;
 };
 
 /// An absent reading scores below every other.
@@ -58,11 +67,20 @@ public:
     void EndUtterance();
 
 private:
-    void AddWord(const Pronunciation& pronunciation, int endState);
-    std::optional<Reading> ReadingEndingIn(int state);
+    /// A decoder and its grammar, in which every expected word ends in a state of its own.
+    struct Search {
+        std::shared_ptr<ps_decoder_s> Decoder;
+        std::shared_ptr<fsg_model_s> Grammar;
+    };
 
-    std::shared_ptr<ps_decoder_s> _decoder;
-    std::shared_ptr<fsg_model_s> _grammar;
+    static void AddWord(Search& search, const Pronunciation& pronunciation, int endState);
+    static std::optional<Reading> ReadingEndingIn(Search& search, int state);
+    static void Start(ps_decoder_s* decoder);
+    std::optional<int> PhoneLoopScore();
+
+    Search _withDecoys;
+    Search _alone;
+    std::shared_ptr<ps_decoder_s> _phones;
     int _furtherWordScore = 0;
     float _languageWeight = 1;
     bool _isInUtterance = false;

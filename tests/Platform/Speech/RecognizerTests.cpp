@@ -7,8 +7,10 @@
 #include "Platform/Speech/ModelLayout.h"
 #include "Platform/Speech/OnDeviceNativePluginMethods.h"
 #include "Platform/Speech/PronunciationDictionary.h"
+#include "Platform/Speech/WordSearch.h"
 #include "Support/EngineTest.h"
 
+#include <cmath>
 #include <fstream>
 #include <random>
 
@@ -171,6 +173,36 @@ TEST_F(RecognizerTest, RefusesAnIncompleteModel) {
     }
     std::filesystem::copy_file(SourceSpeechTuning(), tuning, std::filesystem::copy_options::overwrite_existing);
     EXPECT_NO_THROW(RecordingRecognizer{folder.Path()});
+}
+
+// A search prunes what falls far behind, so a reading may be missing: that must weigh as far behind or ahead as the
+// bound allows, and never as infinitely much.
+TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameWithABoundedShareOfItsLeadOverTheDecoys) {
+    const SpeechTuning tuning{.DecoyLeadWeight = 0.25, .DecoyLeadBound = 30};
+    const auto reading = [](int score) { return std::optional<Reading>(Reading{.Score = score}); };
+    const std::optional<Reading> pruned;
+    struct Case {
+        std::optional<Reading> Decoy;
+        std::vector<std::optional<Reading>> WithDecoys;
+        std::vector<std::optional<Reading>> Alone;
+        std::optional<int> PhoneLoop;
+        double Evidence;
+    };
+    const Case cases[] = {
+        {reading(-1100), {reading(-1000), pruned}, {reading(-1000), reading(-1200)}, -900, -2 + 0.25 * 2},
+        {pruned, {reading(-1000), pruned}, {reading(-1000), pruned}, -900, -2 + 0.25 * 30},
+        {reading(-1000), {pruned, pruned}, {pruned, reading(-1000)}, -900, -2 - 0.25 * 30},
+        {reading(-1100), {reading(-1000)}, {reading(-1000)}, std::nullopt, -INFINITY},
+        {reading(-1100), {pruned}, {pruned}, -900, -INFINITY},
+    };
+    for (const Case& test : cases) {
+        const Readings readings{.Expected = test.WithDecoys,
+                                .Decoy = test.Decoy,
+                                .Alone = test.Alone,
+                                .PhoneLoop = test.PhoneLoop,
+                                .Frames = 50};
+        EXPECT_DOUBLE_EQ(readings.Evidence(tuning), test.Evidence) << &test - cases;
+    }
 }
 
 TEST(PronunciationDictionaryTest, FindsEveryWayToSayAWordOrPhrase) {
