@@ -65,12 +65,9 @@ TEST_F(MusicPlaythrough, ARestartMidSongStartsAgainAndEscapeMidSongLeadsHome) {
     EXPECT_EQ(app.FindScript<Music::MusicUIScript>(), nullptr);
 }
 
-/// The screen rectangle of a shown object of the music stage, by name.
+/// A shown object of the music stage, by name.
 const UiRect& ShownRect(Driver& app, std::string_view name) {
-    const UiRect* found = nullptr;
-    for (const UiRect* rect : app.FindScript<Music::MusicUIScript>()->Object().GetComponentsInChildren<UiRect>()) {
-        found = rect->Object().Name() == name && rect->Object().IsActiveInHierarchy() ? rect : found;
-    }
+    const UiRect* found = FindShown(app.FindScript<Music::MusicUIScript>()->Object(), name);
     if (!found) {
         throw DriveError("Nothing shown is named " + std::string(name));
     }
