@@ -360,24 +360,6 @@ TEST_F(DressUpPlaythrough, AChildWhoLeftInBlueJeansFinishesTheTutorialWithoutPut
     EXPECT_THAT(DressUpSave()["CurrentlyEquippedInventoryItemIDs"], ElementsAre("jeans_blue"));
 }
 
-/// A shown object of the running app, found by name.
-const UiRect* FindShown(std::string_view name) {
-    for (Scene* scene : Scenes().All()) {
-        for (const UiRect* rect : scene->Root().GetComponentsInChildren<UiRect>()) {
-            if (rect->Object().Name() == name && rect->Object().IsActiveInHierarchy()) {
-                return rect;
-            }
-        }
-    }
-    return nullptr;
-}
-
-Rect ScreenBoundsOf(std::string_view name) {
-    const UiRect* shown = FindShown(name);
-    EXPECT_NE(shown, nullptr) << "nothing shown is named " << name;
-    return shown ? shown->ScreenBounds() : Rect{};
-}
-
 TEST_F(DressUpPlaythrough, TheHintButtonItsRingAndTheHandLeaveTheFaceFreeAtEveryShape) {
     for (const IVec2& size : WindowShapes) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);

@@ -3,6 +3,8 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Input/Key.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Label.h"
 #include "Foundation/Navigation/IScenesNavigation.h"
 #include "MiniGames/Music/Midi/MidiFilePlayer.h"
 #include "MiniGames/Music/Midi/MidiManagerScript.h"
@@ -10,6 +12,7 @@
 #include "MiniGames/Music/Ui/MusicUIScript.h"
 #include "Playthroughs/Playthrough.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 
 namespace Brindle {
@@ -60,6 +63,81 @@ TEST_F(MusicPlaythrough, ARestartMidSongStartsAgainAndEscapeMidSongLeadsHome) {
     app.LookUntil("the menu", [&] { return app.CanTap(MusicBot::MenuTile); }, 60);
     EXPECT_FALSE(navigation.HasSceneInStack("music_game_scene"));
     EXPECT_EQ(app.FindScript<Music::MusicUIScript>(), nullptr);
+}
+
+/// A shown object of the music stage, by name.
+const UiRect& ShownRect(Driver& app, std::string_view name) {
+    const UiRect* found = FindShown(app.FindScript<Music::MusicUIScript>()->Object(), name);
+    if (!found) {
+        throw DriveError("Nothing shown is named " + std::string(name));
+    }
+    return *found;
+}
+
+Rect ScreenRectOf(const UiRect& box, const Rect& local) {
+    const Vec2 one = box.LocalToScreen(local.Min);
+    const Vec2 other = box.LocalToScreen(local.Max);
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.Min.x, rect.Min.y, rect.Max.x, rect.Max.y);
+}
+
+TEST_F(MusicPlaythrough, AFinishedLineItsStarsTheCowAndTheKeysLeaveEachOtherFreeAtEveryShape) {
+    // The cow of the backdrop's picture, in its pixels from the top left: the outline of its emoji, horns to hooves.
+    constexpr Rect CowInPicture{{1512, 864}, {1855, 1195}};
+    for (const IVec2& size : WindowShapes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        StartOnFreshData({.Size = size});
+        Driver& app = App();
+        app.OpenScene("music_harness");
+        app.TapWhenReady("Launch", 30);
+        app.LookUntil("the song's keys", [&] { return app.CanTap("StartButton"); }, 30);
+        // A right key fills its slot before the song reaches it, so both lines end without the song.
+        const MusicBot bot;
+        const size_t finishedBefore = CountBus("lyrics_line_finished");
+        for (int blank = 0; blank < 5; ++blank) {
+            app.Tap(bot.KeyFor(app, true));
+            app.Wait(0.2);
+        }
+        ASSERT_EQ(CountBus("lyrics_line_finished") - finishedBefore, 2u);
+        app.Wait(1);
+
+        const Label* line = ShownRect(app, "LyricsLine").Object().GetComponent<Label>();
+        ASSERT_TRUE(line->Text().ends_with("\n WIN !!!"));
+        const TextLayout& layout = line->Layout();
+        Rect text = layout.CharacterBounds(0);
+        for (int character = 1; character < layout.CharacterCount(); ++character) {
+            text = text.Union(layout.CharacterBounds(character));
+        }
+        text = ScreenRectOf(line->Box(), text);
+        EXPECT_EQ(layout.LineCount(), 2) << "the line and its win mark, at full size";
+        EXPECT_EQ(layout.FontSize(), line->Style().Size);
+
+        const UiRect& backdrop = ShownRect(app, "Background");
+        const Rect drawn = backdrop.Object().GetComponent<Image>()->DrawnBounds();
+        const Vec2 picture = backdrop.Object().GetComponent<Image>()->GetSprite().Size();
+        const auto inDrawn = [&](Vec2 pixel) {
+            return drawn.Min + Vec2(pixel.x, picture.y - pixel.y) / picture * drawn.Size();
+        };
+        const Rect cow = ScreenRectOf(backdrop, {inDrawn(CowInPicture.Min), inDrawn(CowInPicture.Max)});
+
+        const Rect card = ShownRect(app, "LyricsPanel").ScreenBounds();
+        const Rect stars = ShownRect(app, "Cheer").ScreenBounds();
+        const Rect keys = ShownRect(app, "Keys").ScreenBounds();
+        const Rect screen{{0, 0}, Vec2(size)};
+        EXPECT_EQ(card.Intersection(text), text) << "the text stays on its card";
+        EXPECT_EQ(screen.Intersection(stars), stars) << "the stars are on the screen";
+        const std::pair<const char*, Rect> shown[] = {{"card", card}, {"stars", stars}, {"cow", cow}, {"keys", keys}};
+        for (size_t one = 0; one < std::size(shown); ++one) {
+            for (size_t other = one + 1; other < std::size(shown); ++other) {
+                EXPECT_FALSE(shown[one].second.Overlaps(shown[other].second))
+                    << "the " << shown[one].first << " and the " << shown[other].first
+                    << " overlap: " << Describe(shown[one].second) << " and " << Describe(shown[other].second);
+            }
+        }
+    }
 }
 
 /// The app's content as it was built, but for a song file that the music bundle holds in the given form.

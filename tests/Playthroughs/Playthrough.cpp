@@ -1,8 +1,36 @@
 #include "Playthroughs/Playthrough.h"
 
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneLoader.h"
+#include "Engine/Ui/UiRect.h"
+
 #include <iostream>
 
 namespace Brindle {
+
+const UiRect* FindShown(const SceneObject& within, std::string_view name) {
+    for (const UiRect* rect : within.GetComponentsInChildren<UiRect>()) {
+        if (rect->Object().Name() == name && rect->Object().IsActiveInHierarchy()) {
+            return rect;
+        }
+    }
+    return nullptr;
+}
+
+const UiRect* FindShown(std::string_view name) {
+    for (Scene* scene : Scenes().All()) {
+        if (const UiRect* shown = FindShown(scene->Root(), name)) {
+            return shown;
+        }
+    }
+    return nullptr;
+}
+
+Rect ScreenBoundsOf(std::string_view name) {
+    const UiRect* shown = FindShown(name);
+    EXPECT_NE(shown, nullptr) << "nothing shown is named " << name;
+    return shown ? shown->ScreenBounds() : Rect{};
+}
 
 void Playthrough::TearDown() {
     Stop();

@@ -10,8 +10,17 @@
 
 namespace Brindle {
 
+class SceneObject;
+class UiRect;
+
 /// Windows of 4:3, 16:9 and 21:9, the shapes on which nothing may clip or overlap.
 inline const IVec2 WindowShapes[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+
+/// A shown object of the running app, found by name: the first in any scene, or the one under `within`.
+const UiRect* FindShown(std::string_view name);
+const UiRect* FindShown(const SceneObject& within, std::string_view name);
+/// The screen bounds of a shown object; a failure of the test when there is none.
+Rect ScreenBoundsOf(std::string_view name);
 
 /// The real app on a fresh data folder, worked as the drive tool works it.
 class Playthrough : public ::testing::Test {

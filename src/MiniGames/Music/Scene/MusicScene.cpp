@@ -43,12 +43,14 @@ SongSound LoadSongSound() {
     return {CreateMidiSynthesizer(MidiSoundBankPaths(), InstrumentGain), AudioClip::Load(SongTrack)};
 }
 
-/// Three stars that hang from the lyrics card once a line is sung whole.
+/// Three stars that spring up just under the lyrics card once a line is sung whole. They stay clear of the card's
+/// edge and end above the cow, which a wide window shows higher, as it crops the backdrop's top.
 SceneObject& AddCheer(Image& card) {
-    constexpr float Star = 190;
+    constexpr float Star = 150;
     constexpr float Spacing = 30;
+    constexpr float Gap = 20;
     StackLayout& stars =
-        Ui::AddRow(card, "Cheer", Place::Bottom({0, -Star / 2}, {3 * Star + 2 * Spacing, Star}), Spacing);
+        Ui::AddRow(card, "Cheer", Place::Bottom({0, -(Star + Gap)}, {3 * Star + 2 * Spacing, Star}), Spacing);
     for (int star = 1; star <= 3; ++star) {
         Ui::AddImage(stars, "Star" + std::to_string(star), Place::Sized({Star, Star}), "ui/star_filled");
     }
@@ -61,8 +63,9 @@ struct LyricsPanel {
 };
 
 LyricsPanel AddLyricsPanel(UiRect& area) {
-    Image& panel = Ui::AddCard(area, "LyricsPanel", Place::Top({0, 60}, {2460, 470}), Palette::Paper);
-    Label& line = Ui::AddLabel(panel, "LyricsLine", Place::Fill({70, 40, 70, 40}), {}, LyricsText, Palette::Ink);
+    // Just high enough for a line and its win mark at full size, so that the stars under it fit above the cow.
+    Image& panel = Ui::AddCard(area, "LyricsPanel", Place::Top({0, 60}, {2460, 350}), Palette::Paper);
+    Label& line = Ui::AddLabel(panel, "LyricsLine", Place::Fill({70, 35, 70, 35}), {}, LyricsText, Palette::Ink);
     line.Bold();
     return {line, AddCheer(panel)};
 }
