@@ -62,8 +62,9 @@ Task<> ExpirationCheckerScript::CheckExpiration() {
          .Suffix = fmt::format("/{}/{}/{}", PlatformShortName, PercentEncode(_build->Version), _build->BuildNumber),
          .TimeoutSeconds = TimeoutSeconds});
     if (response.Status == ExpiredStatus || response.Status == ValidStatus) {
-        _preferences->SetString(ExpirationCheckBuildPrefstore, BuildName());
+        // The answer before its build: stopped between the two, the answer is about another build and covers nothing.
         _preferences->SetInt(ExpirationCheckPrefstore, response.Status == ExpiredStatus ? 1 : 0);
+        _preferences->SetString(ExpirationCheckBuildPrefstore, BuildName());
     }
     // An answer about another build, or one stored by a build that did not say which it was about, says nothing about
     // this one.
