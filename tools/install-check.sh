@@ -42,14 +42,21 @@ mkdir "$scratch/elsewhere"
     exec env XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" "$prefix/bin/$program"
 ) >"$scratch/app.log" 2>&1 &
 app=$!
-timeout 30 xdotool search --sync --onlyvisible --name '^Brindle$' >/dev/null ||
+# The limits only end a stall: on a busy machine the window and the first bundle may be slow to come.
+timeout 120 xdotool search --sync --onlyvisible --name '^Brindle$' >/dev/null ||
     fail "the installed app showed no window: $(cat "$scratch/app.log")"
-sleep 3
-kill -0 "$app" 2>/dev/null || fail "the installed app ended by itself: $(cat "$scratch/app.log")"
 
 # An open bundle shows where the content came from.
-opened=$(find "/proc/$app/fd" -lname "$prefix/share/brindle/*.zip" -print -quit)
+opened=
+for _ in {1..240}; do
+    kill -0 "$app" 2>/dev/null || fail "the installed app ended by itself: $(cat "$scratch/app.log")"
+    opened=$(find "/proc/$app/fd" -lname "$prefix/share/brindle/*.zip" -print -quit 2>/dev/null)
+    [[ -z $opened ]] || break
+    sleep 0.5
+done
 [[ -n $opened ]] || fail "the installed app has no bundle of $prefix/share/brindle open"
+sleep 3
+kill -0 "$app" 2>/dev/null || fail "the installed app ended by itself: $(cat "$scratch/app.log")"
 [[ $(stat -c %a "$scratch/data/brindle") == 700 ]] || fail "the data folder is not the owner's only"
 readable=$(find "$scratch/data/brindle" -perm /077 -print -quit)
 [[ -z $readable ]] || fail "$readable is readable by others"

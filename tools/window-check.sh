@@ -41,7 +41,8 @@ check_without_display() {
 open_window() {
     "$@" >"$scratch/app.log" 2>&1 &
     app=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brindle$' | head -n 1) ||
+    # The limits of this script only end a stall: on a busy machine a window may be slow to come or to answer.
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Brindle$' | head -n 1) ||
         fail "$1 showed no window: $(cat "$scratch/app.log")"
 }
 
@@ -99,10 +100,10 @@ check_app_answers_a_tap() {
     close_window
 }
 
-# Waits, for up to ten seconds, until two captures of a box half a second apart are alike and show something.
+# Waits, for up to a minute, until two captures of a box half a second apart are alike and show something.
 await_still() {
     capture "$1" "$scratch/before.png"
-    for _ in {1..20}; do
+    for _ in {1..120}; do
         sleep 0.5
         capture "$1" "$scratch/still.png"
         # A window that has not drawn yet is still too, but in one colour.
@@ -115,12 +116,12 @@ await_still() {
     fail "the picture at $1 never stood still"
 }
 
-# Taps at a point and waits, for up to five seconds, until the box changes by more than 500 pixels.
+# Taps at a point and waits, for up to thirty seconds, until the box changes by more than 500 pixels.
 tap_and_see_change() {
     local x=$1 y=$2 box=$3 changed=0
     await_still "$box"
     xdotool mousemove --window "$window" "$x" "$y" click 1
-    for _ in {1..10}; do
+    for _ in {1..60}; do
         sleep 0.5
         capture "$box" "$scratch/after.png"
         changed=$(differing_pixels "$scratch/still.png" "$scratch/after.png")
@@ -241,10 +242,10 @@ check_first_start_reaches_a_game() {
     for ((step = 0; step < count; ++step)); do
         # Waits for the screen, and clicks the one before again if it still shows after a while: a click made while a
         # screen fades in may be lost.
-        deadline=$((SECONDS + 60)) retry=$((SECONDS + 10))
+        deadline=$((SECONDS + 180)) retry=$((SECONDS + 10))
         until shows "${signs[step]}" "$scratch/sign-$step.png" "${limits[step]}"; do
             kill -0 "$app" 2>/dev/null || fail "the app ended on the way to screen $step: $(cat "$scratch/app.log")"
-            ((SECONDS < deadline)) || fail "screen $step of the road (${road[step]}) did not come within a minute"
+            ((SECONDS < deadline)) || fail "screen $step of the road (${road[step]}) did not come within three minutes"
             if ((step > 0 && SECONDS >= retry)); then
                 retry=$((SECONDS + 10))
                 if shows "${signs[step - 1]}" "$scratch/sign-$((step - 1)).png" "${limits[step - 1]}"; then

@@ -52,13 +52,18 @@ TEST_F(GeoDataTest, FailedAndCancelledCallsAreLoggedAndGiveAnEmptyRecord) {
         LogLines.clear();
         Get<BackendControls>()[BackendCall::Function].Outcome = each.Outcome;
         Await(Get<IGeoDataService>().UpdateUsersGeoData());
-        EXPECT_TRUE(HasLogged(LogLevel::Error, each.Line)) << each.Line;
-        EXPECT_EQ(HasLogged(LogLevel::Error, "<color=red>code: "), each.NamesTheCode) << each.Line;
+        // Each line names the method whose call failed.
+        EXPECT_TRUE(HasLogged(LogLevel::Error, fmt::format("UpdateUsersGeoData()</color></b>: {}", each.Line)))
+            << each.Line;
+        EXPECT_EQ(HasLogged(LogLevel::Error, "UpdateUsersGeoData()</color></b>: <color=red>code: "), each.NamesTheCode)
+            << each.Line;
         EXPECT_FALSE(HasLogged("GeoData has been updated"));
 
         LogLines.clear();
         const UserGeoData geo = Await(Get<IGeoDataService>().GetUsersGeoDataWithMaxMindAsync(UserId));
-        EXPECT_TRUE(HasLogged(LogLevel::Error, each.Line)) << each.Line;
+        EXPECT_TRUE(
+            HasLogged(LogLevel::Error, fmt::format("GetUsersGeoDataWithMaxMindAsync()</color></b>: {}", each.Line)))
+            << each.Line;
         EXPECT_EQ(geo.Country + geo.City + geo.TimeZone + geo.FullCountryName, "");
     }
 }

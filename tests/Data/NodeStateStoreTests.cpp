@@ -8,8 +8,7 @@
 #include "Platform/Device/NetworkSwitch.h"
 #include "Platform/Storage/Base64.h"
 #include "Platform/Storage/Preferences.h"
-
-#include <chrono>
+#include "Support/ThreadTime.h"
 
 namespace Brindle {
 
@@ -63,6 +62,7 @@ TEST_F(NodeStateStoreTest, ARejectedSendIsKeptAcrossARestartAndNoRefreshOverwrit
     Get<BackendControls>()[BackendCall::Write].Outcome = CallOutcome::Fail;
     QueueAndSend("12", 0.75f);
     EXPECT_EQ(StoredListening("12"), std::vector{0.25f});
+    EXPECT_TRUE(HasLogged(LogLevel::Error, "AddOrUpdate()</color></b>: The write to Users/"));
     EXPECT_TRUE(HasLogged(LogLevel::Error, "LanguageNodeStates was rejected"));
 
     StartData();
@@ -160,16 +160,6 @@ TEST_F(NodeStateStoreTest, StatesAreKeptApartByUser) {
     EXPECT_EQ(Store().Get("someone-else", "12", MissingState::Leave), nullptr);
 }
 
-namespace {
-
-double MillisecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-} // namespace
-
 TEST_F(NodeStateStoreTest, TenThousandStatesLoadAndStoreWithinTheirBudgets) {
     NodeStateCacheFormat::Entries users;
     for (int node = 0; node < 10'000; ++node) {
@@ -181,12 +171,12 @@ TEST_F(NodeStateStoreTest, TenThousandStatesLoadAndStoreWithinTheirBudgets) {
     StartData();
 
     const std::string stored = Get<Preferences>().GetString("LanguageNodeStatesKey");
-    const double decoding = MillisecondsOf([&] { NodeStateCacheFormat::Decode(Base64::Decode(stored)); });
+    const double decoding = ThreadMillisecondsOf([&] { NodeStateCacheFormat::Decode(Base64::Decode(stored)); });
     LanguageNodeStateList states;
-    const double loading = decoding + MillisecondsOf([&] { states = Store().GetAll(UserId); });
+    const double loading = decoding + ThreadMillisecondsOf([&] { states = Store().GetAll(UserId); });
     ASSERT_EQ(states.size(), 10'000u);
     Store().Queue(UserId, std::make_shared<LanguageNodeStateEntity>("12", KnowledgeLevelEntity(0.75f)));
-    const double storing = MillisecondsOf([&] { Store().Send(UserId); });
+    const double storing = ThreadMillisecondsOf([&] { Store().Send(UserId); });
     RecordProperty("LoadMilliseconds", std::to_string(loading));
     RecordProperty("StoreMilliseconds", std::to_string(storing));
     std::printf("10,000 node states: loaded in %.1f ms, a send stored the cache in %.1f ms\n", loading, storing);

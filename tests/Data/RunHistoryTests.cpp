@@ -12,6 +12,7 @@
 #include "Platform/Backend/Embedded/BackendControls.h"
 #include "Platform/Backend/Embedded/BackendDatabase.h"
 #include "Platform/Backend/Embedded/DocumentTable.h"
+#include "Support/ThreadTime.h"
 
 namespace Brindle {
 
@@ -125,9 +126,7 @@ struct WriteTimes {
 WriteTimes TimeWrites(const std::function<void()>& write, int count) {
     std::vector<double> times;
     for (int each = 0; each < count; ++each) {
-        const auto start = std::chrono::steady_clock::now();
-        write();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(ThreadMillisecondsOf(write));
     }
     std::ranges::sort(times);
     return {times[times.size() / 2], times.back()};

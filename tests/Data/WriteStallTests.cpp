@@ -13,9 +13,9 @@
 #include "Learning/Storage/Repositories.h"
 #include "Platform/Storage/Base64.h"
 #include "Platform/Storage/Preferences.h"
+#include "Support/ThreadTime.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace Brindle {
@@ -31,12 +31,6 @@ constexpr double BudgetMilliseconds = 5;
 #endif
 constexpr int NodeStates = 10'000;
 constexpr int Repeats = 7;
-
-double MillisecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 class LargeTaker final : public ISessionSnapshotTaker, public Owner {
 public:
@@ -66,9 +60,9 @@ protected:
 
     /// The longest frame from issuing the write until it is done: the issuing call itself and every frame after.
     double StallOf(const std::function<void()>& issue, const std::function<bool()>& isDone, int frames = 30) {
-        double longest = MillisecondsOf(issue);
+        double longest = StallMillisecondsOf(issue);
         for (int frame = 0; frame < frames && !isDone(); ++frame) {
-            longest = std::max(longest, MillisecondsOf([this] { Step(); }));
+            longest = std::max(longest, StallMillisecondsOf([this] { Step(); }));
         }
         return longest;
     }

@@ -35,17 +35,28 @@ TEST_F(NavigationTest, OnlySingleLoadsEnterTheStackAndTheLastSceneStays) {
     EXPECT_EQ(Scenes().Active()->Name(), "hub");
 }
 
-TEST_F(NavigationTest, PoppingAnEmptyStackOnlySaysSo) {
+TEST_F(NavigationTest, PoppingTheLastSceneOrNoneOnlySaysSoInTheNameOfThePop) {
     LoadScene();
     const Scene* before = Scenes().Active();
+    const auto says = [&](std::string_view method, std::string_view message) {
+        return std::ranges::count_if(LogLines, [&](const LogLine& line) {
+            return line.Level == LogLevel::Info &&
+                   line.Text.ends_with(fmt::format("<b><color=#7BCF3A>ScenesNavigationDefaultImpl</color></b>] "
+                                                   "<b><color=cyan>{}</color></b>: {}",
+                                                   method, message));
+        });
+    };
     Navigation.Pop();
     Await(Navigation.PopAsync());
-    EXPECT_EQ(std::ranges::count_if(LogLines,
-                                    [](const LogLine& line) {
-                                        return line.Level == LogLevel::Info &&
-                                               line.Text.ends_with("Pop there is no more scenes to go back!");
-                                    }),
-              2);
+    EXPECT_EQ(says("Pop()", "Pop there is no more scenes to go back!"), 1);
+    EXPECT_EQ(says("PopAsync()", "Pop there is no more scenes to go back!"), 1);
+    EXPECT_EQ(Scenes().Active(), before);
+
+    Navigation.PutSceneToStack("hub");
+    Navigation.Pop();
+    Await(Navigation.PopAsync());
+    EXPECT_EQ(says("Pop()", "Pop there is a last scene left, you can't go back!"), 1);
+    EXPECT_EQ(says("PopAsync()", "Pop there is a last scene left, you can't go back!"), 1);
     EXPECT_EQ(Scenes().Active(), before);
 }
 

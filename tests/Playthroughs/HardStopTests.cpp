@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -246,36 +247,78 @@ std::string PlayEverything(int round) {
     return script;
 }
 
+/// Counts the changes that a journal begins from where it ended when made, reading only what was added since.
+class BegunChanges {
+public:
+    explicit BegunChanges(fs::path journal) : _journal(std::move(journal)) {
+        std::error_code error;
+        _offset = fs::file_size(_journal, error);
+        if (error) {
+            _offset = 0;
+        }
+    }
+
+    int Count() {
+        std::ifstream file(_journal, std::ios::binary);
+        file.seekg(static_cast<std::streamoff>(_offset));
+        std::string added((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // Only whole lines: the rest is read again once its end has been written.
+        const std::size_t end = added.rfind('\n');
+        if (end == std::string::npos) {
+            return static_cast<int>(_begun.size());
+        }
+        _offset += end + 1;
+        for (const std::string& line : Split(std::string_view(added).substr(0, end), '\n')) {
+            const std::vector<std::string> parts = Split(line, '\t');
+            if (parts.size() == 4 && parts[0] == "B") {
+                _begun.insert(parts[1]);
+            }
+        }
+        return static_cast<int>(_begun.size());
+    }
+
+private:
+    fs::path _journal;
+    std::uintmax_t _offset = 0;
+    std::set<std::string> _begun;
+};
+
 TEST_F(HardStop, KilledAtRandomMomentsOfPlayTheAppStartsAgainWithEveryFileAsBeforeOrAfterAWrite) {
     // Twelve in the suite keep it well inside the time-out under the sanitizers on a busy machine.
     const int rounds = FromEnvironment("BRINDLE_KILL_ROUNDS", 12);
-    // The start, the first run and a game, timed on a folder of their own, set how late a kill may come: most writes
-    // happen in them, and the round plays on far longer.
-    double sessionSeconds = 0;
+    // A kill comes once a drawn number of changes has begun, which no speed of the machine moves. The start, the
+    // first run and a game, played on a folder of their own, set how many that may be: most writes happen in them,
+    // and each round plays on far longer.
+    int sessionChanges = 0;
     {
         const TemporaryFolder scratch;
-        const auto start = Clock::now();
+        BegunChanges begun(scratch.Path() / "journal");
         DriveProcess whole(scratch.Path() / "whole",
                            {"--data", scratch.Path() / "data", "--write-log", scratch.Path() / "journal"},
                            "onboard\nplay maze\n");
         ASSERT_EQ(whole.Wait(600), 0) << whole.Errors();
-        sessionSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        sessionChanges = begun.Count();
+        ASSERT_GT(sessionChanges, 100);
     }
     std::mt19937 random(FromEnvironment("BRINDLE_KILL_SEED", 11));
-    std::uniform_real_distribution<double> delays(0, sessionSeconds);
+    std::uniform_int_distribution<int> kills(1, sessionChanges);
     Json state = Json::object();
     int killed = 0;
     int restarted = 0;
     for (int round = 0; round < rounds; ++round) {
-        const double delay = delays(random);
-        const std::string why = fmt::format("round {}, killed after {:.3f} s", round, delay);
+        const int changes = kills(random);
+        const std::string why = fmt::format("round {}, killed once change {} had begun", round, changes);
         {
+            BegunChanges begun(Journal());
             DriveProcess play(Folder.Path() / "play", Arguments(round + 1), PlayEverything(round));
-            std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+            while (!play.HasEnded() && begun.Count() < changes) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             if (play.Kill()) {
                 ++killed;
             } else {
-                ADD_FAILURE() << why << ": it ended on its own\n" << play.Errors();
+                ADD_FAILURE() << why << ": it ended on its own after " << begun.Count() << " changes\n"
+                              << play.Errors();
             }
         }
         EXPECT_THAT(FindStrayStates(Data(), Journal()), ::testing::IsEmpty()) << why;
@@ -289,8 +332,8 @@ TEST_F(HardStop, KilledAtRandomMomentsOfPlayTheAppStartsAgainWithEveryFileAsBefo
     }
     const WriteJournal::Reading journal(Disk::Read(Journal()).value_or(""));
     std::cout << fmt::format("{} kills, {} restarts passed, {} writes finished and {} cut off; the kills came "
-                             "within {:.2f} s of a start\n",
-                             killed, restarted, journal.Succeeded(), CountCutOff(Journal()), sessionSeconds);
+                             "after 1 to {} changes of a start\n",
+                             killed, restarted, journal.Succeeded(), CountCutOff(Journal()), sessionChanges);
 }
 
 /// The files of each change that failed, so that a run can say what its failure met.

@@ -333,6 +333,24 @@ TEST_F(MazePlaythrough, TheQAEndStopsTheTurnInFlight) {
     EXPECT_EQ(Lines("analytics", "maze_run_finished").size(), 2);
 }
 
+TEST_F(MazePlaythrough, AQAEndBeforeTheFirstAnswerCountsTheRunFromItsStart) {
+    // Long enough before the run that the app's uptime cannot pass for the run's time.
+    App().Wait(20);
+    const double launched = Time::RealTime();
+    Launch();
+    App().WaitUntil("the run", [&] { return Bot.HasStarted(App()); }, 30);
+    App().Wait(1);
+    ASSERT_FALSE(Processor().IsAwaitingAnswer());
+    const double ended = Time::RealTime();
+    EventBus::Emit("qa_maze_next");
+    App().WaitUntil("the end screen", [&] { return AtTheEnd(); }, 30);
+    const std::vector<Json> finished = Lines("analytics", "maze_run_finished");
+    ASSERT_EQ(finished.size(), 1u);
+    const int runTime = finished[0]["params"]["run_time"].get<int>();
+    EXPECT_GT(runTime, 0);
+    EXPECT_LE(runTime, std::lround((ended - launched) * 1000));
+}
+
 TEST_F(MazePlaythrough, ANewMapStopsAWalkUnderWay) {
     // The second tutorial has a turn loop of its own, which nothing drops again once the new map's is set up.
     OpenMap(2);

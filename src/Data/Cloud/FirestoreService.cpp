@@ -83,19 +83,21 @@ std::vector<DocumentSnapshot> TakeDocuments(const Task<std::vector<DocumentSnaps
     return std::move(*finishedRead.SharedState()->Value);
 }
 
-void ReportIfRejected(Lifetime owner, Task<> write, std::string path) {
-    write.Finally(std::move(owner), [path = std::move(path)](const Task<>& ended) {
+void ReportIfRejected(Lifetime owner, Task<> write, std::string path, CDebug::Caller writer) {
+    write.Finally(std::move(owner), [path = std::move(path), writer](const Task<>& ended) {
         if (ended.IsFailed()) {
-            CDebug::LogError("The write to {} was rejected: {}", path, Failures::Describe(ended.Error()));
+            CDebug::LogError(fmt::format("The write to {} was rejected: {}", path, Failures::Describe(ended.Error())),
+                             writer);
             Crashlytics::LogException(ended.Error());
         }
     });
 }
 
-void WarnIfFailed(Lifetime owner, Task<> refresh, std::string collection) {
-    refresh.Finally(std::move(owner), [collection = std::move(collection)](const Task<>& ended) {
+void WarnIfFailed(Lifetime owner, Task<> refresh, std::string collection, CDebug::Caller refresher) {
+    refresh.Finally(std::move(owner), [collection = std::move(collection), refresher](const Task<>& ended) {
         if (ended.IsFailed()) {
-            CDebug::LogWarning("Could not refresh {}: {}", collection, Failures::Describe(ended.Error()));
+            CDebug::LogWarning(fmt::format("Could not refresh {}: {}", collection, Failures::Describe(ended.Error())),
+                               refresher);
         }
     });
 }

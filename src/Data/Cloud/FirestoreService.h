@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Foundation/Logging/CDebug.h"
 #include "Platform/Backend/DocumentStore.h"
 
 namespace Brindle {
@@ -56,8 +57,10 @@ private:
 std::vector<DocumentSnapshot> TakeDocuments(const Task<std::vector<DocumentSnapshot>>& finishedRead);
 
 /// For a write that nobody waits for: logs a rejection, and passes it to crash reporting.
-void ReportIfRejected(Lifetime owner, Task<> write, std::string path);
+void ReportIfRejected(Lifetime owner, Task<> write, std::string path,
+                      CDebug::Caller writer = CDebug::Caller::current());
 /// For a refresh that nobody waits for. Failing is normal while offline, so it is only a warning.
-void WarnIfFailed(Lifetime owner, Task<> refresh, std::string collection);
+void WarnIfFailed(Lifetime owner, Task<> refresh, std::string collection,
+                  CDebug::Caller refresher = CDebug::Caller::current());
 
 } // namespace Brindle

@@ -7,17 +7,17 @@ namespace Brindle {
 
 namespace {
 
-/// Logs why a call that has ended did not succeed.
-bool CheckOutcome(const Task<>& call) {
+/// Logs why a call that has ended did not succeed, in the name of the method that made it.
+bool CheckOutcome(const Task<>& call, CDebug::Caller caller = CDebug::Caller::current()) {
     try {
         call.Result();
         return true;
     } catch (const TaskCancelled&) {
-        CDebug::LogError("Couldn't get GeoData, task was IsCanceled");
+        CDebug::LogError("Couldn't get GeoData, task was IsCanceled", caller);
     } catch (const BackendError& error) {
-        CDebug::LogError("<color=red>code: {}</color>", error.CodeName());
-        CDebug::LogError("<color=red>message: {}</color>", error.what());
-        CDebug::LogError("Couldn't get GeoData, task was faulted");
+        CDebug::LogError(fmt::format("<color=red>code: {}</color>", error.CodeName()), caller);
+        CDebug::LogError(fmt::format("<color=red>message: {}</color>", error.what()), caller);
+        CDebug::LogError("Couldn't get GeoData, task was faulted", caller);
     }
     return false;
 }

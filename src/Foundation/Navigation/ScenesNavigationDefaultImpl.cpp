@@ -66,14 +66,14 @@ bool ScenesNavigationDefaultImpl::HasSceneInStack(const std::string& sceneName) 
 }
 
 void ScenesNavigationDefaultImpl::Pop() {
-    if (const std::string* below = SceneBelowTop()) {
+    if (const std::string* below = SceneBelowTop(CDebug::Caller::current())) {
         _sceneLoader.Load(*below);
         _scenes.pop_back();
     }
 }
 
 Task<> ScenesNavigationDefaultImpl::PopAsync() {
-    if (const std::string* below = SceneBelowTop()) {
+    if (const std::string* below = SceneBelowTop(CDebug::Caller::current())) {
         const SceneLoad load = _sceneLoader.LoadInBackground(*below);
         _scenes.pop_back();
         co_await load;
@@ -93,16 +93,16 @@ void ScenesNavigationDefaultImpl::Record(const std::string& sceneName, LoadScene
     });
 }
 
-const std::string* ScenesNavigationDefaultImpl::SceneBelowTop() const {
+const std::string* ScenesNavigationDefaultImpl::SceneBelowTop(CDebug::Caller pop) const {
     if (_scenes.size() >= 2) {
         return &_scenes[_scenes.size() - 2].Name;
     }
     if (_scenes.empty()) {
         // Information, not an error: the app always has the hub at the bottom, so only a scene opened on its own, as in
         // development and the drive tool's tests, gets here, and the drive tool's monkey fails on every error.
-        CDebug::Log("Pop there is no more scenes to go back!");
+        CDebug::Log("Pop there is no more scenes to go back!", pop);
     } else {
-        CDebug::Log("Pop there is a last scene left, you can't go back!");
+        CDebug::Log("Pop there is a last scene left, you can't go back!", pop);
     }
     return nullptr;
 }

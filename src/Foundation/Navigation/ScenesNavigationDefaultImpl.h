@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Foundation/Logging/CDebug.h"
 #include "Foundation/Navigation/IScenesNavigation.h"
 
 namespace Brindle {
@@ -28,8 +29,8 @@ private:
     };
 
     void Record(const std::string& sceneName, LoadSceneMode mode, const SceneLoadOperation& load);
-    /// The scene that a pop returns to. When there is none, this logs why.
-    const std::string* SceneBelowTop() const;
+    /// The scene that a pop returns to. When there is none, this logs why, in the name of the pop that asked.
+    const std::string* SceneBelowTop(CDebug::Caller pop) const;
 
     SceneLoader& _sceneLoader;
     std::vector<Entry> _scenes;

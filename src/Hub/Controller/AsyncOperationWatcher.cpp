@@ -37,8 +37,8 @@ double AsyncOperationWatcher::GetTimeout() const {
     return ConnectivityExtensions::IsOffline(_connectivity) ? OfflineTimeout : DefaultTimeout;
 }
 
-void AsyncOperationWatcher::LogFailedAttempt(std::exception_ptr error) {
-    CDebug::LogError("{}", error ? Failures::Describe(error) : "The operation was cancelled");
+void AsyncOperationWatcher::LogFailedAttempt(std::exception_ptr error, CDebug::Caller repeater) {
+    CDebug::LogError(error ? Failures::Describe(error) : "The operation was cancelled", repeater);
 }
 
 } // namespace Brindle::Hub

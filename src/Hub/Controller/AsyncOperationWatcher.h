@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Waits.h"
+#include "Foundation/Logging/CDebug.h"
 
 #include <functional>
 
@@ -52,7 +53,7 @@ private:
             if (attempt.IsSucceeded()) {
                 co_return attempt.Result();
             }
-            LogFailedAttempt(attempt.Error());
+            LogFailedAttempt(attempt.Error(), CDebug::Caller::current());
             co_await Delay(RetrySeconds);
         }
     }
@@ -76,7 +77,7 @@ private:
 
     Task<> StartTimeoutTracking(Task<> task);
     double GetTimeout() const;
-    static void LogFailedAttempt(std::exception_ptr error);
+    static void LogFailedAttempt(std::exception_ptr error, CDebug::Caller repeater);
 
     NoInternetViewScript& _noInternetViewScript;
     IConnectivity& _connectivity;

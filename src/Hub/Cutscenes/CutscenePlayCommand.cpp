@@ -18,16 +18,19 @@ namespace {
 /// A frame drifts closer while it is held, so that even a still picture moves.
 constexpr float DriftScale = 1.06f;
 
-/// Gives nothing for an asset that is missing or cannot be read, since a show goes on without it.
+/// Gives nothing for an asset that is missing or cannot be read, since a show goes on without it. The line is the
+/// loader's.
 template <class T>
-Task<std::optional<T>> LoadOrLog(Lifetime, std::string bundle, std::string path) {
+Task<std::optional<T>> LoadOrLog(Lifetime, std::string bundle, std::string path,
+                                 CDebug::Caller loader = CDebug::Caller::current()) {
     const Task<std::optional<T>> load = AssetBundlesManager::LoadAsset<T>(bundle, path);
     co_await load.Settled();
     if (load.IsSucceeded() && load.Result()) {
         co_return load.Result();
     }
-    CDebug::LogError("The cut scene's {} is missing from {}{}", path, bundle,
-                     load.IsFailed() ? ": " + Failures::Describe(load.Error()) : "");
+    CDebug::LogError(fmt::format("The cut scene's {} is missing from {}{}", path, bundle,
+                                 load.IsFailed() ? ": " + Failures::Describe(load.Error()) : ""),
+                     loader);
     co_return std::nullopt;
 }
 

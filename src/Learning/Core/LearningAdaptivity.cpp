@@ -191,11 +191,11 @@ bool LearningAdaptivity::IsLargeIngredient(const LanguageNodeEntity& node) const
     return sizes && sizes->IsLarge(node.ContentIdentifier);
 }
 
-Task<> LearningAdaptivity::LogFailureOf(Task<> request) {
+Task<> LearningAdaptivity::LogFailureOf(Task<> request, CDebug::Caller caller) {
     try {
         co_await request;
     } catch (const std::exception& error) {
-        CDebug::LogError("A request to the learning store failed: {}", error.what());
+        CDebug::LogError(fmt::format("A request to the learning store failed: {}", error.what()), caller);
     }
 }
 

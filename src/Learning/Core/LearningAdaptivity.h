@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Foundation/Logging/CDebug.h"
 #include "Learning/Core/IAppVersionService.h"
 #include "Learning/Storage/ILearningAdaptivityDataProvider.h"
 
@@ -67,7 +68,7 @@ public:
 private:
     Task<> ProcessOutcomes(MiniGameLearningInfoPtr info, MiniGameOutputLearningInfo output);
     /// For requests that nobody waits for. Being offline is no fault of the app, so it is only logged.
-    Task<> LogFailureOf(Task<> request);
+    Task<> LogFailureOf(Task<> request, CDebug::Caller caller = CDebug::Caller::current());
 
     ILearningAdaptivityDataProvider& _database;
     IAppVersionService& _appVersionService;

@@ -1,6 +1,7 @@
 #include "Platform/Storage/Disk.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Text.h"
 #include "Platform/Storage/WriteJournal.h"
 
 #include <fcntl.h>
@@ -9,8 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -67,6 +72,43 @@ std::vector<WriteJournal::Outcome> Removals(const fs::path& path) {
     return outcomes;
 }
 
+constexpr std::string_view DraftPrefix = ".draft-";
+
+/// Each write has a draft of its own, so that writers into one folder never rename each other's. The process number
+/// in its name tells whose it is.
+fs::path NewDraft(const fs::path& folder) {
+    static std::atomic<std::uint64_t> count = 0;
+    return folder / fmt::format("{}{}-{}", DraftPrefix, getpid(), ++count);
+}
+
+/// Removes the drafts that ended processes left in `folder`, once for each folder that a process writes into. A live
+/// process's drafts stay: it may be renaming one now.
+void SweepDrafts(const fs::path& folder) {
+    static std::mutex mutex;
+    static std::set<fs::path> swept;
+    {
+        const std::lock_guard lock(mutex);
+        if (!swept.insert(folder).second) {
+            return;
+        }
+    }
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        // The one name that every write once shared.
+        bool isLeftOver = name == ".draft";
+        if (name.starts_with(DraftPrefix)) {
+            const std::string_view rest = std::string_view(name).substr(DraftPrefix.size());
+            const pid_t owner = ParseNumber<pid_t>(rest.substr(0, rest.find('-'))).value_or(0);
+            isLeftOver = owner > 0 && owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH;
+        }
+        if (isLeftOver) {
+            unlink(entry->path().c_str());
+        }
+    }
+}
+
 } // namespace
 
 Descriptor::Descriptor(const fs::path& path, int flags)
@@ -96,8 +138,8 @@ void Replace(const fs::path& file, std::string_view bytes, Fault fault) {
     WriteJournal::Around(outcomes, [&] {
         const fs::path folder = file.parent_path();
         MakeFolders(folder);
-        // One draft name for each folder: what a killed process left behind is reused instead of piling up.
-        const fs::path draft = folder / ".draft";
+        SweepDrafts(folder);
+        const fs::path draft = NewDraft(folder);
         try {
             const Descriptor target(draft, O_WRONLY | O_CREAT | O_TRUNC);
             WriteAll(target, bytes, file, fault);

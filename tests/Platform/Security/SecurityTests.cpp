@@ -1,3 +1,4 @@
+#include "Engine/Core/Text.h"
 #include "Platform/Security/Crypto.h"
 #include "Platform/Security/SecretStore.h"
 #include "Platform/Storage/DataFolder.h"
@@ -31,12 +32,15 @@ TEST_F(SecretTest, ABusThatNeverAnswersCostsOneShortWaitAndTheSecretGoesToAFile)
     ASSERT_EQ(listen(bus, 1), 0);
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + busPath).c_str(), 1);
 
-    const auto start = std::chrono::steady_clock::now();
     KeyringSecretStore secrets(Get<DataFolder>(), Get<FileStore>());
     for (int attempt = 0; attempt < 20; ++attempt) {
         secrets.Set("password", "hush");
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    // Each wait that runs out gives up on the keyring with this line; counted, not timed, so that a busy machine
+    // neither hides a second wait nor fails the first.
+    EXPECT_EQ(std::ranges::count_if(LogLines,
+                                    [](const LogLine& line) { return Contains(line.Text, "No keyring is available"); }),
+              1);
     EXPECT_EQ(secrets.Get("password"), "hush");
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     close(bus);

@@ -12,6 +12,12 @@
 #include "Platform/Storage/WriteJournal.h"
 #include "Support/PlatformTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
 namespace Brindle {
 namespace {
 
@@ -121,8 +127,57 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesTheOldBytesAndNoDraft) {
         EXPECT_THROW(Disk::Replace(file, std::string(4096, 'n'), fault), std::system_error);
         EXPECT_THROW(Disk::Append(file, std::string(4096, 'n'), fault), std::system_error);
         EXPECT_EQ(ReadFromDisk(file), "old");
-        EXPECT_FALSE(std::filesystem::exists(file.parent_path() / ".draft"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1) << "a draft stayed";
     }
+}
+
+TEST_F(StorageTest, WritersIntoOneFolderNeitherFailNorMixTheirFiles) {
+    const std::filesystem::path folder = DataPath() / "shots";
+    std::atomic<int> ready = 0;
+    std::vector<std::string> failures(2);
+    const auto writeMany = [&](int writer) {
+        const std::filesystem::path file = folder / fmt::format("shot{}.png", writer);
+        for (++ready; ready < 2;) {
+        }
+        for (int each = 0; each < 200; ++each) {
+            try {
+                Disk::Replace(file, fmt::format("{}:{}:{}", writer, each, std::string(4096 * (writer + 1), 'x')));
+            } catch (const std::system_error& error) {
+                failures[writer] = error.what();
+            }
+        }
+    };
+    {
+        std::jthread first(writeMany, 0);
+        std::jthread second(writeMany, 1);
+    }
+    EXPECT_THAT(failures, ElementsAre("", ""));
+    for (const int writer : {0, 1}) {
+        EXPECT_THAT(ReadFromDisk(folder / fmt::format("shot{}.png", writer)),
+                    ::testing::StartsWith(fmt::format("{}:199:", writer)));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "a draft stayed";
+}
+
+TEST_F(StorageTest, TheDraftsOfEndedProcessesAreClearedAndThoseOfLiveOnesKept) {
+    const std::filesystem::path folder = DataPath() / "swept";
+    const pid_t ended = fork();
+    if (ended == 0) {
+        _exit(0);
+    }
+    waitpid(ended, nullptr, 0);
+    const std::vector<std::string> live = {fmt::format(".draft-{}-3", getppid()), "file"};
+    std::filesystem::create_directories(folder);
+    for (const std::string& name : {std::string(".draft"), fmt::format(".draft-{}-7", ended), live[0]}) {
+        std::ofstream(folder / name) << "torn";
+    }
+    Disk::Replace(folder / "file", "whole");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(names, live);
 }
 
 TEST_F(StorageTest, TheJournalAllowsWhatTheLastFinishedWriteLeftAndWhatTheOneUnderWayWould) {

@@ -68,14 +68,14 @@ const std::shared_ptr<CurrentIngredientSizes>& IngredientSizes() {
     return sizes;
 }
 
-/// A push that fails is logged; the run is already complete and reported.
-Task<> LogPushFailure(Lifetime, Task<> push) {
+/// A push that fails is logged, in the name of the code that pushed; the run is already complete and reported.
+Task<> LogPushFailure(Lifetime, Task<> push, CDebug::Caller pusher = CDebug::Caller::current()) {
     co_await push.Settled();
     if (push.IsFailed()) {
         try {
             std::rethrow_exception(push.Error());
         } catch (const std::exception& error) {
-            CDebug::LogError(std::string("Could not save the cooking game's runs: ") + error.what());
+            CDebug::LogError(std::string("Could not save the cooking game's runs: ") + error.what(), pusher);
         }
     }
 }

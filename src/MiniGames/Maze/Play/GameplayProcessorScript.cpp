@@ -131,6 +131,8 @@ void GameplayProcessorScript::ResetGame() {
     const TileLocation goal = _mazeMap->GetGoalPosition();
     _c->Goal.SetPosition(goal.X, goal.Y);
     _c->AudioManager.SetBackgroundMusic(_c->AudioDatabase.Music);
+    // Counted again once the child can first answer; a run ended before that (the QA end) counts from here.
+    ResetRunDuration();
 }
 
 Task<> GameplayProcessorScript::StartGame(Lifetime run) {
