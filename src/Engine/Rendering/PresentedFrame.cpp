@@ -46,10 +46,15 @@ bool CoversNothing(const std::array<Vec2, 3>& corners) {
     return std::abs(one.x * other.y - one.y * other.x) < 1e-6f;
 }
 
-bool IsSlightChange(const Vertex& from, const Vertex& to, Vec2 fromPixel, Vec2 toPixel) {
+/// The largest of its channels.
+int TintStep(const Vertex& from, const Vertex& to) {
     const auto step = [&](size_t channel) { return std::abs(int{from.Tint[channel]} - int{to.Tint[channel]}); };
+    return std::max({step(0), step(1), step(2), step(3)});
+}
+
+bool IsSlightChange(const Vertex& from, const Vertex& to, Vec2 fromPixel, Vec2 toPixel) {
     const Vec2 move = glm::abs(toPixel - fromPixel);
-    return from.Uv == to.Uv && std::max({step(0), step(1), step(2), step(3)}) <= PresentedFrame::SlightTint &&
+    return from.Uv == to.Uv && TintStep(from, to) <= PresentedFrame::SlightTint &&
            std::max(move.x, move.y) < PresentedFrame::SlightMove;
 }
 
@@ -76,7 +81,15 @@ FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t
     if (_areas.empty()) {
         return {.What = FrameChange::Kind::None};
     }
-    return {.What = FrameChange::Kind::Areas, .Areas = _areas};
+    FrameChange change{.What = FrameChange::Kind::Areas, .Areas = _areas};
+    for (const Changed& changed : _changed) {
+        if (changed.IsInAreas) {
+            change.LargestMove = std::max(change.LargestMove, changed.Move);
+            change.LargestTintStep = std::max(change.LargestTintStep, changed.TintStep);
+            change.IsSudden = change.IsSudden || changed.IsSudden;
+        }
+    }
+    return change;
 }
 
 bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnChange) {
@@ -130,7 +143,7 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
                     }
                 }
             }
-            if (!add({.Batch = index, .Box = toBox(low, high)})) {
+            if (!add({.Batch = index, .Box = toBox(low, high), .IsSudden = true})) {
                 return false;
             }
             continue;
@@ -147,6 +160,9 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
             Vec2 low(std::numeric_limits<float>::max());
             Vec2 high(std::numeric_limits<float>::lowest());
             bool isSlight = !hasNewPixels;
+            bool isSudden = hasNewPixels;
+            float move = 0;
+            int tintStep = 0;
             std::array<Vec2, 3> fromCorners;
             std::array<Vec2, 3> toCorners;
             for (size_t at = 0; at < 3; ++at) {
@@ -160,12 +176,22 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
                 low = glm::min(low, glm::min(*from, *to));
                 high = glm::max(high, glm::max(*from, *to));
                 isSlight = isSlight && IsSlightChange(was[at], corner(triangle, at), *from, *to);
+                isSudden = isSudden || was[at].Uv != corner(triangle, at).Uv;
+                const Vec2 moved = glm::abs(*to - *from);
+                move = std::max({move, moved.x, moved.y});
+                tintStep = std::max(tintStep, TintStep(was[at], corner(triangle, at)));
             }
             // Such as something scaled to nothing along one axis.
             if (CoversNothing(fromCorners) && CoversNothing(toCorners)) {
                 continue;
             }
-            if (!add({.Batch = index, .Triangle = triangle, .Box = toBox(low, high), .IsSlight = isSlight})) {
+            if (!add({.Batch = index,
+                      .Triangle = triangle,
+                      .Box = toBox(low, high),
+                      .IsSlight = isSlight,
+                      .Move = move,
+                      .TintStep = tintStep,
+                      .IsSudden = isSudden})) {
                 return false;
             }
         }

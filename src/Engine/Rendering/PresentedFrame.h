@@ -23,6 +23,12 @@ struct FrameChange {
     Kind What = Kind::Whole;
     /// Boxes, which may overlap.
     std::span<const PixelRect> Areas;
+    /// Of what `Areas` redraw since the last picture: the farthest a corner moved, in pixels of the target, and the
+    /// largest step of a tint, in steps of 255.
+    float LargestMove = 0;
+    int LargestTintStep = 0;
+    /// Something came or went, or shows other pixels: no slow motion.
+    bool IsSudden = false;
 };
 
 /// Keeps what the window shows, so that a frame that would show the same is not drawn, and one that changes parts of
@@ -104,6 +110,9 @@ private:
         PixelRect Box;
         bool IsSlight = false;
         bool IsInAreas = false;
+        float Move = 0;
+        int TintStep = 0;
+        bool IsSudden = false;
     };
 
     bool HasSameBatches(const DrawList& list) const;

@@ -11,8 +11,13 @@ namespace {
 
 /// Half a second: what a tap starts has begun within it, and is at full speed by then.
 constexpr int FramesAfterInput = 15;
+/// Three seconds: what a tap starts has mostly played by then, and what still moves slowly is the screen's own.
+constexpr int FramesOfChildMotion = 90;
 /// Ten seconds: a child who has not touched the screen that long is watching, or away.
 constexpr int FramesUntilIdle = 300;
+/// A frame: slow enough that drawn at a third of the rate it still glides.
+constexpr float SlowMove = 2.0f;
+constexpr int SlowTintStep = 24;
 /// A second: what has stood still that long mostly stands still for longer.
 constexpr uint32_t BackdropFrames = 30;
 
@@ -56,6 +61,7 @@ void Renderer::DrawFrame() {
     _framesSinceInput = std::min(_framesSinceInput + 1, FramesUntilIdle + 1);
     if (!_mustRedraw && (change.What == FrameChange::Kind::None || WaitsWhileIdle(change))) {
         _lastOutcome = FrameOutcome::Kept;
+        _framesKept = std::min(_framesKept + 1, FramesUntilIdle);
         ReleasePictures();
         return;
     }
@@ -82,15 +88,23 @@ void Renderer::DrawFrame() {
     }
     submitter->Backend().Present();
     _mustRedraw = false;
+    _framesKept = 0;
     ReleasePictures();
 }
 
-/// Left alone for a while, a screen where only parts move, such as twinkles and glows, shows them every other frame.
+/// Slow motion that nobody has caused for a while, such as drifting clouds, a breathing hint or a twinkle, shows at
+/// a lower rate; left alone for longer, so does a screen where only parts move.
 bool Renderer::WaitsWhileIdle(const FrameChange& change) const {
     constexpr double SmallShare = 1.0 / 3;
 
-    if (change.What != FrameChange::Kind::Areas || _framesSinceInput <= FramesUntilIdle ||
-        _lastOutcome == FrameOutcome::Kept) {
+    if (change.What != FrameChange::Kind::Areas || _framesSinceInput <= FramesOfChildMotion) {
+        return false;
+    }
+    const bool isIdle = _framesSinceInput > FramesUntilIdle;
+    if (IsSlow(change)) {
+        return _framesKept < (isIdle ? 2 : 1);
+    }
+    if (!isIdle || _framesKept > 0) {
         return false;
     }
     double pixels = 0;
@@ -98,6 +112,13 @@ bool Renderer::WaitsWhileIdle(const FrameChange& change) const {
         pixels += static_cast<double>(area.Width) * area.Height;
     }
     return pixels < SmallShare * static_cast<double>(_list.TargetSize().x * _list.TargetSize().y);
+}
+
+/// A frame at a time, since the last picture.
+bool Renderer::IsSlow(const FrameChange& change) const {
+    const auto frames = static_cast<float>(_framesKept + 1);
+    return !change.IsSudden && change.LargestMove < SlowMove * frames &&
+           static_cast<float>(change.LargestTintStep) < static_cast<float>(SlowTintStep) * frames;
 }
 
 /// The first batches that have stood still for a while are drawn once into the backdrop, and repairs start from it:

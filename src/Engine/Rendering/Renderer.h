@@ -43,8 +43,9 @@ public:
 
     /// Shows one frame on the window. What would look as the last one did is not drawn again; where only a part of
     /// the screen changes, only that part is; and a slight change waits until it adds up, or for the next that is
-    /// not slight, unless it follows the child's input. Left alone for ten seconds, a screen where less than a
-    /// third changes shows it every other frame.
+    /// not slight, unless it follows the child's input. Three seconds after the input, slow motion shows every other
+    /// frame, and after ten every third; then too a screen where less than a third changes shows it every other
+    /// frame.
     void DrawFrame();
     /// The next frame is drawn whole, as after the window's pixels were lost.
     void RedrawNextFrame();
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<DrawSubmitter> _submitter;
     DrawSubmitter::Backdrop ChooseBackdrop();
     bool WaitsWhileIdle(const FrameChange& change) const;
+    bool IsSlow(const FrameChange& change) const;
 
     PresentedFrame _presented;
     bool _mustRedraw = true;
@@ -96,6 +98,8 @@ private:
     /// Counts up to a little past idle.
     int _framesSinceInput = 0;
     FrameOutcome _lastOutcome = FrameOutcome::Kept;
+    /// Frames in a row that were not drawn.
+    int _framesKept = 0;
 };
 
 } // namespace Brindle

@@ -112,6 +112,35 @@ TEST_F(PresentedFrameTest, ARepairKeepsWhatItLeftOutAsItWasShown) {
     EXPECT_LT(drift.Areas[0].X + drift.Areas[0].Width, 100);
 }
 
+TEST_F(PresentedFrameTest, AChangeTellsHowFarItMovedAndHowMuchItsTintStepped) {
+    struct Case {
+        const char* Name;
+        std::initializer_list<Square> Changed;
+        float Move;
+        int TintStep;
+        bool IsSudden;
+    };
+    const Square left{{20, 20}, Color::FromRgb(0x808080)};
+    const Square right{{120, 20}, Color::FromRgb(0x808080)};
+    for (const auto& [name, changed, move, tintStep, isSudden] : {
+             Case{"a move of 3 pixels", {{{23, 20}, left.Tint}, right}, 3, 0, false},
+             Case{"a tint of 16 steps", {left, {right.At, Color::FromRgb(0x909090)}}, 0, 16, false},
+             Case{"the largest of two, a slight one left out",
+                  {{{20.5f, 20}, left.Tint}, {{120, 26}, right.Tint}},
+                  6,
+                  0,
+                  false},
+             Case{"a square gone", {left}, 0, 0, true},
+         }) {
+        Keep({left, right});
+        const FrameChange change = Compare(changed);
+        ASSERT_EQ(change.What, FrameChange::Kind::Areas) << name;
+        EXPECT_NEAR(change.LargestMove, move, 1e-3f) << name;
+        EXPECT_EQ(change.LargestTintStep, tintStep) << name;
+        EXPECT_EQ(change.IsSudden, isSudden) << name;
+    }
+}
+
 TEST_F(PresentedFrameTest, WhatIsScaledToNothingChangesNoPixel) {
     const auto flat = [](float height) {
         DrawList list;

@@ -104,25 +104,43 @@ TEST_F(RendererFrameTest, TheChildsInputShowsEvenASlightMoveAtOnce) {
     EXPECT_EQ(DrawFrames(1), 1u) << "for a while after the input";
 }
 
-TEST_F(RendererFrameTest, LeftAloneASmallMotionIsShownEveryOtherFrame) {
+TEST_F(RendererFrameTest, MotionNobodyCausedShowsAtALowerRateTheSlowerItIs) {
+    // Back and forth on the screen, `step` pixels a frame.
+    float step = 0;
     const auto moveAndDraw = [&](int frames) {
         size_t shown = 0;
         for (int frame = 0; frame < frames; ++frame) {
-            SquareAt.x = SquareAt.x > 150 ? 20 : SquareAt.x + 2;
+            step = SquareAt.x + step > 195 - SquareSize.x || SquareAt.x + step < 5 ? -step : step;
+            SquareAt.x += step;
             shown += DrawFrames(1);
         }
         return shown;
     };
-    EXPECT_EQ(moveAndDraw(300), 300u) << "for the first ten seconds";
-    EXPECT_EQ(moveAndDraw(20), 10u);
-    Global<Renderer>().NoteInput();
-    EXPECT_EQ(moveAndDraw(20), 20u);
-
-    // A change of much of the screen shows at once.
-    moveAndDraw(300);
-    SquareSize = {150, 90};
-    SquareAt = {20, 5};
-    EXPECT_EQ(moveAndDraw(20), 20u);
+    struct Case {
+        const char* Motion;
+        float Step;
+        Vec2 Size;
+        /// Of 90 frames after the input, the 210 after them, and 30 once it is idle.
+        std::array<size_t, 3> Shown;
+    };
+    const Case cases[] = {
+        {"slow, small", 1.5f, {10, 10}, {90, 105, 10}},
+        {"slow, large", 1.5f, {150, 90}, {90, 105, 10}},
+        {"fast, small", 6, {10, 10}, {90, 210, 15}},
+        {"fast, large", 6, {150, 90}, {90, 210, 30}},
+    };
+    for (const Case& motion : cases) {
+        SquareSize = motion.Size;
+        SquareAt = {5, 5};
+        step = motion.Step;
+        DrawFrames(1);
+        Global<Renderer>().NoteInput();
+        EXPECT_EQ(moveAndDraw(90), motion.Shown[0]) << motion.Motion;
+        EXPECT_EQ(moveAndDraw(210), motion.Shown[1]) << motion.Motion;
+        EXPECT_EQ(moveAndDraw(30), motion.Shown[2]) << motion.Motion;
+        Global<Renderer>().NoteInput();
+        EXPECT_EQ(moveAndDraw(20), 20u) << motion.Motion << ", after the input";
+    }
 }
 
 TEST_F(RendererFrameTest, WhatStoodStillIsDrawnOnceIntoTheBackdrop) {
