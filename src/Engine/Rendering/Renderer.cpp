@@ -93,25 +93,14 @@ void Renderer::DrawFrame() {
 }
 
 /// Slow motion that nobody has caused for a while, such as drifting clouds, a breathing hint or a twinkle, shows at
-/// a lower rate; left alone for longer, so does a screen where only parts move.
+/// a lower rate. Faster motion always shows at the full rate: it may come from the child's voice, which is no input
+/// that this renderer hears.
 bool Renderer::WaitsWhileIdle(const FrameChange& change) const {
-    constexpr double SmallShare = 1.0 / 3;
-
-    if (change.What != FrameChange::Kind::Areas || _framesSinceInput <= FramesOfChildMotion) {
+    if (change.What != FrameChange::Kind::Areas || _framesSinceInput <= FramesOfChildMotion || !IsSlow(change)) {
         return false;
     }
     const bool isIdle = _framesSinceInput > FramesUntilIdle;
-    if (IsSlow(change)) {
-        return _framesKept < (isIdle ? 2 : 1);
-    }
-    if (!isIdle || _framesKept > 0) {
-        return false;
-    }
-    double pixels = 0;
-    for (const PixelRect& area : change.Areas) {
-        pixels += static_cast<double>(area.Width) * area.Height;
-    }
-    return pixels < SmallShare * static_cast<double>(_list.TargetSize().x * _list.TargetSize().y);
+    return _framesKept < (isIdle ? 2 : 1);
 }
 
 /// A frame at a time, since the last picture.

@@ -44,8 +44,7 @@ public:
     /// Shows one frame on the window. What would look as the last one did is not drawn again; where only a part of
     /// the screen changes, only that part is; and a slight change waits until it adds up, or for the next that is
     /// not slight, unless it follows the child's input. Three seconds after the input, slow motion shows every other
-    /// frame, and after ten every third; then too a screen where less than a third changes shows it every other
-    /// frame.
+    /// frame, and after ten every third; faster motion always shows at the full rate.
     void DrawFrame();
     /// The next frame is drawn whole, as after the window's pixels were lost.
     void RedrawNextFrame();

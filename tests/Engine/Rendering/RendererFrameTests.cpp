@@ -126,7 +126,7 @@ TEST_F(RendererFrameTest, MotionNobodyCausedShowsAtALowerRateTheSlowerItIs) {
     const Case cases[] = {
         {"slow, small", 1.5f, {10, 10}, {90, 105, 10}},
         {"slow, large", 1.5f, {150, 90}, {90, 105, 10}},
-        {"fast, small", 6, {10, 10}, {90, 210, 15}},
+        {"fast, small", 6, {10, 10}, {90, 210, 30}},
         {"fast, large", 6, {150, 90}, {90, 210, 30}},
     };
     for (const Case& motion : cases) {
