@@ -29,9 +29,10 @@ constexpr std::size_t LongestScored = Samples(10.0);
 constexpr std::size_t StartSlack = Samples(0.1);
 constexpr std::size_t LengthSlack = Samples(0.5);
 // Sound may come faster than it is spoken: from a file, or after a stall. Each feed then waits for the scoring to
-// catch up, this long for each second of its sound, counted from the feed's start: well inside what a feed may cost,
-// and the final result is left with less to score. Sound that comes as it is spoken finds the scoring idle.
-constexpr std::chrono::microseconds FeedWaitPerSecond(50'000);
+// catch up, this long for each second of its sound, counted from the feed's start: three quarters of what a feed may
+// cost, and a little more than the slowest search needs for that sound, so the final result is left little to score.
+// Sound that comes as it is spoken finds the scoring idle.
+constexpr std::chrono::microseconds FeedWaitPerSecond(75'000);
 
 struct HeardWord {
     std::string_view Word;

@@ -157,12 +157,7 @@ void SpeechModel::EnsureGrammar(Lane& lane, const std::shared_ptr<const Grammar>
 }
 
 void SpeechModel::Process(Lane& lane, const std::vector<Cepstrum>& frames, int ticket) const {
-    for (Cepstrum frame : frames) {
-        if (!IsCurrent(ticket)) {
-            return;
-        }
-        lane.Search.Process(frame);
-    }
+    lane.Search.Process(frames, [this, ticket] { return IsCurrent(ticket); });
 }
 
 } // namespace Brindle

@@ -4,6 +4,7 @@
 #include "Platform/Development/RecordingRecognizer.h"
 #include "Platform/Development/SpokenWords.h"
 #include "Platform/Development/TemporaryFolder.h"
+#include "Platform/Speech/FeatureExtractor.h"
 #include "Platform/Speech/ModelLayout.h"
 #include "Platform/Speech/OnDeviceNativePluginMethods.h"
 #include "Platform/Speech/PronunciationDictionary.h"
@@ -203,6 +204,45 @@ TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameWithABoundedShare
                                 .Frames = 50};
         EXPECT_DOUBLE_EQ(readings.Evidence(tuning), test.Evidence) << &test - cases;
     }
+}
+
+// The three searches score each batch of frames side by side, so every batch must reach all of them whole, and none
+// may go on once the frames are no longer wanted.
+TEST(WordSearchTest, ScoresAlikeWhateverBatchesTheFramesComeInAndStopsWhenTheyAreNoLongerWanted) {
+    OnDeviceNativePluginMethods::tarvex_speech_set_log_level(0);
+    const std::filesystem::path folder = DevelopmentSpeechModel();
+    const PronunciationDictionary dictionary(folder);
+    WordSearch search(folder, SpeechTuning::Read(folder / SpeechModelLayout::TuningFile));
+    const std::vector<Pronunciation> decoys = {dictionary.Find("dog").front()};
+    search.Use({dictionary.Find("cat"), dictionary.Find("banana")}, decoys);
+    const std::vector<Cepstrum> frames = FeatureExtractor(1, 0).Begin(InRoom(SpeakAloud("a banana").Samples));
+    const auto scores = [&](std::size_t batch, bool isWanted) {
+        search.Begin();
+        for (std::size_t first = 0; first < frames.size(); first += batch) {
+            search.Process(std::span(frames).subspan(first, std::min(batch, frames.size() - first)),
+                           [isWanted] { return isWanted; });
+        }
+        const Readings readings = search.Finish();
+        std::vector<double> all = {ScoreOf(readings.Decoy), static_cast<double>(readings.PhoneLoop.value_or(0)),
+                                   static_cast<double>(readings.Frames)};
+        for (const auto* list : {&readings.Expected, &readings.Alone}) {
+            for (const std::optional<Reading>& reading : *list) {
+                all.push_back(ScoreOf(reading));
+            }
+        }
+        return all;
+    };
+    const std::vector<double> whole = scores(frames.size(), true);
+    ASSERT_EQ(whole.size(), 7);
+    EXPECT_GT(whole[2], 0.9 * static_cast<double>(frames.size()));
+    EXPECT_GT(whole[4], whole[3]) << "banana";
+    EXPECT_GT(whole[6], whole[5]) << "banana alone";
+    for (const std::size_t batch : {1, 7}) {
+        EXPECT_EQ(scores(batch, true), whole) << batch;
+    }
+    const std::vector<double> unwanted = scores(7, false);
+    EXPECT_LT(unwanted[2], whole[2] / 10);
+    EXPECT_EQ(unwanted[6], -INFINITY);
 }
 
 TEST(PronunciationDictionaryTest, FindsEveryWayToSayAWordOrPhrase) {
