@@ -158,15 +158,15 @@ void Recognizer::KeepScoring(const Utterance& utterance, SerialWorker::Clock::ti
                          start + StartSlack < _scored->Start || start > _scored->Start + LengthSlack;
     if (isStale) {
         // The earlier work is dropped, so there is nothing to wait for.
-        _scored = Scored{start, end, _model->BeginScoring(samples.subspan(start, end - start), _sounds)};
+        _scored =
+            Scored{start, end, _model->BeginScoring(samples.subspan(start, end - start), _sounds, utterance.Pitch)};
         return;
     }
     // The wait comes before the new samples, so that sound that comes as it is spoken never waits for its own scoring.
     _model->CatchUp(deadline);
-    if (end > _scored->End) {
-        _model->ContinueScoring(samples.subspan(_scored->End, end - _scored->End));
-        _scored->End = end;
-    }
+    const std::size_t scoredEnd = std::max(end, _scored->End);
+    _model->ContinueScoring(samples.subspan(_scored->End, scoredEnd - _scored->End), utterance.Pitch);
+    _scored->End = scoredEnd;
 }
 
 } // namespace Brindle
