@@ -29,9 +29,10 @@ constexpr std::size_t LongestScored = Samples(10.0);
 constexpr std::size_t StartSlack = Samples(0.1);
 constexpr std::size_t LengthSlack = Samples(0.5);
 // Sound may come faster than it is spoken: from a file, or after a stall. Each feed then waits for the scoring to
-// catch up, this long for each second of its sound, counted from the feed's start: well inside what a feed may cost,
-// and the final result is left with less to score. Sound that comes as it is spoken finds the scoring idle.
-constexpr std::chrono::microseconds FeedWaitPerSecond(50'000);
+// catch up, this long for each second of its sound, counted from the feed's start: three quarters of what a feed may
+// cost, and a little more than the slowest search needs for that sound, so the final result is left little to score.
+// Sound that comes as it is spoken finds the scoring idle.
+constexpr std::chrono::microseconds FeedWaitPerSecond(75'000);
 
 struct HeardWord {
     std::string_view Word;
@@ -157,15 +158,15 @@ void Recognizer::KeepScoring(const Utterance& utterance, SerialWorker::Clock::ti
                          start + StartSlack < _scored->Start || start > _scored->Start + LengthSlack;
     if (isStale) {
         // The earlier work is dropped, so there is nothing to wait for.
-        _scored = Scored{start, end, _model->BeginScoring(samples.subspan(start, end - start), _sounds)};
+        _scored =
+            Scored{start, end, _model->BeginScoring(samples.subspan(start, end - start), _sounds, utterance.Pitch)};
         return;
     }
     // The wait comes before the new samples, so that sound that comes as it is spoken never waits for its own scoring.
     _model->CatchUp(deadline);
-    if (end > _scored->End) {
-        _model->ContinueScoring(samples.subspan(_scored->End, end - _scored->End));
-        _scored->End = end;
-    }
+    const std::size_t scoredEnd = std::max(end, _scored->End);
+    _model->ContinueScoring(samples.subspan(_scored->End, scoredEnd - _scored->End), utterance.Pitch);
+    _scored->End = scoredEnd;
 }
 
 } // namespace Brindle

@@ -147,12 +147,21 @@ void WordSearch::EndUtterance() {
     }
 }
 
-void WordSearch::Process(Cepstrum& frame) {
-    for (ps_decoder_s* decoder : {_withDecoys.Decoder.get(), _alone.Decoder.get(), _phones.get()}) {
-        Cepstrum copy = frame;
-        mfcc_t* row = copy.data();
-        ps_process_cep(decoder, &row, 1, FALSE, FALSE);
-    }
+void WordSearch::Process(std::span<const Cepstrum> frames, const std::function<bool()>& isWanted) {
+    const auto score = [&](std::initializer_list<ps_decoder_s*> decoders) {
+        for (ps_decoder_s* decoder : decoders) {
+            for (Cepstrum frame : frames) {
+                if (!isWanted()) {
+                    break;
+                }
+                mfcc_t* row = frame.data();
+                ps_process_cep(decoder, &row, 1, FALSE, FALSE);
+            }
+        }
+    };
+    _beside.Post([&] { score({_alone.Decoder.get(), _phones.get()}); });
+    score({_withDecoys.Decoder.get()});
+    _beside.WaitUntilIdle();
 }
 
 Readings WordSearch::Finish() {

@@ -4,10 +4,13 @@
 #include "Platform/Development/RecordingRecognizer.h"
 #include "Platform/Development/SpokenWords.h"
 #include "Platform/Development/TemporaryFolder.h"
+#include "Platform/Speech/FeatureExtractor.h"
 #include "Platform/Speech/ModelLayout.h"
 #include "Platform/Speech/OnDeviceNativePluginMethods.h"
 #include "Platform/Speech/PronunciationDictionary.h"
+#include "Platform/Speech/SpeechModel.h"
 #include "Platform/Speech/WordSearch.h"
+#include "Platform/Storage/Disk.h"
 #include "Support/EngineTest.h"
 
 #include <cmath>
@@ -31,6 +34,18 @@ std::vector<float> InRoom(std::vector<float> samples, float noiseLevel = 0.002f)
         sample += noiseLevel * std::uniform_real_distribution(-1.0f, 1.0f)(random);
     }
     return samples;
+}
+
+// Every score of the readings, and how many frames they cover.
+std::vector<double> ScoresOf(const Readings& readings) {
+    std::vector<double> all = {ScoreOf(readings.Decoy), static_cast<double>(readings.PhoneLoop.value_or(0)),
+                               static_cast<double>(readings.Frames)};
+    for (const auto* list : {&readings.Expected, &readings.Alone}) {
+        for (const std::optional<Reading>& reading : *list) {
+            all.push_back(ScoreOf(reading));
+        }
+    }
+    return all;
 }
 
 class RecognizerTest : public EngineTest {
@@ -203,6 +218,69 @@ TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameWithABoundedShare
                                 .Frames = 50};
         EXPECT_DOUBLE_EQ(readings.Evidence(tuning), test.Evidence) << &test - cases;
     }
+}
+
+// The three searches score each batch of frames side by side, so every batch must reach all of them whole, and none
+// may go on once the frames are no longer wanted.
+TEST(WordSearchTest, ScoresAlikeWhateverBatchesTheFramesComeInAndStopsWhenTheyAreNoLongerWanted) {
+    OnDeviceNativePluginMethods::tarvex_speech_set_log_level(0);
+    const std::filesystem::path folder = DevelopmentSpeechModel();
+    const PronunciationDictionary dictionary(folder);
+    WordSearch search(folder, SpeechTuning::Read(folder / SpeechModelLayout::TuningFile));
+    const std::vector<Pronunciation> decoys = {dictionary.Find("dog").front()};
+    search.Use({dictionary.Find("cat"), dictionary.Find("banana")}, decoys);
+    const std::vector<Cepstrum> frames = FeatureExtractor(1, 0).Begin(InRoom(SpeakAloud("a banana").Samples));
+    const auto scores = [&](std::size_t batch, bool isWanted) {
+        search.Begin();
+        for (std::size_t first = 0; first < frames.size(); first += batch) {
+            search.Process(std::span(frames).subspan(first, std::min(batch, frames.size() - first)),
+                           [isWanted] { return isWanted; });
+        }
+        return ScoresOf(search.Finish());
+    };
+    const std::vector<double> whole = scores(frames.size(), true);
+    ASSERT_EQ(whole.size(), 7);
+    EXPECT_GT(whole[2], 0.9 * static_cast<double>(frames.size()));
+    EXPECT_GT(whole[4], whole[3]) << "banana";
+    EXPECT_GT(whole[6], whole[5]) << "banana alone";
+    for (const std::size_t batch : {1, 7}) {
+        EXPECT_EQ(scores(batch, true), whole) << batch;
+    }
+    const std::vector<double> unwanted = scores(7, false);
+    EXPECT_LT(unwanted[2], whole[2] / 10);
+    EXPECT_EQ(unwanted[6], -INFINITY);
+}
+
+// A warp that the voice's pitch rules out stops scoring, and starts again from the utterance's first sample when the
+// pitch turns out to suit it after all, so it reads the same as if it had followed the voice throughout.
+TEST(SpeechWarpsTest, AWarpThatThePitchRuledOutForAWhileReadsAsIfItHadScoredThroughout) {
+    OnDeviceNativePluginMethods::tarvex_speech_set_log_level(0);
+    const TemporaryFolder folder;
+    Json tuning = ParseJson(Disk::Read(SourceSpeechTuning()).value_or(""));
+    tuning["Warps"] = Json::array({{{"Warp", 1.22}, {"LowestPitch", 130}}});
+    std::ofstream(folder.Path() / "tuning.json") << tuning.dump();
+    SpeechModel model(DevelopmentSpeechModel(folder.Path() / "tuning.json"));
+    const ExpectedSounds expected = {model.Dictionary().Find("cat"), model.Dictionary().Find("banana")};
+    const std::vector<float> samples = InRoom(SpeakAloud("banana").Samples);
+    const std::span<const float> first = std::span(samples).first(samples.size() * 2 / 5);
+    const std::span<const float> rest = std::span(samples).subspan(first.size());
+    const auto read = [&](float atFirst, float later, float atEnd) {
+        model.BeginScoring(first, expected, atFirst);
+        model.ContinueScoring(rest.first(Rate / 10), later);
+        model.ContinueScoring(rest.subspan(Rate / 10), later);
+        return ScoresOf(model.TakeReadings(atEnd));
+    };
+    const std::vector<double> throughout = read(200, 200, 200);
+    ASSERT_EQ(throughout.size(), 7);
+    EXPECT_GT(throughout[6], throughout[5]) << "banana alone";
+    struct Case {
+        float AtFirst;
+        float Later;
+    };
+    for (const Case test : {Case{90, 200}, Case{200, 90}, Case{90, 90}, Case{110, 120}, Case{120, 110}}) {
+        EXPECT_EQ(read(test.AtFirst, test.Later, 200), throughout) << test.AtFirst << " then " << test.Later;
+    }
+    EXPECT_EQ(read(200, 200, 120), ScoresOf({})) << "too deep a voice for the warp";
 }
 
 TEST(PronunciationDictionaryTest, FindsEveryWayToSayAWordOrPhrase) {
