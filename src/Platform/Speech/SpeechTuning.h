@@ -47,6 +47,11 @@ struct SpeechTuning {
     /// How many frames, of a hundredth of a second, the scoring lags behind the sound, so that the mean that each
     /// frame loses knows a little of what follows. Each of them is left to score when the result is asked for.
     int LookaheadFrames = 0;
+    /// Each utterance's mean starts from a prior that weighs as much as this many of its frames: the mean of the
+    /// speech heard so far, which counts as `SessionMeanFrames` frames against each new utterance's own (0: the mean
+    /// of the speech that the model was trained on).
+    double PriorMeanFrames = 30;
+    double SessionMeanFrames = 0;
     /// How far below the best path, as a likelihood ratio, a path may fall and still be followed: into and within a
     /// phone, and out of a word. Narrower beams follow fewer paths, which is most of the time a result takes.
     double Beam = 1e-30;
@@ -66,6 +71,8 @@ struct SpeechTuning {
                           Field{"FurtherWordScore", &SpeechTuning::FurtherWordScore},
                           Field{"LanguageWeight", &SpeechTuning::LanguageWeight},
                           Field{"LookaheadFrames", &SpeechTuning::LookaheadFrames},
+                          Field{"PriorMeanFrames", &SpeechTuning::PriorMeanFrames},
+                          Field{"SessionMeanFrames", &SpeechTuning::SessionMeanFrames},
                           Field{"Beam", &SpeechTuning::Beam},
                           Field{"PhoneBeam", &SpeechTuning::PhoneBeam},
                           Field{"WordBeam", &SpeechTuning::WordBeam}};
