@@ -34,6 +34,9 @@ struct SpeechTuning {
     /// How far behind a free string of phones, per frame, the evidence for the best word may fall and the word still
     /// be taken (see `Readings::Evidence`). A voice the model has never heard fits every word less well.
     double LeastEvidence = 0;
+    /// The least share of the utterance that the best word on its own must span, when the decoys did not let it
+    /// through: other speech that shares only a part with the word leaves the rest to the silence around it.
+    double LeastCoverage = 0;
     /// How much the word's lead over the decoys, per frame, adds to the evidence, and the most it can add or take.
     double DecoyLeadWeight = 0;
     double DecoyLeadBound = 0;
@@ -64,6 +67,7 @@ struct SpeechTuning {
                           Field{"DecoyDistance", &SpeechTuning::DecoyDistance},
                           Field{"DecoyHandicap", &SpeechTuning::DecoyHandicap},
                           Field{"LeastEvidence", &SpeechTuning::LeastEvidence},
+                          Field{"LeastCoverage", &SpeechTuning::LeastCoverage},
                           Field{"DecoyLeadWeight", &SpeechTuning::DecoyLeadWeight},
                           Field{"DecoyLeadBound", &SpeechTuning::DecoyLeadBound},
                           Field{"PhoneLoopInsertion", &SpeechTuning::PhoneLoopInsertion},

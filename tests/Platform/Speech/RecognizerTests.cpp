@@ -176,10 +176,10 @@ TEST_F(RecognizerTest, RefusesAnIncompleteModel) {
 }
 
 // A search prunes what falls far behind, so a reading may be missing: that must weigh as far behind or ahead as the
-// bound allows, and never as infinitely much.
-TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameWithABoundedShareOfItsLeadOverTheDecoys) {
+// bound allows, and never as infinitely much. Only the word's own frames count, not the silence around it.
+TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameOfTheWordWithABoundedShareOfItsLeadOverTheDecoys) {
     const SpeechTuning tuning{.DecoyLeadWeight = 0.25, .DecoyLeadBound = 30};
-    const auto reading = [](int score) { return std::optional<Reading>(Reading{.Score = score}); };
+    const auto reading = [](int score) { return std::optional<Reading>(Reading{score, 15, 65}); };
     const std::optional<Reading> pruned;
     struct Case {
         std::optional<Reading> Decoy;
@@ -200,9 +200,15 @@ TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameWithABoundedShare
                                 .Decoy = test.Decoy,
                                 .Alone = test.Alone,
                                 .PhoneLoop = test.PhoneLoop,
-                                .Frames = 50};
+                                .Frames = 90};
         EXPECT_DOUBLE_EQ(readings.Evidence(tuning), test.Evidence) << &test - cases;
     }
+}
+
+TEST(ReadingsTest, MeasuresTheShareOfTheUtteranceThatTheBestWordOnItsOwnSpans) {
+    const Readings readings{.Alone = {Reading{-1000, 30, 50}, std::nullopt, Reading{-900, 20, 60}}, .Frames = 90};
+    EXPECT_DOUBLE_EQ(readings.Coverage(80), 0.5);
+    EXPECT_DOUBLE_EQ(Readings{.Alone = {std::nullopt}}.Coverage(80), 0);
 }
 
 TEST(PronunciationDictionaryTest, FindsEveryWayToSayAWordOrPhrase) {
