@@ -8,6 +8,7 @@
 #include "Platform/Speech/OnDeviceNativePluginMethods.h"
 #include "Platform/Speech/PronunciationDictionary.h"
 #include "Platform/Speech/WordSearch.h"
+#include "Platform/Storage/Disk.h"
 #include "Support/EngineTest.h"
 
 #include <cmath>
@@ -104,6 +105,22 @@ TEST_F(RecognizerTest, CopesWithUnknownRepeatedAndLikeSoundingWords) {
     EXPECT_TRUE(HasLogged(LogLevel::Warning, "zzxq"));
     EXPECT_THAT(Accepted(sea, {"sea", "see"}), IsEmpty());
     EXPECT_THAT(Accepted(sea, {}), IsEmpty());
+}
+
+// "sun" fits the start of "sunflower" well, but leaves most of it to the silence around the word. Without the rule on
+// how much of the utterance the word must span, it would be taken.
+TEST_F(RecognizerTest, RefusesSpeechThatOnlyBeginsLikeAnExpectedWord) {
+    const std::vector<std::string> grammar = {"sun", "cat", "apple", "dog"};
+    const std::vector<float> sunflower = InRoom(SpeakAloud("sunflower").Samples);
+    EXPECT_THAT(Accepted(sunflower, grammar), IsEmpty());
+    EXPECT_THAT(Accepted(InRoom(SpeakAloud("sun").Samples), grammar), ElementsAre("sun"));
+
+    const TemporaryFolder folder;
+    Json tuning = ParseJson(Disk::Read(SourceSpeechTuning()).value());
+    tuning["LeastCoverage"] = 0;
+    std::ofstream(folder.Path() / "tuning.json") << tuning.dump();
+    RecordingRecognizer loose(DevelopmentSpeechModel(folder.Path() / "tuning.json"));
+    EXPECT_EQ(ParseJson(loose.Recognize(sunflower, grammar).FinalResult)["text"], "sun");
 }
 
 // The searches for a grammar are built ahead and kept between utterances, so a recognizer whose grammar was replaced
