@@ -5,6 +5,7 @@
 #include "Platform/Development/TemporaryFolder.h"
 #include "Platform/Speech/ModelLayout.h"
 #include "Platform/Speech/PronunciationDictionary.h"
+#include "Platform/Speech/SpeechModel.h"
 #include "Platform/Speech/UtteranceDetector.h"
 
 #include <fmt/format.h>
@@ -152,8 +153,9 @@ std::uint32_t SeedOf(std::string_view name) {
 /// A speaker's words through the recognizer, each recording fed at once. With `timings`, it times each of them.
 class Listener {
 public:
-    Listener(RecordingRecognizer& recognizer, const Words& words, std::uint32_t seed, Timings* timings = nullptr)
-        : _recognizer(recognizer), _words(words), _random(seed), _timings(timings) {}
+    Listener(RecordingRecognizer& recognizer, const Words& words, std::string_view speaker, std::uint32_t seed,
+             Timings* timings = nullptr)
+        : _recognizer(recognizer), _words(words), _speaker(speaker), _random(seed), _timings(timings) {}
 
     /// The trials of `Speaker`'s voices and rooms.
     void MeasureSpeaker(Speaker& speaker) {
@@ -165,14 +167,15 @@ public:
     }
 
     VoiceRates MeasureVoice(const std::filesystem::path& folder) {
+        _trials = folder.filename().string();
         VoiceRates rates;
         for (const std::string& word : _words) {
             const std::vector<float> recording =
                 InRoom(ReadSpeechFile(folder / (word + ".wav")), Room::Quiet, {}, _random);
             Words grammar = OtherWords(word);
-            rates.OthersAccepted.Count(Listen(recording, grammar).has_value());
+            rates.OthersAccepted.Count(Listen(recording, grammar, word).has_value());
             grammar[std::uniform_int_distribution<std::size_t>(0, grammar.size() - 1)(_random)] = word;
-            const std::optional<std::string> heard = Listen(recording, grammar);
+            const std::optional<std::string> heard = Listen(recording, grammar, word);
             rates.Accepted.Count(heard == word);
             rates.Mistaken.Count(heard && heard != word);
         }
@@ -180,6 +183,7 @@ public:
     }
 
     Rate MeasureRoom(const std::filesystem::path& folder, Room room) {
+        _trials = NameOf(room);
         // The television says the speaker's other words, one after another.
         std::vector<float> television;
         for (std::size_t index = 1; television.size() < SpeechSampleRate * 4; index += 7) {
@@ -193,16 +197,17 @@ public:
                 InRoom(ReadSpeechFile(folder / (word + ".wav")), room, television, _random);
             Words grammar = OtherWords(word);
             grammar[std::uniform_int_distribution<std::size_t>(0, grammar.size() - 1)(_random)] = word;
-            accepted.Count(Listen(recording, grammar) == word);
+            accepted.Count(Listen(recording, grammar, word) == word);
         }
         return accepted;
     }
 
     Rate MeasureNoises() {
+        _trials = "noise";
         Rate accepted;
         for (const std::vector<float>& noise : MakeNoises(_random)) {
             for (int trial = 0; trial < 3; ++trial) {
-                accepted.Count(Listen(noise, OtherWords("")).has_value());
+                accepted.Count(Listen(noise, OtherWords(""), "").has_value());
             }
         }
         return accepted;
@@ -252,8 +257,20 @@ private:
 
     // The recording is fed without pauses, faster than the scoring can follow, so the final result waits for what
     // is left. In the app the sound comes as it is spoken.
-    std::optional<std::string> Listen(std::span<const float> recording, const Words& grammar) {
+    std::optional<std::string> Listen(std::span<const float> recording, const Words& grammar,
+                                      const std::string& spoken) {
         const RecognizedRecording outcome = _recognizer.Recognize(recording, grammar);
+        if (IsTracingReadings()) {
+            // Follows the readings that the model printed for this trial, on this thread.
+            fmt::print(stderr, "{}\n",
+                       nlohmann::json{{"thread", TracingThread()},
+                                      {"speaker", _speaker},
+                                      {"trials", _trials},
+                                      {"grammar", grammar},
+                                      {"spoken", spoken},
+                                      {"result", outcome.FinalResult}}
+                           .dump());
+        }
         if (_timings != nullptr) {
             _timings->Add(outcome);
         }
@@ -262,6 +279,8 @@ private:
 
     RecordingRecognizer& _recognizer;
     const Words& _words;
+    std::string _speaker;
+    std::string _trials;
     std::mt19937 _random;
     Timings* _timings;
 };
@@ -294,7 +313,7 @@ void MeasureSpeakers(std::vector<Speaker>& speakers, Models& models, int jobs) {
             for (std::size_t index; (index = next++) < speakers.size();) {
                 Speaker& speaker = speakers[index];
                 const std::unique_ptr<RecordingRecognizer> recognizer = models.Load();
-                Listener(*recognizer, speaker.Words, SeedOf(speaker.Name)).MeasureSpeaker(speaker);
+                Listener(*recognizer, speaker.Words, speaker.Name, SeedOf(speaker.Name)).MeasureSpeaker(speaker);
                 fmt::print(stderr, "{} done\n", speaker.Name);
             }
         } catch (...) {
@@ -323,7 +342,7 @@ Timings TimeSpeakers(const std::vector<Speaker>& speakers, Models& models) {
         }
         Speaker timed{.Name = speaker.Name, .Folder = speaker.Folder, .Words = words};
         const std::unique_ptr<RecordingRecognizer> recognizer = models.Load();
-        Listener(*recognizer, timed.Words, SeedOf(timed.Name) + 1, &timings).MeasureSpeaker(timed);
+        Listener(*recognizer, timed.Words, timed.Name, SeedOf(timed.Name) + 1, &timings).MeasureSpeaker(timed);
     }
     return timings;
 }
@@ -399,7 +418,7 @@ int Run(const std::filesystem::path& corpus, std::string_view set, const std::fi
     // Alone on the machine's share, as in the app. The live timings come from a speaker with many words.
     const Speaker& timed =
         *std::ranges::max_element(speakers, {}, [](const Speaker& speaker) { return speaker.Words.size(); });
-    Listener listener(*alone, timed.Words, SeedOf(timed.Name));
+    Listener listener(*alone, timed.Words, timed.Name, SeedOf(timed.Name));
     const Rate noises = listener.MeasureNoises();
     std::vector<double> liveFeedTimes;
     const double slowestLive = listener.MeasureSlowestLiveResult(timed.Folder / "natural", liveFeedTimes);

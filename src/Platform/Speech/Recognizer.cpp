@@ -41,19 +41,49 @@ struct HeardWord {
     double Confidence = 1;
 };
 
+bool IsVowel(std::string_view phone) {
+    static constexpr std::string_view Vowels[] = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER",
+                                                  "EY", "IH", "IY", "OW", "OY", "UH", "UW"};
+    return std::ranges::find(Vowels, phone) != std::end(Vowels);
+}
+
+// Much of the English-speaking world drops an R that no vowel follows, as in "star" and "tiger".
+Pronunciation WithoutR(const Pronunciation& way) {
+    Pronunciation dropped;
+    for (std::size_t index = 0; index < way.size(); ++index) {
+        const bool isBeforeVowel = index + 1 < way.size() && IsVowel(way[index + 1]);
+        if (way[index] == "ER" && !isBeforeVowel) {
+            dropped.emplace_back("AH");
+        } else if (way[index] != "R" || index == 0 || !IsVowel(way[index - 1]) || isBeforeVowel) {
+            dropped.push_back(way[index]);
+        }
+    }
+    return dropped;
+}
+
 // Many speakers say "dog" and "ball" with the vowel of "hot", which the dictionary rarely lists.
 std::vector<Pronunciation> WithAccents(std::vector<Pronunciation> ways) {
-    for (Pronunciation way : std::vector(ways)) {
-        std::ranges::replace(way, std::string("AO"), std::string("AA"));
+    const auto add = [&](Pronunciation way) {
         if (std::ranges::find(ways, way) == ways.end()) {
             ways.push_back(std::move(way));
         }
+    };
+    for (Pronunciation way : std::vector(ways)) {
+        std::ranges::replace(way, std::string("AO"), std::string("AA"));
+        add(std::move(way));
+    }
+    for (const Pronunciation& way : std::vector(ways)) {
+        add(WithoutR(way));
     }
     return ways;
 }
 
 double Seconds(std::size_t samples) {
     return static_cast<double>(samples) / SpeechSampleRate;
+}
+
+int FramesOf(const Utterance& utterance) {
+    return static_cast<int>((utterance.EndSample - utterance.FirstSample) * 100 / SpeechSampleRate);
 }
 
 std::size_t ScoredStart(const Utterance& utterance) {
@@ -78,7 +108,9 @@ std::vector<HeardWord> Interpret(const Utterance& utterance, std::size_t scoredS
     const HeardWord unknown{UnknownWord, Seconds(utterance.FirstSample), Seconds(utterance.EndSample)};
     // A word that beats every decoy needs no more evidence; one that other speech came before can only be judged so.
     const bool beatsDecoys = readings.Lead() >= -tuning.DecoyHandicap;
-    if (!beatsDecoys && readings.Evidence(tuning) < -tuning.LeastEvidence) {
+    const int utteranceFrames = FramesOf(utterance);
+    if (!beatsDecoys && (readings.Evidence(tuning) < -tuning.LeastEvidence ||
+                         readings.Coverage(utteranceFrames) < tuning.LeastCoverage)) {
         return {unknown};
     }
 
@@ -142,6 +174,9 @@ std::string Recognizer::TakeFinalResult() {
     std::vector<HeardWord> heard;
     if (const std::optional<Utterance> utterance = _detector.Find()) {
         KeepScoring(*utterance, SerialWorker::Clock::now());
+        if (IsTracingReadings()) {
+            fmt::print(stderr, "{{\"thread\":\"{}\",\"utterance\":{}}}\n", TracingThread(), FramesOf(*utterance));
+        }
         heard = Interpret(*utterance, _scored->Start, _model->TakeReadings(utterance->Pitch), _words, _model->Tuning());
     }
     _detector = {};

@@ -2,7 +2,12 @@
 
 #include "Platform/Speech/ModelLayout.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cstdlib>
+#include <thread>
 
 namespace Brindle {
 namespace {
@@ -39,17 +44,49 @@ void Guarded(Lane& lane, Body body) {
     }
 }
 
+nlohmann::json Scores(const std::vector<std::optional<Reading>>& readings) {
+    auto scores = nlohmann::json::array();
+    for (const std::optional<Reading>& reading : readings) {
+        scores.push_back(reading ? nlohmann::json{reading->Score, reading->FirstFrame, reading->EndFrame}
+                                 : nlohmann::json());
+    }
+    return scores;
+}
+
+void Trace(const Readings& readings, float warp, float pitch) {
+    const nlohmann::json line = {
+        {"thread", TracingThread()},
+        {"warp", warp},
+        {"pitch", pitch},
+        {"frames", readings.Frames},
+        {"phones", readings.PhoneLoop ? nlohmann::json(*readings.PhoneLoop) : nlohmann::json()},
+        {"decoy", readings.Decoy ? nlohmann::json(readings.Decoy->Score) : nlohmann::json()},
+        {"expected", Scores(readings.Expected)},
+        {"alone", Scores(readings.Alone)}};
+    fmt::print(stderr, "{}\n", line.dump());
+}
+
 } // namespace
+
+bool IsTracingReadings() {
+    static const bool isTracing = std::getenv("BRINDLE_SPEECH_READINGS") != nullptr;
+    return isTracing;
+}
+
+std::string TracingThread() {
+    return fmt::format("{:x}", std::hash<std::thread::id>{}(std::this_thread::get_id()));
+}
 
 SpeechModel::SpeechModel(const std::filesystem::path& folder)
     : _dictionary(folder), _tuning(SpeechTuning::Read(folder / SpeechModelLayout::TuningFile)) {
     for (const SpeakerWarp& speaker : _tuning.Warps) {
-        _lanes.push_back(std::unique_ptr<Lane>(new Lane{speaker.LowestPitch,
-                                                        FeatureExtractor(speaker.Warp, _tuning.LookaheadFrames),
-                                                        WordSearch(folder, _tuning),
-                                                        {},
-                                                        {},
-                                                        {}}));
+        _lanes.push_back(std::unique_ptr<Lane>(new Lane{
+            speaker.LowestPitch,
+            FeatureExtractor(speaker.Warp, _tuning.LookaheadFrames, _tuning.SessionMeanFrames, _tuning.PriorMeanFrames),
+            WordSearch(folder, _tuning),
+            {},
+            {},
+            {}}));
     }
 }
 
@@ -168,6 +205,9 @@ Readings SpeechModel::TakeReadings(float pitch) {
         lane->Worker.WaitUntilIdle();
         if (lane->Failure) {
             std::rethrow_exception(std::exchange(lane->Failure, nullptr));
+        }
+        if (lane->Result && IsTracingReadings()) {
+            Trace(*lane->Result, lane->Features.Warp(), pitch);
         }
         if (lane->Result && IsBetter(*lane->Result, best, _tuning)) {
             best = *std::exchange(lane->Result, std::nullopt);

@@ -12,9 +12,15 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Brindle {
+
+/// With BRINDLE_SPEECH_READINGS set, each utterance's readings at every warp go to the standard error, one JSON line
+/// each, named by the calling thread, so that the decision can be studied trial by trial.
+bool IsTracingReadings();
+std::string TracingThread();
 
 /// The loaded dictionary and acoustic model. It scores one utterance at a time, while it is spoken, at several warps
 /// at once, each on threads of its own, and only at the warps that the voice's pitch so far may suit. Call it from one

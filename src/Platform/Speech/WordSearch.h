@@ -44,9 +44,14 @@ struct Readings {
 
     /// How far the best expected word is ahead of the best decoy.
     double Lead() const;
-    /// How well the best word on its own explains the sound, per frame: its lead over the phone loop, plus a share
-    /// of its lead over the decoys, which is bounded, since a decoy that was pruned away tells only that it lost.
+    /// The best expected word on its own, if any survived.
+    const std::optional<Reading>& BestAlone() const;
+    /// How well the best word on its own explains the sound, per frame of the word: its lead over the phone loop,
+    /// plus a share of its lead over the decoys, which is bounded, since a decoy that was pruned away tells only that
+    /// it lost. The frames around the word fit the word's path and the loop alike, so they are not counted.
     double Evidence(const SpeechTuning& tuning) const;
+    /// The share of the utterance's frames that the best word on its own spans.
+    double Coverage(int utteranceFrames) const;
 };
 
 /// An absent reading scores below every other.

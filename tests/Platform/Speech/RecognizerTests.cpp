@@ -121,6 +121,22 @@ TEST_F(RecognizerTest, CopesWithUnknownRepeatedAndLikeSoundingWords) {
     EXPECT_THAT(Accepted(sea, {}), IsEmpty());
 }
 
+// "sun" fits the start of "sunflower" well, but leaves most of it to the silence around the word. Without the rule on
+// how much of the utterance the word must span, it would be taken.
+TEST_F(RecognizerTest, RefusesSpeechThatOnlyBeginsLikeAnExpectedWord) {
+    const std::vector<std::string> grammar = {"sun", "cat", "apple", "dog"};
+    const std::vector<float> sunflower = InRoom(SpeakAloud("sunflower").Samples);
+    EXPECT_THAT(Accepted(sunflower, grammar), IsEmpty());
+    EXPECT_THAT(Accepted(InRoom(SpeakAloud("sun").Samples), grammar), ElementsAre("sun"));
+
+    const TemporaryFolder folder;
+    Json tuning = ParseJson(Disk::Read(SourceSpeechTuning()).value());
+    tuning["LeastCoverage"] = 0;
+    std::ofstream(folder.Path() / "tuning.json") << tuning.dump();
+    RecordingRecognizer loose(DevelopmentSpeechModel(folder.Path() / "tuning.json"));
+    EXPECT_EQ(ParseJson(loose.Recognize(sunflower, grammar).FinalResult)["text"], "sun");
+}
+
 // The searches for a grammar are built ahead and kept between utterances, so a recognizer whose grammar was replaced
 // on the shared model by a newer one must still be heard against its own words.
 TEST_F(RecognizerTest, RecognizersThatShareTheModelKeepTheirOwnGrammars) {
@@ -191,10 +207,10 @@ TEST_F(RecognizerTest, RefusesAnIncompleteModel) {
 }
 
 // A search prunes what falls far behind, so a reading may be missing: that must weigh as far behind or ahead as the
-// bound allows, and never as infinitely much.
-TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameWithABoundedShareOfItsLeadOverTheDecoys) {
+// bound allows, and never as infinitely much. Only the word's own frames count, not the silence around it.
+TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameOfTheWordWithABoundedShareOfItsLeadOverTheDecoys) {
     const SpeechTuning tuning{.DecoyLeadWeight = 0.25, .DecoyLeadBound = 30};
-    const auto reading = [](int score) { return std::optional<Reading>(Reading{.Score = score}); };
+    const auto reading = [](int score) { return std::optional<Reading>(Reading{score, 15, 65}); };
     const std::optional<Reading> pruned;
     struct Case {
         std::optional<Reading> Decoy;
@@ -215,7 +231,7 @@ TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameWithABoundedShare
                                 .Decoy = test.Decoy,
                                 .Alone = test.Alone,
                                 .PhoneLoop = test.PhoneLoop,
-                                .Frames = 50};
+                                .Frames = 90};
         EXPECT_DOUBLE_EQ(readings.Evidence(tuning), test.Evidence) << &test - cases;
     }
 }
@@ -281,6 +297,12 @@ TEST(SpeechWarpsTest, AWarpThatThePitchRuledOutForAWhileReadsAsIfItHadScoredThro
         EXPECT_EQ(read(test.AtFirst, test.Later, 200), throughout) << test.AtFirst << " then " << test.Later;
     }
     EXPECT_EQ(read(200, 200, 120), ScoresOf({})) << "too deep a voice for the warp";
+}
+
+TEST(ReadingsTest, MeasuresTheShareOfTheUtteranceThatTheBestWordOnItsOwnSpans) {
+    const Readings readings{.Alone = {Reading{-1000, 30, 50}, std::nullopt, Reading{-900, 20, 60}}, .Frames = 90};
+    EXPECT_DOUBLE_EQ(readings.Coverage(80), 0.5);
+    EXPECT_DOUBLE_EQ(Readings{.Alone = {std::nullopt}}.Coverage(80), 0);
 }
 
 TEST(PronunciationDictionaryTest, FindsEveryWayToSayAWordOrPhrase) {
