@@ -275,12 +275,15 @@ TEST(SpeechWarpsTest, AWarpThatThePitchRuledOutForAWhileReadsAsIfItHadScoredThro
     Json tuning = ParseJson(Disk::Read(SourceSpeechTuning()).value_or(""));
     tuning["Warps"] = Json::array({{{"Warp", 1.22}, {"LowestPitch", 130}}});
     std::ofstream(folder.Path() / "tuning.json") << tuning.dump();
-    SpeechModel model(DevelopmentSpeechModel(folder.Path() / "tuning.json"));
-    const ExpectedSounds expected = {model.Dictionary().Find("cat"), model.Dictionary().Find("banana")};
+    const std::filesystem::path bundle = DevelopmentSpeechModel(folder.Path() / "tuning.json");
+    const PronunciationDictionary dictionary(bundle);
+    const ExpectedSounds expected = {dictionary.Find("cat"), dictionary.Find("banana")};
     const std::vector<float> samples = InRoom(SpeakAloud("banana").Samples);
     const std::span<const float> first = std::span(samples).first(samples.size() * 2 / 5);
     const std::span<const float> rest = std::span(samples).subspan(first.size());
+    // A model of its own for each reading, since each finished utterance moves the mean that the next starts from.
     const auto read = [&](float atFirst, float later, float atEnd) {
+        SpeechModel model(bundle);
         model.BeginScoring(first, expected, atFirst);
         model.ContinueScoring(rest.first(Rate / 10), later);
         model.ContinueScoring(rest.subspan(Rate / 10), later);
