@@ -53,17 +53,19 @@ TEST_F(SandboxTest, EndKeepsThePointerInsideTheWindowOrLetsItGo) {
 
 TEST_F(SandboxTest, F5LoadsTheSandboxAnewAndTheRideGoesOnFromWhereItWas) {
     LoadScene(BuildSandboxScene);
-    const Scene* first = Scenes().Active();
+    // A mark of the first scene's own, since a new scene may well be given the freed one's address.
+    Scenes().Active()->CreateObject("Marked before F5");
     const auto riding = [] { return Scenes().Active()->Root().Find("Camera")->GetComponent<FlyOrMoveController>(); };
     riding()->Percentage = 0.4f;
     Input::FeedKeyDown(Key::F5);
     Step();
     Input::FeedKeyUp(Key::F5);
     Advance(0.5);
-    ASSERT_NE(Scenes().Active(), first);
+    ASSERT_EQ(Scenes().Active()->Root().Find("Marked before F5"), nullptr);
     EXPECT_FLOAT_EQ(riding()->Percentage, 0.4f);
     EXPECT_TRUE(HasLogged(LogLevel::Info, "Set as 0.4"));
-    EXPECT_FALSE(ReadFromDisk("full-scale-sample.wav").empty());
+    // The file store writes on a thread of its own.
+    EXPECT_TRUE(StepInRealTimeUntil([this] { return !ReadFromDisk("full-scale-sample.wav").empty(); }));
 }
 
 struct Limits {

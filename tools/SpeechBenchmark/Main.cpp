@@ -5,6 +5,7 @@
 #include "Platform/Development/TemporaryFolder.h"
 #include "Platform/Speech/ModelLayout.h"
 #include "Platform/Speech/PronunciationDictionary.h"
+#include "Platform/Speech/SpeechModel.h"
 #include "Platform/Speech/UtteranceDetector.h"
 
 #include <fmt/format.h>
@@ -29,7 +30,9 @@ the default, measures only the speakers that the tuning never saw; "tuning" meas
 and only their figures may guide the numbers. Each rate is first taken for each speaker; the mean and the worst are
 over the speakers. The harder rooms are made from each speaker's natural recordings.
 FILE replaces the tuning that the content ships (content/speech/recognizer.json), to try other numbers.
-N speakers are measured at once (default 2); each takes three threads, and the timings are measured alone.
+N speakers are measured at once (default 2), each on three threads. The timings are measured afterwards, with
+nothing else of the benchmark running, on a share of each speaker's trials; their processor time depends little on
+how busy the machine is, so it compares two builds measured at different times.
 K takes every Kth word of each speaker only (default 1: all), for a quicker look.
 
 tools/SpeechBenchmark/prepare-corpus.sh CORPUS makes the corpus. It needs these Debian packages, which the app does not:
@@ -41,6 +44,8 @@ constexpr std::string_view TuningPeople[] = {"stamps", "kal", "awb", "espeak-m1"
 // Every word of a speaker is tried with one grammar that holds it and one that does not.
 // The harder rooms try every third word, each once.
 constexpr std::size_t RoomWordStep = 3;
+// The timings try about this many of each speaker's words, in every kind of trial.
+constexpr std::size_t TimedWords = 6;
 
 using Words = std::vector<std::string>;
 
@@ -64,14 +69,18 @@ struct VoiceRates {
 struct Timings {
     std::vector<double> FeedTimes;
     std::vector<double> FinalResultTimes;
+    std::vector<double> FinalResultProcessorTimes;
     RecognizedRecording::Duration WorkTime{};
+    RecognizedRecording::Duration ProcessorTime{};
     RecognizedRecording::Duration SoundTime{};
 
-    void Add(const Timings& other) {
-        FeedTimes.insert(FeedTimes.end(), other.FeedTimes.begin(), other.FeedTimes.end());
-        FinalResultTimes.insert(FinalResultTimes.end(), other.FinalResultTimes.begin(), other.FinalResultTimes.end());
-        WorkTime += other.WorkTime;
-        SoundTime += other.SoundTime;
+    void Add(const RecognizedRecording& outcome) {
+        FeedTimes.push_back(outcome.SlowestFeed.count());
+        FinalResultTimes.push_back(outcome.FinalResultDelay.count());
+        FinalResultProcessorTimes.push_back(outcome.FinalResultProcessorTime.count());
+        WorkTime += outcome.TotalFeed + outcome.FinalResultDelay;
+        ProcessorTime += outcome.ProcessorTime;
+        SoundTime += std::chrono::duration<double>(outcome.FedSeconds);
     }
 };
 
@@ -82,7 +91,6 @@ struct Speaker {
     VoiceRates Natural;
     VoiceRates Raised;
     std::map<Room, Rate> RoomsAccepted;
-    Timings Timings;
 };
 
 // The recognizer is never confident of two words, so the maze's rule on near ties cannot apply.
@@ -142,21 +150,32 @@ std::uint32_t SeedOf(std::string_view name) {
     return hash;
 }
 
-/// A speaker's words through the recognizer, each recording fed at once.
+/// A speaker's words through the recognizer, each recording fed at once. With `timings`, it times each of them.
 class Listener {
 public:
-    Listener(RecordingRecognizer& recognizer, const Words& words, std::uint32_t seed)
-        : _recognizer(recognizer), _words(words), _random(seed) {}
+    Listener(RecordingRecognizer& recognizer, const Words& words, std::string_view speaker, std::uint32_t seed,
+             Timings* timings = nullptr)
+        : _recognizer(recognizer), _words(words), _speaker(speaker), _random(seed), _timings(timings) {}
+
+    /// The trials of `Speaker`'s voices and rooms.
+    void MeasureSpeaker(Speaker& speaker) {
+        speaker.Natural = MeasureVoice(speaker.Folder / "natural");
+        speaker.Raised = MeasureVoice(speaker.Folder / "raised");
+        for (const Room room : HarderRooms) {
+            speaker.RoomsAccepted[room] = MeasureRoom(speaker.Folder / "natural", room);
+        }
+    }
 
     VoiceRates MeasureVoice(const std::filesystem::path& folder) {
+        _trials = folder.filename().string();
         VoiceRates rates;
         for (const std::string& word : _words) {
             const std::vector<float> recording =
                 InRoom(ReadSpeechFile(folder / (word + ".wav")), Room::Quiet, {}, _random);
             Words grammar = OtherWords(word);
-            rates.OthersAccepted.Count(Listen(recording, grammar).has_value());
+            rates.OthersAccepted.Count(Listen(recording, grammar, word).has_value());
             grammar[std::uniform_int_distribution<std::size_t>(0, grammar.size() - 1)(_random)] = word;
-            const std::optional<std::string> heard = Listen(recording, grammar);
+            const std::optional<std::string> heard = Listen(recording, grammar, word);
             rates.Accepted.Count(heard == word);
             rates.Mistaken.Count(heard && heard != word);
         }
@@ -164,6 +183,7 @@ public:
     }
 
     Rate MeasureRoom(const std::filesystem::path& folder, Room room) {
+        _trials = NameOf(room);
         // The television says the speaker's other words, one after another.
         std::vector<float> television;
         for (std::size_t index = 1; television.size() < SpeechSampleRate * 4; index += 7) {
@@ -177,16 +197,17 @@ public:
                 InRoom(ReadSpeechFile(folder / (word + ".wav")), room, television, _random);
             Words grammar = OtherWords(word);
             grammar[std::uniform_int_distribution<std::size_t>(0, grammar.size() - 1)(_random)] = word;
-            accepted.Count(Listen(recording, grammar) == word);
+            accepted.Count(Listen(recording, grammar, word) == word);
         }
         return accepted;
     }
 
     Rate MeasureNoises() {
+        _trials = "noise";
         Rate accepted;
         for (const std::vector<float>& noise : MakeNoises(_random)) {
             for (int trial = 0; trial < 3; ++trial) {
-                accepted.Count(Listen(noise, OtherWords("")).has_value());
+                accepted.Count(Listen(noise, OtherWords(""), "").has_value());
             }
         }
         return accepted;
@@ -225,10 +246,6 @@ public:
         return delays;
     }
 
-    /// These recordings are fed without pauses, faster than the scoring can follow, so the final result waits for
-    /// what it has left. In the app the sound comes as it is spoken.
-    Timings Timings;
-
 private:
     Words OtherWords(const std::string& spoken) {
         Words others = _words;
@@ -238,18 +255,34 @@ private:
         return others;
     }
 
-    std::optional<std::string> Listen(std::span<const float> recording, const Words& grammar) {
+    // The recording is fed without pauses, faster than the scoring can follow, so the final result waits for what
+    // is left. In the app the sound comes as it is spoken.
+    std::optional<std::string> Listen(std::span<const float> recording, const Words& grammar,
+                                      const std::string& spoken) {
         const RecognizedRecording outcome = _recognizer.Recognize(recording, grammar);
-        Timings.FeedTimes.push_back(outcome.SlowestFeed.count());
-        Timings.FinalResultTimes.push_back(outcome.FinalResultDelay.count());
-        Timings.WorkTime += outcome.TotalFeed + outcome.FinalResultDelay;
-        Timings.SoundTime += std::chrono::duration<double>(static_cast<double>(recording.size()) / SpeechSampleRate);
+        if (IsTracingReadings()) {
+            // Follows the readings that the model printed for this trial, on this thread.
+            fmt::print(stderr, "{}\n",
+                       nlohmann::json{{"thread", TracingThread()},
+                                      {"speaker", _speaker},
+                                      {"trials", _trials},
+                                      {"grammar", grammar},
+                                      {"spoken", spoken},
+                                      {"result", outcome.FinalResult}}
+                           .dump());
+        }
+        if (_timings != nullptr) {
+            _timings->Add(outcome);
+        }
         return AcceptedWord(outcome.FinalResult);
     }
 
     RecordingRecognizer& _recognizer;
     const Words& _words;
+    std::string _speaker;
+    std::string _trials;
     std::mt19937 _random;
+    Timings* _timings;
 };
 
 /// A model of its own for each speaker, as a child has the app to herself, and one thread may use a model at a time.
@@ -280,13 +313,7 @@ void MeasureSpeakers(std::vector<Speaker>& speakers, Models& models, int jobs) {
             for (std::size_t index; (index = next++) < speakers.size();) {
                 Speaker& speaker = speakers[index];
                 const std::unique_ptr<RecordingRecognizer> recognizer = models.Load();
-                Listener listener(*recognizer, speaker.Words, SeedOf(speaker.Name));
-                speaker.Natural = listener.MeasureVoice(speaker.Folder / "natural");
-                speaker.Raised = listener.MeasureVoice(speaker.Folder / "raised");
-                for (const Room room : HarderRooms) {
-                    speaker.RoomsAccepted[room] = listener.MeasureRoom(speaker.Folder / "natural", room);
-                }
-                speaker.Timings = std::move(listener.Timings);
+                Listener(*recognizer, speaker.Words, speaker.Name, SeedOf(speaker.Name)).MeasureSpeaker(speaker);
                 fmt::print(stderr, "{} done\n", speaker.Name);
             }
         } catch (...) {
@@ -302,6 +329,22 @@ void MeasureSpeakers(std::vector<Speaker>& speakers, Models& models, int jobs) {
     if (failure) {
         std::rethrow_exception(failure);
     }
+}
+
+// The same kinds of trial as the speakers' own, on a few of their words, one at a time.
+Timings TimeSpeakers(const std::vector<Speaker>& speakers, Models& models) {
+    Timings timings;
+    for (const Speaker& speaker : speakers) {
+        const std::size_t step = std::max<std::size_t>(1, speaker.Words.size() / TimedWords);
+        Words words;
+        for (std::size_t index = 0; index < speaker.Words.size(); index += step) {
+            words.push_back(speaker.Words[index]);
+        }
+        Speaker timed{.Name = speaker.Name, .Folder = speaker.Folder, .Words = words};
+        const std::unique_ptr<RecordingRecognizer> recognizer = models.Load();
+        Listener(*recognizer, timed.Words, timed.Name, SeedOf(timed.Name) + 1, &timings).MeasureSpeaker(timed);
+    }
+    return timings;
 }
 
 enum class Bound { AtLeast, AtMost };
@@ -375,15 +418,12 @@ int Run(const std::filesystem::path& corpus, std::string_view set, const std::fi
     // Alone on the machine's share, as in the app. The live timings come from a speaker with many words.
     const Speaker& timed =
         *std::ranges::max_element(speakers, {}, [](const Speaker& speaker) { return speaker.Words.size(); });
-    Listener listener(*alone, timed.Words, SeedOf(timed.Name));
+    Listener listener(*alone, timed.Words, timed.Name, SeedOf(timed.Name));
     const Rate noises = listener.MeasureNoises();
     std::vector<double> liveFeedTimes;
     const double slowestLive = listener.MeasureSlowestLiveResult(timed.Folder / "natural", liveFeedTimes);
     const std::vector<double> liveCutOffs = listener.MeasureLiveCutOffResults(timed.Folder / "natural", liveFeedTimes);
-    Timings timings = listener.Timings;
-    for (const Speaker& speaker : speakers) {
-        timings.Add(speaker.Timings);
-    }
+    const Timings timings = TimeSpeakers(speakers, models);
 
     const auto natural = [](auto member) {
         return [member](const Speaker& speaker) { return speaker.Natural.*member; };
@@ -415,6 +455,12 @@ int Run(const std::filesystem::path& corpus, std::string_view set, const std::fi
         {"recognition time, % of the sound's", 100 * timings.WorkTime / timings.SoundTime, Bound::AtMost, 10},
         {"model load, ms", modelLoad, Bound::AtMost, 1000},
     };
+    // Of the timed recordings fed at once, the processor time of all the recognizer's threads.
+    const std::pair<std::string_view, double> processorTimes[] = {
+        {"processor time, ms a second of sound", 1000 * timings.ProcessorTime / timings.SoundTime},
+        {"processor time of the final result, median, ms", Percentile(timings.FinalResultProcessorTimes, 50)},
+        {"processor time of the final result, p99, ms", Percentile(timings.FinalResultProcessorTimes, 99)},
+    };
 
     fmt::print("{} speakers: {}\n\n", set, speakers.size());
     PrintSpeakers(speakers);
@@ -428,6 +474,10 @@ int Run(const std::filesystem::path& corpus, std::string_view set, const std::fi
     for (const Figure& figure : figures) {
         fmt::print("{:<52}{:>6.1f}  {} {:<3} {}\n", figure.Name, figure.Value,
                    figure.Kind == Bound::AtLeast ? ">=" : "<=", figure.Target, figure.IsMet() ? "met" : "MISSED");
+    }
+    fmt::print("\ntimed recordings fed at once: {}\n", timings.FeedTimes.size());
+    for (const auto& [name, value] : processorTimes) {
+        fmt::print("{:<52}{:>6.1f}\n", name, value);
     }
     return std::ranges::all_of(figures, &Figure::IsMet) ? 0 : 1;
 }

@@ -7,11 +7,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ctime>
 #include <thread>
 
 namespace Brindle {
 
 using namespace OnDeviceNativePluginMethods;
+
+namespace {
+
+RecognizedRecording::Duration ProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+} // namespace
 
 RecordingRecognizer::RecordingRecognizer(const std::filesystem::path& modelFolder) {
     tarvex_speech_set_log_level(0);
@@ -33,6 +44,7 @@ RecognizedRecording RecordingRecognizer::Recognize(std::span<const float> sample
         tarvex_speech_recognizer_free);
 
     RecognizedRecording outcome;
+    const RecognizedRecording::Duration processorAtStart = ProcessorTime();
     for (std::size_t fed = 0; fed < samples.size() && !outcome.EndSeconds;) {
         const std::span<const float> chunk = samples.subspan(fed, std::min(ChunkSamples, samples.size() - fed));
         const Bytes bytes = ToInt16Bytes(chunk);
@@ -50,9 +62,13 @@ RecognizedRecording RecordingRecognizer::Recognize(std::span<const float> sample
         outcome.TotalFeed += feed;
     }
 
+    outcome.FedSeconds = outcome.EndSeconds.value_or(static_cast<double>(samples.size()) / SpeechSampleRate);
     const Clock::time_point asked = Clock::now();
+    const RecognizedRecording::Duration processorWhenAsked = ProcessorTime();
     const std::shared_ptr<char> text(tarvex_speech_recognizer_final_result(recognizer.get()), std::free);
     outcome.FinalResultDelay = Clock::now() - asked;
+    outcome.ProcessorTime = ProcessorTime() - processorAtStart;
+    outcome.FinalResultProcessorTime = ProcessorTime() - processorWhenAsked;
     if (!text) {
         throw std::runtime_error("The speech recognizer failed");
     }

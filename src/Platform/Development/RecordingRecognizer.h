@@ -19,10 +19,16 @@ struct RecognizedRecording {
     std::string FinalResult;
     /// How far into the recording the recognizer reported the end of the utterance, if it did.
     std::optional<double> EndSeconds;
+    /// The sound fed before the utterance ended, or all of it.
+    double FedSeconds = 0;
     /// Real time.
     Duration SlowestFeed{};
     Duration TotalFeed{};
     Duration FinalResultDelay{};
+    /// The processor time of every thread of the process, from the first feed to the final result, and of the final
+    /// result alone: the recognizer's own while nothing else runs, and much the same however busy the machine is.
+    Duration ProcessorTime{};
+    Duration FinalResultProcessorTime{};
 };
 
 /// Runs whole recordings through the recognizer's entry points the way the app does: in chunks of 100 ms, until the

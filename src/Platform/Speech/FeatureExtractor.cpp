@@ -23,13 +23,16 @@ constexpr float NoiseLevel = 1;
 constexpr Cepstrum TypicalMean = {41.00f, -5.29f, -0.12f, 5.09f,  2.48f,  -4.07f, -1.37f,
                                   -1.78f, -5.08f, -2.05f, -6.45f, -1.42f, 1.17f};
 // Subtracting the mean removes the microphone's colour. The mean of one short word is also much of the word itself,
-// so it is drawn towards the typical one. The loudness has no typical value.
-constexpr float TypicalMeanFrames = 30;
+// so it is drawn towards a prior: the typical one, or the speaker's own. The loudness has no typical value.
+// A television or a long noise moves the speaker's mean no further than this much speech would.
+constexpr std::size_t LongestSessionStep = 150;
 
 } // namespace
 
-FeatureExtractor::FeatureExtractor(float warp, int lookaheadFrames)
-    : _warp(warp), _lookaheadFrames(static_cast<std::size_t>(std::max(lookaheadFrames, 0))) {
+FeatureExtractor::FeatureExtractor(float warp, int lookaheadFrames, double sessionFrames, double priorFrames)
+    : _warp(warp), _lookaheadFrames(static_cast<std::size_t>(std::max(lookaheadFrames, 0))),
+      _sessionFrames(std::max(sessionFrames, 0.0)), _priorFrames(std::max(priorFrames, 0.0)) {
+    std::ranges::copy(TypicalMean, _sessionMean.begin());
     // Fewer frames a second undo the slowing down. The filter bank is the one the model was trained with.
     const std::string frameRate = std::to_string(std::lround(100 / warp));
     cmd_ln_t* settings =
@@ -47,9 +50,11 @@ std::vector<Cepstrum> FeatureExtractor::Begin(std::span<const float> samples) {
     _held.clear();
     _position = 1;
     _noise.seed();
-    for (std::size_t band = 0; band < TypicalMean.size(); ++band) {
-        _weights[band] = band == 0 ? 0 : TypicalMeanFrames;
-        _sums[band] = TypicalMean[band] * _weights[band];
+    _heardSums = {};
+    _heardFrames = 0;
+    for (std::size_t band = 0; band < _sessionMean.size(); ++band) {
+        _weights[band] = band == 0 ? 0 : _priorFrames;
+        _sums[band] = _sessionMean[band] * _weights[band];
     }
     fe_start_stream(_frontEnd.get());
     fe_start_utt(_frontEnd.get());
@@ -63,8 +68,10 @@ std::vector<Cepstrum> FeatureExtractor::Continue(std::span<const float> samples)
     for (const Cepstrum& frame : TakeFrames(samples)) {
         for (std::size_t band = 0; band < frame.size(); ++band) {
             _sums[band] += frame[band];
+            _heardSums[band] += frame[band];
             ++_weights[band];
         }
+        ++_heardFrames;
         _held.push_back(frame);
         if (_held.size() > _lookaheadFrames) {
             released.push_back(Release());
@@ -78,6 +85,15 @@ std::vector<Cepstrum> FeatureExtractor::Finish() {
     while (!_held.empty()) {
         released.push_back(Release());
     }
+    // Each utterance moves the speaker's mean by a bounded share of the way to its own.
+    if (_sessionFrames > 0 && _heardFrames > 0) {
+        const double weight = static_cast<double>(std::min(_heardFrames, LongestSessionStep));
+        const double share = weight / (weight + _sessionFrames);
+        for (std::size_t band = 0; band < _sessionMean.size(); ++band) {
+            _sessionMean[band] += share * (_heardSums[band] / static_cast<double>(_heardFrames) - _sessionMean[band]);
+        }
+    }
+    _heardFrames = 0;
     return released;
 }
 

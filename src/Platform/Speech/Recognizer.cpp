@@ -29,9 +29,10 @@ constexpr std::size_t LongestScored = Samples(10.0);
 constexpr std::size_t StartSlack = Samples(0.1);
 constexpr std::size_t LengthSlack = Samples(0.5);
 // Sound may come faster than it is spoken: from a file, or after a stall. Each feed then waits for the scoring to
-// catch up, this long for each second of its sound, counted from the feed's start: well inside what a feed may cost,
-// and the final result is left with less to score. Sound that comes as it is spoken finds the scoring idle.
-constexpr std::chrono::microseconds FeedWaitPerSecond(50'000);
+// catch up, this long for each second of its sound, counted from the feed's start: three quarters of what a feed may
+// cost, and a little more than the slowest search needs for that sound, so the final result is left little to score.
+// Sound that comes as it is spoken finds the scoring idle.
+constexpr std::chrono::microseconds FeedWaitPerSecond(75'000);
 
 struct HeardWord {
     std::string_view Word;
@@ -40,19 +41,49 @@ struct HeardWord {
     double Confidence = 1;
 };
 
+bool IsVowel(std::string_view phone) {
+    static constexpr std::string_view Vowels[] = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER",
+                                                  "EY", "IH", "IY", "OW", "OY", "UH", "UW"};
+    return std::ranges::find(Vowels, phone) != std::end(Vowels);
+}
+
+// Much of the English-speaking world drops an R that no vowel follows, as in "star" and "tiger".
+Pronunciation WithoutR(const Pronunciation& way) {
+    Pronunciation dropped;
+    for (std::size_t index = 0; index < way.size(); ++index) {
+        const bool isBeforeVowel = index + 1 < way.size() && IsVowel(way[index + 1]);
+        if (way[index] == "ER" && !isBeforeVowel) {
+            dropped.emplace_back("AH");
+        } else if (way[index] != "R" || index == 0 || !IsVowel(way[index - 1]) || isBeforeVowel) {
+            dropped.push_back(way[index]);
+        }
+    }
+    return dropped;
+}
+
 // Many speakers say "dog" and "ball" with the vowel of "hot", which the dictionary rarely lists.
 std::vector<Pronunciation> WithAccents(std::vector<Pronunciation> ways) {
-    for (Pronunciation way : std::vector(ways)) {
-        std::ranges::replace(way, std::string("AO"), std::string("AA"));
+    const auto add = [&](Pronunciation way) {
         if (std::ranges::find(ways, way) == ways.end()) {
             ways.push_back(std::move(way));
         }
+    };
+    for (Pronunciation way : std::vector(ways)) {
+        std::ranges::replace(way, std::string("AO"), std::string("AA"));
+        add(std::move(way));
+    }
+    for (const Pronunciation& way : std::vector(ways)) {
+        add(WithoutR(way));
     }
     return ways;
 }
 
 double Seconds(std::size_t samples) {
     return static_cast<double>(samples) / SpeechSampleRate;
+}
+
+int FramesOf(const Utterance& utterance) {
+    return static_cast<int>((utterance.EndSample - utterance.FirstSample) * 100 / SpeechSampleRate);
 }
 
 std::size_t ScoredStart(const Utterance& utterance) {
@@ -77,7 +108,9 @@ std::vector<HeardWord> Interpret(const Utterance& utterance, std::size_t scoredS
     const HeardWord unknown{UnknownWord, Seconds(utterance.FirstSample), Seconds(utterance.EndSample)};
     // A word that beats every decoy needs no more evidence; one that other speech came before can only be judged so.
     const bool beatsDecoys = readings.Lead() >= -tuning.DecoyHandicap;
-    if (!beatsDecoys && readings.Evidence(tuning) < -tuning.LeastEvidence) {
+    const int utteranceFrames = FramesOf(utterance);
+    if (!beatsDecoys && (readings.Evidence(tuning) < -tuning.LeastEvidence ||
+                         readings.Coverage(utteranceFrames) < tuning.LeastCoverage)) {
         return {unknown};
     }
 
@@ -141,6 +174,9 @@ std::string Recognizer::TakeFinalResult() {
     std::vector<HeardWord> heard;
     if (const std::optional<Utterance> utterance = _detector.Find()) {
         KeepScoring(*utterance, SerialWorker::Clock::now());
+        if (IsTracingReadings()) {
+            fmt::print(stderr, "{{\"thread\":\"{}\",\"utterance\":{}}}\n", TracingThread(), FramesOf(*utterance));
+        }
         heard = Interpret(*utterance, _scored->Start, _model->TakeReadings(utterance->Pitch), _words, _model->Tuning());
     }
     _detector = {};
@@ -157,15 +193,15 @@ void Recognizer::KeepScoring(const Utterance& utterance, SerialWorker::Clock::ti
                          start + StartSlack < _scored->Start || start > _scored->Start + LengthSlack;
     if (isStale) {
         // The earlier work is dropped, so there is nothing to wait for.
-        _scored = Scored{start, end, _model->BeginScoring(samples.subspan(start, end - start), _sounds)};
+        _scored =
+            Scored{start, end, _model->BeginScoring(samples.subspan(start, end - start), _sounds, utterance.Pitch)};
         return;
     }
     // The wait comes before the new samples, so that sound that comes as it is spoken never waits for its own scoring.
     _model->CatchUp(deadline);
-    if (end > _scored->End) {
-        _model->ContinueScoring(samples.subspan(_scored->End, end - _scored->End));
-        _scored->End = end;
-    }
+    const std::size_t scoredEnd = std::max(end, _scored->End);
+    _model->ContinueScoring(samples.subspan(_scored->End, scoredEnd - _scored->End), utterance.Pitch);
+    _scored->End = scoredEnd;
 }
 
 } // namespace Brindle

@@ -2,10 +2,21 @@
 
 #include "Platform/Speech/ModelLayout.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cstdlib>
+#include <thread>
 
 namespace Brindle {
 namespace {
+
+// A warp stops following a voice whose pitch so far lies this far below the lowest that it suits, and follows it again,
+// from the utterance's first sample, once the pitch comes near enough. Between the two it goes on as it was, so that
+// a pitch that wavers near one of them costs no fresh starts.
+constexpr float StopBelow = 0.8f;
+constexpr float FollowFrom = 0.9f;
 
 bool SoundsLike(const Pronunciation& decoy, const ExpectedSounds& expected, int distance) {
     return std::ranges::any_of(expected, [&](const std::vector<Pronunciation>& ways) {
@@ -33,22 +44,56 @@ void Guarded(Lane& lane, Body body) {
     }
 }
 
+nlohmann::json Scores(const std::vector<std::optional<Reading>>& readings) {
+    auto scores = nlohmann::json::array();
+    for (const std::optional<Reading>& reading : readings) {
+        scores.push_back(reading ? nlohmann::json{reading->Score, reading->FirstFrame, reading->EndFrame}
+                                 : nlohmann::json());
+    }
+    return scores;
+}
+
+void Trace(const Readings& readings, float warp, float pitch) {
+    const nlohmann::json line = {
+        {"thread", TracingThread()},
+        {"warp", warp},
+        {"pitch", pitch},
+        {"frames", readings.Frames},
+        {"phones", readings.PhoneLoop ? nlohmann::json(*readings.PhoneLoop) : nlohmann::json()},
+        {"decoy", readings.Decoy ? nlohmann::json(readings.Decoy->Score) : nlohmann::json()},
+        {"expected", Scores(readings.Expected)},
+        {"alone", Scores(readings.Alone)}};
+    fmt::print(stderr, "{}\n", line.dump());
+}
+
 } // namespace
+
+bool IsTracingReadings() {
+    static const bool isTracing = std::getenv("BRINDLE_SPEECH_READINGS") != nullptr;
+    return isTracing;
+}
+
+std::string TracingThread() {
+    return fmt::format("{:x}", std::hash<std::thread::id>{}(std::this_thread::get_id()));
+}
 
 SpeechModel::SpeechModel(const std::filesystem::path& folder)
     : _dictionary(folder), _tuning(SpeechTuning::Read(folder / SpeechModelLayout::TuningFile)) {
     for (const SpeakerWarp& speaker : _tuning.Warps) {
-        _lanes.push_back(std::unique_ptr<Lane>(new Lane{speaker.LowestPitch,
-                                                        FeatureExtractor(speaker.Warp, _tuning.LookaheadFrames),
-                                                        WordSearch(folder, _tuning),
-                                                        {},
-                                                        {},
-                                                        {}}));
+        _lanes.push_back(std::unique_ptr<Lane>(new Lane{
+            speaker.LowestPitch,
+            FeatureExtractor(speaker.Warp, _tuning.LookaheadFrames, _tuning.SessionMeanFrames, _tuning.PriorMeanFrames),
+            WordSearch(folder, _tuning),
+            {},
+            {},
+            {}}));
     }
 }
 
 SpeechModel::~SpeechModel() {
-    _currentTicket = -1;
+    for (const std::unique_ptr<Lane>& lane : _lanes) {
+        lane->Ticket = -1;
+    }
     for (const std::unique_ptr<Lane>& lane : _lanes) {
         lane->Worker.Post([lane = lane.get()] { lane->Search.EndUtterance(); });
     }
@@ -57,7 +102,7 @@ SpeechModel::~SpeechModel() {
 }
 
 void SpeechModel::Prepare(const ExpectedSounds& expected) {
-    _currentTicket = ++_ticket;
+    DropAll();
     SetExpected(expected);
     for (const std::unique_ptr<Lane>& lane : _lanes) {
         lane->Worker.Post(
@@ -65,34 +110,66 @@ void SpeechModel::Prepare(const ExpectedSounds& expected) {
     }
 }
 
-int SpeechModel::BeginScoring(std::span<const float> samples, const ExpectedSounds& expected) {
-    const int ticket = _currentTicket = ++_ticket;
+int SpeechModel::BeginScoring(std::span<const float> samples, const ExpectedSounds& expected, float pitch) {
+    DropAll();
     SetExpected(expected);
+    _samples.assign(samples.begin(), samples.end());
     for (const std::unique_ptr<Lane>& lane : _lanes) {
-        lane->Worker.Post([this, lane = lane.get(), grammar = _grammar, ticket,
-                           samples = std::vector<float>(samples.begin(), samples.end())] {
-            if (IsCurrent(ticket)) {
-                Guarded(*lane, [&] {
-                    EnsureGrammar(*lane, grammar);
-                    lane->Result.reset();
-                    lane->Search.Begin();
-                    Process(*lane, lane->Features.Begin(samples), ticket);
-                });
-            }
-        });
+        if (pitch >= lane->LowestPitch * StopBelow) {
+            Follow(*lane);
+        }
     }
-    return ticket;
+    return _ticket;
 }
 
-void SpeechModel::ContinueScoring(std::span<const float> samples) {
+void SpeechModel::ContinueScoring(std::span<const float> samples, float pitch) {
+    _samples.insert(_samples.end(), samples.begin(), samples.end());
     const int ticket = _ticket;
     for (const std::unique_ptr<Lane>& lane : _lanes) {
-        lane->Worker.Post(
-            [this, lane = lane.get(), ticket, samples = std::vector<float>(samples.begin(), samples.end())] {
-                if (IsCurrent(ticket)) {
-                    Guarded(*lane, [&] { Process(*lane, lane->Features.Continue(samples), ticket); });
-                }
+        if (pitch < lane->LowestPitch * StopBelow) {
+            StopFollowing(*lane);
+        } else if (!lane->IsFollowing && pitch >= lane->LowestPitch * FollowFrom) {
+            Follow(*lane);
+        } else if (lane->IsFollowing && !samples.empty()) {
+            lane->Worker.Post(
+                [lane = lane.get(), ticket, samples = std::vector<float>(samples.begin(), samples.end())] {
+                    if (lane->Ticket == ticket) {
+                        Guarded(*lane, [&] { Process(*lane, lane->Features.Continue(samples), ticket); });
+                    }
+                });
+        }
+    }
+}
+
+void SpeechModel::Follow(Lane& lane) {
+    const int ticket = _ticket;
+    lane.Ticket = ticket;
+    lane.IsFollowing = true;
+    lane.Worker.Post([lane = &lane, grammar = _grammar, ticket, samples = _samples] {
+        if (lane->Ticket == ticket) {
+            Guarded(*lane, [&] {
+                EnsureGrammar(*lane, grammar);
+                lane->Result.reset();
+                lane->Search.Begin();
+                Process(*lane, lane->Features.Begin(samples), ticket);
             });
+        }
+    });
+}
+
+void SpeechModel::StopFollowing(Lane& lane) {
+    if (std::exchange(lane.IsFollowing, false)) {
+        lane.Ticket = -1;
+        lane.Worker.Post([lane = &lane] { lane->Search.EndUtterance(); });
+    }
+}
+
+// The lanes drop what they have left, and a new ticket begins.
+void SpeechModel::DropAll() {
+    ++_ticket;
+    for (const std::unique_ptr<Lane>& lane : _lanes) {
+        lane->Ticket = _ticket;
+        lane->IsFollowing = false;
     }
 }
 
@@ -107,11 +184,14 @@ Readings SpeechModel::TakeReadings(float pitch) {
     std::vector<Lane*> suited;
     for (const std::unique_ptr<Lane>& lane : _lanes) {
         if (pitch < lane->LowestPitch) {
-            lane->Worker.Post([lane = lane.get()] { lane->Search.EndUtterance(); });
+            StopFollowing(*lane);
         } else {
             suited.push_back(lane.get());
-            lane->Worker.Post([this, lane = lane.get(), ticket] {
-                if (IsCurrent(ticket)) {
+            if (!lane->IsFollowing) {
+                Follow(*lane);
+            }
+            lane->Worker.Post([lane = lane.get(), ticket] {
+                if (lane->Ticket == ticket) {
                     Guarded(*lane, [&] {
                         Process(*lane, lane->Features.Finish(), ticket);
                         lane->Result = lane->Search.Finish();
@@ -126,12 +206,15 @@ Readings SpeechModel::TakeReadings(float pitch) {
         if (lane->Failure) {
             std::rethrow_exception(std::exchange(lane->Failure, nullptr));
         }
+        if (lane->Result && IsTracingReadings()) {
+            Trace(*lane->Result, lane->Features.Warp(), pitch);
+        }
         if (lane->Result && IsBetter(*lane->Result, best, _tuning)) {
             best = *std::exchange(lane->Result, std::nullopt);
         }
     }
-    // The other lanes drop what they have left.
-    _currentTicket = ++_ticket;
+    DropAll();
+    _samples.clear();
     return best;
 }
 
@@ -156,13 +239,8 @@ void SpeechModel::EnsureGrammar(Lane& lane, const std::shared_ptr<const Grammar>
     }
 }
 
-void SpeechModel::Process(Lane& lane, const std::vector<Cepstrum>& frames, int ticket) const {
-    for (Cepstrum frame : frames) {
-        if (!IsCurrent(ticket)) {
-            return;
-        }
-        lane.Search.Process(frame);
-    }
+void SpeechModel::Process(Lane& lane, const std::vector<Cepstrum>& frames, int ticket) {
+    lane.Search.Process(frames, [&lane, ticket] { return lane.Ticket == ticket; });
 }
 
 } // namespace Brindle

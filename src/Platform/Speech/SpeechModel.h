@@ -12,12 +12,19 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Brindle {
 
+/// With BRINDLE_SPEECH_READINGS set, each utterance's readings at every warp go to the standard error, one JSON line
+/// each, named by the calling thread, so that the decision can be studied trial by trial.
+bool IsTracingReadings();
+std::string TracingThread();
+
 /// The loaded dictionary and acoustic model. It scores one utterance at a time, while it is spoken, at several warps
-/// at once, each on a thread of its own. Call it from one thread only.
+/// at once, each on threads of its own, and only at the warps that the voice's pitch so far may suit. Call it from one
+/// thread only.
 class SpeechModel {
 public:
     /// Throws when the folder holds no model.
@@ -32,9 +39,10 @@ public:
     void Prepare(const ExpectedSounds& expected);
     /// Starts to score an utterance against the pronunciations of each expected word, in place of any earlier one,
     /// from its first samples. Gives a ticket, by which the caller can tell later whether the work is still its own.
-    int BeginScoring(std::span<const float> samples, const ExpectedSounds& expected);
-    /// Scores the utterance's next samples.
-    void ContinueScoring(std::span<const float> samples);
+    /// `pitch` is the voice's so far.
+    int BeginScoring(std::span<const float> samples, const ExpectedSounds& expected, float pitch);
+    /// Scores the utterance's next samples, if any, for a voice whose pitch is now this.
+    void ContinueScoring(std::span<const float> samples, float pitch);
     /// Waits until the scoring has caught up with the samples given so far, or the deadline has come.
     void CatchUp(SerialWorker::Clock::time_point deadline);
     int CurrentTicket() const { return _ticket; }
@@ -56,20 +64,27 @@ private:
         std::shared_ptr<const Grammar> SearchGrammar;
         std::optional<Readings> Result;
         std::exception_ptr Failure;
+        /// The ticket of the utterance that the lane scores; work for any other is dropped.
+        std::atomic<int> Ticket = 0;
+        /// Whether it follows the current utterance. Touched only by the caller's thread.
+        bool IsFollowing = false;
         SerialWorker Worker;
     };
 
     void SetExpected(const ExpectedSounds& expected);
+    /// Starts the lane on the utterance's samples so far.
+    void Follow(Lane& lane);
+    void StopFollowing(Lane& lane);
+    void DropAll();
     static void EnsureGrammar(Lane& lane, const std::shared_ptr<const Grammar>& grammar);
-    void Process(Lane& lane, const std::vector<Cepstrum>& frames, int ticket) const;
-    bool IsCurrent(int ticket) const { return _currentTicket == ticket; }
+    static void Process(Lane& lane, const std::vector<Cepstrum>& frames, int ticket);
 
     PronunciationDictionary _dictionary;
     SpeechTuning _tuning;
     std::shared_ptr<const Grammar> _grammar;
     int _ticket = 0;
-    /// The ticket of the utterance that the lanes work on; work for any other is dropped.
-    std::atomic<int> _currentTicket = 0;
+    /// The samples of the current utterance, from which a lane that begins to suit the voice late starts.
+    std::vector<float> _samples;
     std::vector<std::unique_ptr<Lane>> _lanes;
 };
 

@@ -34,6 +34,9 @@ struct SpeechTuning {
     /// How far behind a free string of phones, per frame, the evidence for the best word may fall and the word still
     /// be taken (see `Readings::Evidence`). A voice the model has never heard fits every word less well.
     double LeastEvidence = 0;
+    /// The least share of the utterance that the best word on its own must span, when the decoys did not let it
+    /// through: other speech that shares only a part with the word leaves the rest to the silence around it.
+    double LeastCoverage = 0;
     /// How much the word's lead over the decoys, per frame, adds to the evidence, and the most it can add or take.
     double DecoyLeadWeight = 0;
     double DecoyLeadBound = 0;
@@ -47,6 +50,11 @@ struct SpeechTuning {
     /// How many frames, of a hundredth of a second, the scoring lags behind the sound, so that the mean that each
     /// frame loses knows a little of what follows. Each of them is left to score when the result is asked for.
     int LookaheadFrames = 0;
+    /// Each utterance's mean starts from a prior that weighs as much as this many of its frames: the mean of the
+    /// speech heard so far, which counts as `SessionMeanFrames` frames against each new utterance's own (0: the mean
+    /// of the speech that the model was trained on).
+    double PriorMeanFrames = 30;
+    double SessionMeanFrames = 0;
     /// How far below the best path, as a likelihood ratio, a path may fall and still be followed: into and within a
     /// phone, and out of a word. Narrower beams follow fewer paths, which is most of the time a result takes.
     double Beam = 1e-30;
@@ -59,6 +67,7 @@ struct SpeechTuning {
                           Field{"DecoyDistance", &SpeechTuning::DecoyDistance},
                           Field{"DecoyHandicap", &SpeechTuning::DecoyHandicap},
                           Field{"LeastEvidence", &SpeechTuning::LeastEvidence},
+                          Field{"LeastCoverage", &SpeechTuning::LeastCoverage},
                           Field{"DecoyLeadWeight", &SpeechTuning::DecoyLeadWeight},
                           Field{"DecoyLeadBound", &SpeechTuning::DecoyLeadBound},
                           Field{"PhoneLoopInsertion", &SpeechTuning::PhoneLoopInsertion},
@@ -66,6 +75,8 @@ struct SpeechTuning {
                           Field{"FurtherWordScore", &SpeechTuning::FurtherWordScore},
                           Field{"LanguageWeight", &SpeechTuning::LanguageWeight},
                           Field{"LookaheadFrames", &SpeechTuning::LookaheadFrames},
+                          Field{"PriorMeanFrames", &SpeechTuning::PriorMeanFrames},
+                          Field{"SessionMeanFrames", &SpeechTuning::SessionMeanFrames},
                           Field{"Beam", &SpeechTuning::Beam},
                           Field{"PhoneBeam", &SpeechTuning::PhoneBeam},
                           Field{"WordBeam", &SpeechTuning::WordBeam}};

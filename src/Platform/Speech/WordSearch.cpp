@@ -40,18 +40,26 @@ double Readings::Lead() const {
     return std::isinf(best) ? best : best - ScoreOf(Decoy);
 }
 
+const std::optional<Reading>& Readings::BestAlone() const {
+    static const std::optional<Reading> none;
+    const auto best = std::ranges::max_element(Alone, {}, ScoreOf);
+    return best == Alone.end() ? none : *best;
+}
+
 double Readings::Evidence(const SpeechTuning& tuning) const {
-    double best = ScoreOf(std::nullopt);
-    for (const std::optional<Reading>& reading : Alone) {
-        best = std::max(best, ScoreOf(reading));
-    }
-    if (std::isinf(best) || !PhoneLoop || Frames <= 0) {
+    const std::optional<Reading>& best = BestAlone();
+    if (!best || !PhoneLoop) {
         return ScoreOf(std::nullopt);
     }
-    const double frames = Frames;
+    const double frames = std::max(best->EndFrame - best->FirstFrame, 1);
     const double bound = tuning.DecoyLeadBound;
     const double overDecoys = std::clamp(Lead() / frames, -bound, bound);
-    return (best - *PhoneLoop) / frames + tuning.DecoyLeadWeight * overDecoys;
+    return (best->Score - *PhoneLoop) / frames + tuning.DecoyLeadWeight * overDecoys;
+}
+
+double Readings::Coverage(int utteranceFrames) const {
+    const std::optional<Reading>& best = BestAlone();
+    return best ? static_cast<double>(best->EndFrame - best->FirstFrame) / std::max(utteranceFrames, 1) : 0;
 }
 
 WordSearch::WordSearch(const std::filesystem::path& modelFolder, const SpeechTuning& tuning)
@@ -147,12 +155,21 @@ void WordSearch::EndUtterance() {
     }
 }
 
-void WordSearch::Process(Cepstrum& frame) {
-    for (ps_decoder_s* decoder : {_withDecoys.Decoder.get(), _alone.Decoder.get(), _phones.get()}) {
-        Cepstrum copy = frame;
-        mfcc_t* row = copy.data();
-        ps_process_cep(decoder, &row, 1, FALSE, FALSE);
-    }
+void WordSearch::Process(std::span<const Cepstrum> frames, const std::function<bool()>& isWanted) {
+    const auto score = [&](std::initializer_list<ps_decoder_s*> decoders) {
+        for (ps_decoder_s* decoder : decoders) {
+            for (Cepstrum frame : frames) {
+                if (!isWanted()) {
+                    break;
+                }
+                mfcc_t* row = frame.data();
+                ps_process_cep(decoder, &row, 1, FALSE, FALSE);
+            }
+        }
+    };
+    _beside.Post([&] { score({_alone.Decoder.get(), _phones.get()}); });
+    score({_withDecoys.Decoder.get()});
+    _beside.WaitUntilIdle();
 }
 
 Readings WordSearch::Finish() {

@@ -2,9 +2,11 @@
 
 #include "Platform/Speech/FeatureExtractor.h"
 #include "Platform/Speech/PronunciationDictionary.h"
+#include "Platform/Speech/SerialWorker.h"
 #include "Platform/Speech/SpeechTuning.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,15 +44,21 @@ struct Readings {
 
     /// How far the best expected word is ahead of the best decoy.
     double Lead() const;
-    /// How well the best word on its own explains the sound, per frame: its lead over the phone loop, plus a share
-    /// of its lead over the decoys, which is bounded, since a decoy that was pruned away tells only that it lost.
+    /// The best expected word on its own, if any survived.
+    const std::optional<Reading>& BestAlone() const;
+    /// How well the best word on its own explains the sound, per frame of the word: its lead over the phone loop,
+    /// plus a share of its lead over the decoys, which is bounded, since a decoy that was pruned away tells only that
+    /// it lost. The frames around the word fit the word's path and the loop alike, so they are not counted.
     double Evidence(const SpeechTuning& tuning) const;
+    /// The share of the utterance's frames that the best word on its own spans.
+    double Coverage(int utteranceFrames) const;
 };
 
 /// An absent reading scores below every other.
 double ScoreOf(const std::optional<Reading>& reading);
 
-/// PocketSphinx's grammar search, set up to score the expected words and the decoys against each other.
+/// PocketSphinx's grammar search, set up to score the expected words and the decoys against each other. The search
+/// among the decoys takes about as long as the other two together, so those run beside it on a thread of their own.
 class WordSearch {
 public:
     /// Loads the acoustic model. Throws when it is missing.
@@ -59,9 +67,10 @@ public:
     /// Builds the search for these words. It takes a good part of the work of a short utterance, so it is done once
     /// for all the utterances of a grammar.
     void Use(const ExpectedSounds& expected, std::span<const Pronunciation> decoys);
-    /// Each utterance takes one `Begin`, a `Process` for every frame, and one `Finish`.
+    /// Each utterance takes one `Begin`, a `Process` for its frames as they come, and one `Finish`. `Process` scores
+    /// frames for as long as `isWanted` holds, which it asks before each of them.
     void Begin();
-    void Process(Cepstrum& frame);
+    void Process(std::span<const Cepstrum> frames, const std::function<bool()>& isWanted);
     Readings Finish();
     /// Ends an utterance that nobody will read, so that the library lets go of its paths.
     void EndUtterance();
@@ -84,6 +93,8 @@ private:
     int _furtherWordScore = 0;
     float _languageWeight = 1;
     bool _isInUtterance = false;
+    /// Runs the search alone and the phone loop. Idle between calls; being last, it stops before the decoders go.
+    SerialWorker _beside;
 };
 
 } // namespace Brindle

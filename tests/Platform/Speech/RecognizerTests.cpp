@@ -4,10 +4,13 @@
 #include "Platform/Development/RecordingRecognizer.h"
 #include "Platform/Development/SpokenWords.h"
 #include "Platform/Development/TemporaryFolder.h"
+#include "Platform/Speech/FeatureExtractor.h"
 #include "Platform/Speech/ModelLayout.h"
 #include "Platform/Speech/OnDeviceNativePluginMethods.h"
 #include "Platform/Speech/PronunciationDictionary.h"
+#include "Platform/Speech/SpeechModel.h"
 #include "Platform/Speech/WordSearch.h"
+#include "Platform/Storage/Disk.h"
 #include "Support/EngineTest.h"
 
 #include <cmath>
@@ -31,6 +34,18 @@ std::vector<float> InRoom(std::vector<float> samples, float noiseLevel = 0.002f)
         sample += noiseLevel * std::uniform_real_distribution(-1.0f, 1.0f)(random);
     }
     return samples;
+}
+
+// Every score of the readings, and how many frames they cover.
+std::vector<double> ScoresOf(const Readings& readings) {
+    std::vector<double> all = {ScoreOf(readings.Decoy), static_cast<double>(readings.PhoneLoop.value_or(0)),
+                               static_cast<double>(readings.Frames)};
+    for (const auto* list : {&readings.Expected, &readings.Alone}) {
+        for (const std::optional<Reading>& reading : *list) {
+            all.push_back(ScoreOf(reading));
+        }
+    }
+    return all;
 }
 
 class RecognizerTest : public EngineTest {
@@ -106,6 +121,22 @@ TEST_F(RecognizerTest, CopesWithUnknownRepeatedAndLikeSoundingWords) {
     EXPECT_THAT(Accepted(sea, {}), IsEmpty());
 }
 
+// "sun" fits the start of "sunflower" well, but leaves most of it to the silence around the word. Without the rule on
+// how much of the utterance the word must span, it would be taken.
+TEST_F(RecognizerTest, RefusesSpeechThatOnlyBeginsLikeAnExpectedWord) {
+    const std::vector<std::string> grammar = {"sun", "cat", "apple", "dog"};
+    const std::vector<float> sunflower = InRoom(SpeakAloud("sunflower").Samples);
+    EXPECT_THAT(Accepted(sunflower, grammar), IsEmpty());
+    EXPECT_THAT(Accepted(InRoom(SpeakAloud("sun").Samples), grammar), ElementsAre("sun"));
+
+    const TemporaryFolder folder;
+    Json tuning = ParseJson(Disk::Read(SourceSpeechTuning()).value());
+    tuning["LeastCoverage"] = 0;
+    std::ofstream(folder.Path() / "tuning.json") << tuning.dump();
+    RecordingRecognizer loose(DevelopmentSpeechModel(folder.Path() / "tuning.json"));
+    EXPECT_EQ(ParseJson(loose.Recognize(sunflower, grammar).FinalResult)["text"], "sun");
+}
+
 // The searches for a grammar are built ahead and kept between utterances, so a recognizer whose grammar was replaced
 // on the shared model by a newer one must still be heard against its own words.
 TEST_F(RecognizerTest, RecognizersThatShareTheModelKeepTheirOwnGrammars) {
@@ -176,10 +207,10 @@ TEST_F(RecognizerTest, RefusesAnIncompleteModel) {
 }
 
 // A search prunes what falls far behind, so a reading may be missing: that must weigh as far behind or ahead as the
-// bound allows, and never as infinitely much.
-TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameWithABoundedShareOfItsLeadOverTheDecoys) {
+// bound allows, and never as infinitely much. Only the word's own frames count, not the silence around it.
+TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameOfTheWordWithABoundedShareOfItsLeadOverTheDecoys) {
     const SpeechTuning tuning{.DecoyLeadWeight = 0.25, .DecoyLeadBound = 30};
-    const auto reading = [](int score) { return std::optional<Reading>(Reading{.Score = score}); };
+    const auto reading = [](int score) { return std::optional<Reading>(Reading{score, 15, 65}); };
     const std::optional<Reading> pruned;
     struct Case {
         std::optional<Reading> Decoy;
@@ -200,9 +231,81 @@ TEST(ReadingsTest, WeighsTheBestWordAgainstThePhoneLoopPerFrameWithABoundedShare
                                 .Decoy = test.Decoy,
                                 .Alone = test.Alone,
                                 .PhoneLoop = test.PhoneLoop,
-                                .Frames = 50};
+                                .Frames = 90};
         EXPECT_DOUBLE_EQ(readings.Evidence(tuning), test.Evidence) << &test - cases;
     }
+}
+
+// The three searches score each batch of frames side by side, so every batch must reach all of them whole, and none
+// may go on once the frames are no longer wanted.
+TEST(WordSearchTest, ScoresAlikeWhateverBatchesTheFramesComeInAndStopsWhenTheyAreNoLongerWanted) {
+    OnDeviceNativePluginMethods::tarvex_speech_set_log_level(0);
+    const std::filesystem::path folder = DevelopmentSpeechModel();
+    const PronunciationDictionary dictionary(folder);
+    WordSearch search(folder, SpeechTuning::Read(folder / SpeechModelLayout::TuningFile));
+    const std::vector<Pronunciation> decoys = {dictionary.Find("dog").front()};
+    search.Use({dictionary.Find("cat"), dictionary.Find("banana")}, decoys);
+    const std::vector<Cepstrum> frames = FeatureExtractor(1, 0).Begin(InRoom(SpeakAloud("a banana").Samples));
+    const auto scores = [&](std::size_t batch, bool isWanted) {
+        search.Begin();
+        for (std::size_t first = 0; first < frames.size(); first += batch) {
+            search.Process(std::span(frames).subspan(first, std::min(batch, frames.size() - first)),
+                           [isWanted] { return isWanted; });
+        }
+        return ScoresOf(search.Finish());
+    };
+    const std::vector<double> whole = scores(frames.size(), true);
+    ASSERT_EQ(whole.size(), 7);
+    EXPECT_GT(whole[2], 0.9 * static_cast<double>(frames.size()));
+    EXPECT_GT(whole[4], whole[3]) << "banana";
+    EXPECT_GT(whole[6], whole[5]) << "banana alone";
+    for (const std::size_t batch : {1, 7}) {
+        EXPECT_EQ(scores(batch, true), whole) << batch;
+    }
+    const std::vector<double> unwanted = scores(7, false);
+    EXPECT_LT(unwanted[2], whole[2] / 10);
+    EXPECT_EQ(unwanted[6], -INFINITY);
+}
+
+// A warp that the voice's pitch rules out stops scoring, and starts again from the utterance's first sample when the
+// pitch turns out to suit it after all, so it reads the same as if it had followed the voice throughout.
+TEST(SpeechWarpsTest, AWarpThatThePitchRuledOutForAWhileReadsAsIfItHadScoredThroughout) {
+    OnDeviceNativePluginMethods::tarvex_speech_set_log_level(0);
+    const TemporaryFolder folder;
+    Json tuning = ParseJson(Disk::Read(SourceSpeechTuning()).value_or(""));
+    tuning["Warps"] = Json::array({{{"Warp", 1.22}, {"LowestPitch", 130}}});
+    std::ofstream(folder.Path() / "tuning.json") << tuning.dump();
+    const std::filesystem::path bundle = DevelopmentSpeechModel(folder.Path() / "tuning.json");
+    const PronunciationDictionary dictionary(bundle);
+    const ExpectedSounds expected = {dictionary.Find("cat"), dictionary.Find("banana")};
+    const std::vector<float> samples = InRoom(SpeakAloud("banana").Samples);
+    const std::span<const float> first = std::span(samples).first(samples.size() * 2 / 5);
+    const std::span<const float> rest = std::span(samples).subspan(first.size());
+    // A model of its own for each reading, since each finished utterance moves the mean that the next starts from.
+    const auto read = [&](float atFirst, float later, float atEnd) {
+        SpeechModel model(bundle);
+        model.BeginScoring(first, expected, atFirst);
+        model.ContinueScoring(rest.first(Rate / 10), later);
+        model.ContinueScoring(rest.subspan(Rate / 10), later);
+        return ScoresOf(model.TakeReadings(atEnd));
+    };
+    const std::vector<double> throughout = read(200, 200, 200);
+    ASSERT_EQ(throughout.size(), 7);
+    EXPECT_GT(throughout[6], throughout[5]) << "banana alone";
+    struct Case {
+        float AtFirst;
+        float Later;
+    };
+    for (const Case test : {Case{90, 200}, Case{200, 90}, Case{90, 90}, Case{110, 120}, Case{120, 110}}) {
+        EXPECT_EQ(read(test.AtFirst, test.Later, 200), throughout) << test.AtFirst << " then " << test.Later;
+    }
+    EXPECT_EQ(read(200, 200, 120), ScoresOf({})) << "too deep a voice for the warp";
+}
+
+TEST(ReadingsTest, MeasuresTheShareOfTheUtteranceThatTheBestWordOnItsOwnSpans) {
+    const Readings readings{.Alone = {Reading{-1000, 30, 50}, std::nullopt, Reading{-900, 20, 60}}, .Frames = 90};
+    EXPECT_DOUBLE_EQ(readings.Coverage(80), 0.5);
+    EXPECT_DOUBLE_EQ(Readings{.Alone = {std::nullopt}}.Coverage(80), 0);
 }
 
 TEST(PronunciationDictionaryTest, FindsEveryWayToSayAWordOrPhrase) {
