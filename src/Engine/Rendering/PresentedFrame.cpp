@@ -26,19 +26,6 @@ int64_t AreaOf(const PixelRect& box) {
     return int64_t{box.Width} * box.Height;
 }
 
-/// Where a corner lies in pixels of the target; nothing at or behind the eye.
-std::optional<Vec2> ToPixel(const Vertex& corner, Vec2 targetSize) {
-    constexpr float Nearest = 1e-6f;
-    if (!(corner.Position.w > Nearest)) {
-        return std::nullopt;
-    }
-    const Vec2 pixel = (Vec2(corner.Position) / corner.Position.w + 1.0f) * 0.5f * targetSize;
-    if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) {
-        return std::nullopt;
-    }
-    return pixel;
-}
-
 /// A triangle with no area draws no pixel, wherever it lies.
 bool CoversNothing(const std::array<Vec2, 3>& corners) {
     const Vec2 one = corners[1] - corners[0];
@@ -128,7 +115,7 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
             Vec2 low(std::numeric_limits<float>::max());
             Vec2 high(std::numeric_limits<float>::lowest());
             const auto grow = [&](const Vertex& vertex) {
-                const std::optional<Vec2> pixel = ToPixel(vertex, _targetSize);
+                const std::optional<Vec2> pixel = ToTargetPixel(vertex, _targetSize);
                 low = glm::min(low, pixel.value_or(low));
                 high = glm::max(high, pixel.value_or(high));
                 return pixel.has_value();
@@ -166,8 +153,8 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
             std::array<Vec2, 3> fromCorners;
             std::array<Vec2, 3> toCorners;
             for (size_t at = 0; at < 3; ++at) {
-                const std::optional<Vec2> from = ToPixel(was[at], _targetSize);
-                const std::optional<Vec2> to = ToPixel(corner(triangle, at), _targetSize);
+                const std::optional<Vec2> from = ToTargetPixel(was[at], _targetSize);
+                const std::optional<Vec2> to = ToTargetPixel(corner(triangle, at), _targetSize);
                 if (!from || !to) {
                     return false;
                 }

@@ -35,6 +35,7 @@ public:
     void Draw(std::span<const Vertex>, std::span<const uint32_t>, std::span<const DrawCall> calls) override {
         _frame.Calls += calls.size();
     }
+    void DrawAgain(std::span<const DrawCall> calls) override { _frame.Calls += calls.size(); }
     void Present() override { _frames.push_back(std::exchange(_frame, {})); }
     void ReadBack(std::span<uint8_t>) override { _frame = {}; }
 

@@ -140,14 +140,12 @@ public:
             return;
         }
         Start(RenderTarget::Window, width, height);
-        if (fromBackdrop && _backdrop.Framebuffer != 0 && width == _backdrop.Width && height == _backdrop.Height) {
-            _gl.Disable(GL_SCISSOR_TEST);
-            Copy(_backdrop, _windowPicture, area);
-            _gl.BindFramebuffer(GL_FRAMEBUFFER, _windowPicture.Framebuffer);
-            return;
-        }
         _gl.Enable(GL_SCISSOR_TEST);
         _gl.Scissor(area.X, area.Y, area.Width, area.Height);
+        if (fromBackdrop && _backdrop.Framebuffer != 0 && width == _backdrop.Width && height == _backdrop.Height) {
+            DrawCopy(_backdrop);
+            return;
+        }
         _gl.ClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
         _gl.Clear(GL_COLOR_BUFFER_BIT);
     }
@@ -169,6 +167,11 @@ public:
               std::span<const DrawCall> calls) override {
         Upload(GL_ARRAY_BUFFER, std::as_bytes(vertices));
         Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
+        DrawAgain(calls);
+    }
+
+    /// The buffers stay bound: nothing else binds any.
+    void DrawAgain(std::span<const DrawCall> calls) override {
         for (const DrawCall& call : calls) {
             ApplyState(call);
             _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_INT,
@@ -217,6 +220,7 @@ public:
 
 private:
     void CreateBuffers() {
+        _gl.GenVertexArrays(1, &_noVertices);
         std::array<GLuint, 2> buffers{};
         _gl.GenBuffers(buffers.size(), buffers.data());
         _gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -326,6 +330,19 @@ private:
         }
     }
 
+    /// Into the bound picture, within the scissor. Unlike a blit, a draw lets the rasteriser go on with the repair's
+    /// other calls, where a blit would first wait for all that came before it.
+    void DrawCopy(const KeptPicture& from) {
+        _gl.Disable(GL_BLEND);
+        _programs.UseCopy();
+        _gl.ActiveTexture(GL_TEXTURE0);
+        _gl.BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(from.Texture));
+        // It reads no vertices, so none of ours must be in reach.
+        _gl.BindVertexArray(_noVertices);
+        _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+        _gl.BindVertexArray(0);
+    }
+
     /// Pixel for pixel; an empty picture is the window's own.
     void Copy(const KeptPicture& from, const KeptPicture& to, const PixelRect& area) {
         _gl.BindFramebuffer(GL_READ_FRAMEBUFFER, from.Framebuffer);
@@ -410,6 +427,7 @@ private:
     GLuint _offscreen = 0;
     TextureId _offscreenTexture = TextureId::None;
     KeptPicture _windowPicture;
+    GLuint _noVertices = 0;
     KeptPicture _backdrop;
     int _width = 0;
     int _height = 0;
