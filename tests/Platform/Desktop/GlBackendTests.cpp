@@ -2,14 +2,17 @@
 #include "Engine/Rendering/Gl/GlBackend.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Screen.h"
+#include "Platform/Desktop/DesktopShell.h"
 #include "Platform/Desktop/GlWindow.h"
 #include "Support/EngineTest.h"
 #include "Support/Pixels.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 namespace Brindle {
@@ -68,6 +71,21 @@ int CountDifferentPixels(const Picture& a, const Picture& b, int tolerance) {
     return count;
 }
 
+/// What the window shows, top row first, from its bottom left corner.
+Picture WindowPixels(int width, int height) {
+    using ReadPixels = void (*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
+    const auto readPixels = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+    Picture picture(width, height);
+    readPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    Picture upright(width, height);
+    const auto row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::ranges::copy(std::span(picture.Pixels).subspan(static_cast<size_t>(y) * row, row),
+                          upright.Pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+    }
+    return upright;
+}
+
 class GlWindowPictureTest : public EngineTest {
 protected:
     static constexpr int Width = 160;
@@ -78,19 +96,7 @@ protected:
         Global<Renderer>().SetBackendFactory([this] { return CreateGlBackend(Window); });
     }
 
-    /// What the window shows, top row first.
-    Picture WindowPixels() const {
-        using ReadPixels = void (*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
-        const auto readPixels = reinterpret_cast<ReadPixels>(Window->FunctionAddress("glReadPixels"));
-        Picture picture(Width, Height);
-        readPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
-        Picture upright(Width, Height);
-        for (int y = 0; y < Height; ++y) {
-            std::ranges::copy(std::span(picture.Pixels).subspan(static_cast<size_t>(y) * Width * 4, Width * 4),
-                              upright.Pixels.begin() + static_cast<std::ptrdiff_t>((Height - 1 - y) * Width * 4));
-        }
-        return upright;
-    }
+    static Picture WindowPixels() { return Brindle::WindowPixels(Width, Height); }
 
     const std::shared_ptr<GlWindow> Window =
         std::make_shared<GlWindow>("Brindle", Width, Height, GlWindow::Display::Offscreen);
@@ -130,6 +136,158 @@ TEST_F(GlWindowPictureTest, RepairsFromTheBackdropShowWhatAWholePictureWould) {
         ASSERT_LE(CountDifferentPixels(shown, whole, 8), 2 * 17) << frame;
     }
     EXPECT_GT(outcomes[Renderer::FrameOutcome::Repaired], 80);
+}
+
+/// A repair draws only the triangles that reach its areas; those that reach them by a single row or column count.
+TEST_F(GlWindowPictureTest, ARepairDrawsWhatReachesItsAreasByAPixel) {
+    struct Case {
+        const char* Way;
+        /// Of the square, 12 pixels a side, that moves 3 pixels a frame.
+        Vec2 From;
+        Vec2 Step;
+        /// Two bars that stand still beside its path, each reaching one pixel into the boxes round it.
+        Rect Bars[2];
+    };
+    const Case cases[] = {
+        {"across", {20, 40}, {3, 0}, {Rect{{0, 30}, {Width, 40}}, Rect{{0, 52}, {Width, 62}}}},
+        {"up", {70, 10}, {0, 3}, {Rect{{60, 0}, {70, Height}}, Rect{{82, 0}, {92, Height}}}},
+    };
+    const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
+    const Case* shown = &cases[0];
+    int frame = 0;
+    Global<Renderer>().OnDrawOverlay.Add(this, [&](DrawList& list) {
+        list.AddImage(sky, Mat4(1), Rect{{0, 0}, {Width, Height}});
+        // Plain colours, all in one batch with the square.
+        list.AddImage({}, Mat4(1), Rect::FromSize(shown->From + shown->Step * static_cast<float>(frame), {12, 12}),
+                      Color::FromRgb(0x20C040));
+        for (const Rect& bar : shown->Bars) {
+            list.AddImage({}, Mat4(1), bar, Color::FromRgb(0xE0A020));
+        }
+    });
+
+    Renderer& renderer = Global<Renderer>();
+    for (const Case& motion : cases) {
+        shown = &motion;
+        renderer.RedrawNextFrame();
+        int repaired = 0;
+        for (frame = 0; frame < 20; ++frame) {
+            renderer.DrawFrame();
+            repaired += renderer.LastFrameOutcome() == Renderer::FrameOutcome::Repaired ? 1 : 0;
+            ASSERT_EQ(CountDifferentPixels(WindowPixels(), renderer.CaptureScreen(), 8), 0)
+                << motion.Way << ", frame " << frame;
+        }
+        EXPECT_GE(repaired, 18) << motion.Way;
+    }
+}
+
+/// Slow motion that nobody caused waits, for every other frame and later every third: the window then shows what a
+/// whole picture would, but for that wait.
+TEST_F(GlWindowPictureTest, FramesThatWereKeptShowWhatAWholePictureWouldButForWhatWaits) {
+    const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
+    const Sprite cloud = PlainSprite(4, 4, Color::FromRgb(0xE0E0F0, 0.5f));
+    int frame = 0;
+    Global<Renderer>().OnDrawOverlay.Add(this, [&](DrawList& list) {
+        const auto f = static_cast<float>(frame);
+        list.AddImage(sky, Mat4(1), Rect{{0, 0}, {Width, Height}});
+        // A cloud that drifts a pixel every ten frames, a square that crosses the screen once the rate is lower, one
+        // that shows for a while once it is lower still, and one that fades in and out.
+        list.AddImage(cloud, Mat4(1), Rect::FromSize({10 + 0.1f * f, 50}, {70, 10}));
+        list.AddImage({}, Mat4(1), Rect::FromSize({std::clamp(5 + 3 * (f - 100), 5.0f, 130.0f), 25}, {20, 20}),
+                      Color::FromRgb(0x20C040));
+        if (frame > 320 && frame < 360) {
+            list.AddImage({}, Mat4(1), Rect::FromSize({120, 5}, {20, 20}), Color::FromRgb(0x8020C0));
+        }
+        list.AddImage({}, Mat4(1), Rect::FromSize({60, 60}, {20, 20}),
+                      Color::FromRgb(0xC02020, 0.5f + 0.5f * std::sin(f * 0.05f)));
+    });
+
+    // A frame's fade is under 7 steps of 255, and a kept frame is at most two behind.
+    constexpr int FadeWaits = 3 * 7;
+    // The cloud's two edges, which a drift under a pixel leaves as they were: two columns of each, and a third while
+    // the frame is kept.
+    constexpr int DrawnDriftWaits = 2 * 2 * 10;
+    constexpr int KeptDriftWaits = 2 * 3 * 10;
+    Renderer& renderer = Global<Renderer>();
+    std::map<Renderer::FrameOutcome, int> outcomes;
+    for (frame = 0; frame < 420; ++frame) {
+        renderer.DrawFrame();
+        const Renderer::FrameOutcome outcome = renderer.LastFrameOutcome();
+        outcomes[outcome]++;
+        const Picture shown = WindowPixels();
+        const Picture whole = renderer.CaptureScreen();
+        if (outcome == Renderer::FrameOutcome::Kept) {
+            ASSERT_LE(CountDifferentPixels(shown, whole, FadeWaits), KeptDriftWaits) << frame;
+        } else {
+            ASSERT_LE(CountDifferentPixels(shown, whole, 8), DrawnDriftWaits) << frame;
+        }
+    }
+    // Every third frame once the screen has been left alone for ten seconds.
+    EXPECT_GT(outcomes[Renderer::FrameOutcome::Kept], 200);
+    EXPECT_GT(outcomes[Renderer::FrameOutcome::Repaired], 100);
+}
+
+/// The app's own window, on SDL's driver without a device.
+class ShownWindowTest : public ::testing::Test {
+protected:
+    ShownWindowTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    ~ShownWindowTest() override {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_AUDIODRIVER");
+    }
+
+    /// As when another window covered it, or its pixels were lost while it was hidden.
+    static void Scribble() {
+        using ClearColor = void (*)(GLfloat, GLfloat, GLfloat, GLfloat);
+        using Clear = void (*)(GLbitfield);
+        using BindFramebuffer = void (*)(GLenum, GLuint);
+        reinterpret_cast<BindFramebuffer>(SDL_GL_GetProcAddress("glBindFramebuffer"))(GL_FRAMEBUFFER, 0);
+        reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"))(1, 0, 1, 1);
+        reinterpret_cast<Clear>(SDL_GL_GetProcAddress("glClear"))(GL_COLOR_BUFFER_BIT);
+    }
+
+    /// Pixels of the window that differ from a whole picture of the screen now.
+    static int StalePixels() {
+        const Vec2 size = Global<Screen>().Size();
+        return CountDifferentPixels(WindowPixels(static_cast<int>(size.x), static_cast<int>(size.y)),
+                                    Global<Renderer>().CaptureScreen(), 8);
+    }
+};
+
+TEST_F(ShownWindowTest, AnExposedOrResizedWindowShowsAWholeNewPicture) {
+    DesktopShell shell("Brindle");
+    const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
+    Global<Renderer>().OnDrawOverlay.Add(Scenes().Persistent(), [&](DrawList& list) {
+        const Vec2 size = Global<Screen>().Size();
+        list.AddImage(sky, Mat4(1), Rect{{0, 0}, size});
+        list.AddImage({}, Mat4(1), Rect::FromCenter(size * 0.5f, {200, 120}), Color::FromRgb(0xE0A020));
+        list.AddImage({}, Mat4(1), Rect::FromSize({40, 30}, {60, 60}), Color::FromRgb(0x20C040, 0.5f));
+    });
+    for (int frame = 0; frame < 3; ++frame) {
+        shell.RunFrame();
+    }
+    ASSERT_EQ(StalePixels(), 0);
+    Scribble();
+    shell.RunFrame();
+    ASSERT_EQ(Global<Renderer>().LastFrameOutcome(), Renderer::FrameOutcome::Kept);
+    ASSERT_GT(StalePixels(), 0) << "unless told, the shell cannot know that the pixels are lost";
+
+    SDL_Event exposed{.type = SDL_WINDOWEVENT};
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1) << SDL_GetError();
+    shell.RunFrame();
+    EXPECT_EQ(StalePixels(), 0) << "exposed";
+
+    // The offscreen window's pixels stay at their first size, so it grows back no further.
+    for (const IVec2& size : {IVec2{800, 450}, IVec2{1280, 720}}) {
+        Scribble();
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
+        shell.RunFrame();
+        ASSERT_EQ(Global<Screen>().Size(), Vec2(size));
+        EXPECT_EQ(StalePixels(), 0) << size.x << " x " << size.y;
+    }
 }
 
 } // namespace
