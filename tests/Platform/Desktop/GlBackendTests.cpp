@@ -2,17 +2,15 @@
 #include "Engine/Rendering/Gl/GlBackend.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Screen.h"
-#include "Platform/Desktop/DesktopShell.h"
 #include "Platform/Desktop/GlWindow.h"
 #include "Support/EngineTest.h"
 #include "Support/Pixels.h"
+#include "WindowPixels.h"
 
 #include <GLES3/gl3.h>
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 namespace Brindle {
@@ -55,35 +53,6 @@ TEST(GlBackendTest, TheWindowShowsTheSamePictureFrameAfterFrame) {
     for (int frame = 0; frame < 400; ++frame) {
         ASSERT_EQ(DrawFrame(*backend, texture), first) << frame;
     }
-}
-
-/// Pixels where some channel differs by more than `tolerance`.
-int CountDifferentPixels(const Picture& a, const Picture& b, int tolerance) {
-    int count = 0;
-    for (size_t pixel = 0; pixel + 4 <= a.Pixels.size(); pixel += 4) {
-        for (size_t channel = 0; channel < 4; ++channel) {
-            if (std::abs(int{a.Pixels[pixel + channel]} - int{b.Pixels[pixel + channel]}) > tolerance) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
-}
-
-/// What the window shows, top row first, from its bottom left corner.
-Picture WindowPixels(int width, int height) {
-    using ReadPixels = void (*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
-    const auto readPixels = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
-    Picture picture(width, height);
-    readPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
-    Picture upright(width, height);
-    const auto row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        std::ranges::copy(std::span(picture.Pixels).subspan(static_cast<size_t>(y) * row, row),
-                          upright.Pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
-    }
-    return upright;
 }
 
 class GlWindowPictureTest : public EngineTest {
@@ -224,70 +193,6 @@ TEST_F(GlWindowPictureTest, FramesThatWereKeptShowWhatAWholePictureWouldButForWh
     // Every third frame once the screen has been left alone for ten seconds.
     EXPECT_GT(outcomes[Renderer::FrameOutcome::Kept], 200);
     EXPECT_GT(outcomes[Renderer::FrameOutcome::Repaired], 100);
-}
-
-/// The app's own window, on SDL's driver without a device.
-class ShownWindowTest : public ::testing::Test {
-protected:
-    ShownWindowTest() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    ~ShownWindowTest() override {
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("SDL_AUDIODRIVER");
-    }
-
-    /// As when another window covered it, or its pixels were lost while it was hidden.
-    static void Scribble() {
-        using ClearColor = void (*)(GLfloat, GLfloat, GLfloat, GLfloat);
-        using Clear = void (*)(GLbitfield);
-        using BindFramebuffer = void (*)(GLenum, GLuint);
-        reinterpret_cast<BindFramebuffer>(SDL_GL_GetProcAddress("glBindFramebuffer"))(GL_FRAMEBUFFER, 0);
-        reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"))(1, 0, 1, 1);
-        reinterpret_cast<Clear>(SDL_GL_GetProcAddress("glClear"))(GL_COLOR_BUFFER_BIT);
-    }
-
-    /// Pixels of the window that differ from a whole picture of the screen now.
-    static int StalePixels() {
-        const Vec2 size = Global<Screen>().Size();
-        return CountDifferentPixels(WindowPixels(static_cast<int>(size.x), static_cast<int>(size.y)),
-                                    Global<Renderer>().CaptureScreen(), 8);
-    }
-};
-
-TEST_F(ShownWindowTest, AnExposedOrResizedWindowShowsAWholeNewPicture) {
-    DesktopShell shell("Brindle");
-    const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
-    Global<Renderer>().OnDrawOverlay.Add(Scenes().Persistent(), [&](DrawList& list) {
-        const Vec2 size = Global<Screen>().Size();
-        list.AddImage(sky, Mat4(1), Rect{{0, 0}, size});
-        list.AddImage({}, Mat4(1), Rect::FromCenter(size * 0.5f, {200, 120}), Color::FromRgb(0xE0A020));
-        list.AddImage({}, Mat4(1), Rect::FromSize({40, 30}, {60, 60}), Color::FromRgb(0x20C040, 0.5f));
-    });
-    for (int frame = 0; frame < 3; ++frame) {
-        shell.RunFrame();
-    }
-    ASSERT_EQ(StalePixels(), 0);
-    Scribble();
-    shell.RunFrame();
-    ASSERT_EQ(Global<Renderer>().LastFrameOutcome(), Renderer::FrameOutcome::Kept);
-    ASSERT_GT(StalePixels(), 0) << "unless told, the shell cannot know that the pixels are lost";
-
-    SDL_Event exposed{.type = SDL_WINDOWEVENT};
-    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-    ASSERT_EQ(SDL_PushEvent(&exposed), 1) << SDL_GetError();
-    shell.RunFrame();
-    EXPECT_EQ(StalePixels(), 0) << "exposed";
-
-    // The offscreen window's pixels stay at their first size, so it grows back no further.
-    for (const IVec2& size : {IVec2{800, 450}, IVec2{1280, 720}}) {
-        Scribble();
-        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
-        shell.RunFrame();
-        ASSERT_EQ(Global<Screen>().Size(), Vec2(size));
-        EXPECT_EQ(StalePixels(), 0) << size.x << " x " << size.y;
-    }
 }
 
 } // namespace
