@@ -48,7 +48,7 @@ bool IsSlightChange(const Vertex& from, const Vertex& to, Vec2 fromPixel, Vec2 t
 } // namespace
 
 FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight,
-                                    bool wantsAreas) {
+                                    bool wantsAreas, std::optional<SlowMotion> waits) {
     _changed.clear();
     _areas.clear();
     const bool isSameGround = _isKept && list.TargetSize() == _targetSize && IsSameColor(ground, _ground) &&
@@ -59,8 +59,11 @@ FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t
     if (!isSameGround || !HasSameBatches(list) || !FindChanged(list, wantsAreas ? nullptr : &showsSlight)) {
         return {};
     }
+    const auto isSlow = [&](const Changed& changed) {
+        return waits && !changed.IsSudden && changed.Move < waits->Move && changed.TintStep < waits->TintStep;
+    };
     for (Changed& changed : _changed) {
-        if (!changed.IsSlight || showsSlight) {
+        if ((!changed.IsSlight || showsSlight) && !isSlow(changed)) {
             changed.IsInAreas = true;
             AddArea(changed.Box);
         }
