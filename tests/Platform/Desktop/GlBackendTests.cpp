@@ -195,5 +195,56 @@ TEST_F(GlWindowPictureTest, FramesThatWereKeptShowWhatAWholePictureWouldButForWh
     EXPECT_GT(outcomes[Renderer::FrameOutcome::Repaired], 100);
 }
 
+/// A window that shows parts of its buffer: it is never swapped, and it notes what it was asked to show.
+class AreaShowingWindow final : public IGlContext {
+public:
+    explicit AreaShowingWindow(std::shared_ptr<GlWindow> window) : _window(std::move(window)) {}
+
+    void* FunctionAddress(const char* name) override { return _window->FunctionAddress(name); }
+    void SwapBuffers() override { ++Swaps; }
+    bool ShowsAreas() const override { return true; }
+    void ShowAreas(std::span<const PixelRect> areas) override { Shown.assign(areas.begin(), areas.end()); }
+
+    int Swaps = 0;
+    std::vector<PixelRect> Shown;
+
+private:
+    std::shared_ptr<GlWindow> _window;
+};
+
+/// Where only the repaired parts are copied to the window, its buffer still holds a whole picture after every frame.
+TEST_F(GlWindowPictureTest, AWindowThatShowsPartsHoldsAWholePictureFromTheRepairedPartsAlone) {
+    const auto window = std::make_shared<AreaShowingWindow>(Window);
+    Global<Renderer>().SetBackendFactory([&] { return CreateGlBackend(window); });
+    const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
+    int frame = 0;
+    Global<Renderer>().OnDrawOverlay.Add(this, [&](DrawList& list) {
+        const auto f = static_cast<float>(frame);
+        list.AddImage(sky, Mat4(1), Rect{{0, 0}, {Width, Height}});
+        list.AddImage({}, Mat4(1), Rect::FromSize({5 + 2 * f, 20}, {12, 12}), Color::FromRgb(0x20C040));
+        list.AddImage({}, Mat4(1), Rect::FromSize({120, 60}, {20, 20}),
+                      Color::FromRgb(0x8020C0, 0.5f + 0.2f * std::sin(f * 0.3f)));
+    });
+    // What the window's buffer held before: the first picture must cover all of it.
+    Renderer& renderer = Global<Renderer>();
+    renderer.DrawFrame();
+    ASSERT_EQ(window->Shown, std::vector<PixelRect>({{0, 0, Width, Height}}));
+
+    int shownPixels = 0;
+    for (frame = 1; frame < 60; ++frame) {
+        if (frame == 30) {
+            renderer.RedrawNextFrame();
+        }
+        renderer.DrawFrame();
+        ASSERT_EQ(CountDifferentPixels(WindowPixels(), renderer.CaptureScreen(), 8), 0) << frame;
+        for (const PixelRect& area : window->Shown) {
+            shownPixels += area.Width * area.Height;
+        }
+    }
+    EXPECT_EQ(window->Swaps, 0);
+    // One redraw of the whole, and else small boxes round the squares: far less than a whole picture each frame.
+    EXPECT_LT(shownPixels, 5 * Width * Height);
+}
+
 } // namespace
 } // namespace Brindle

@@ -125,6 +125,10 @@ public:
 
     void Begin(RenderTarget target, int width, int height, glm::vec4 clearColor) override {
         Start(target, width, height);
+        if (target == RenderTarget::Window) {
+            // All of it is new, and the window's buffer may be of another size.
+            _shownSize = {};
+        }
         _gl.Disable(GL_SCISSOR_TEST);
         _gl.ClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
         _gl.Clear(GL_COLOR_BUFFER_BIT);
@@ -140,6 +144,7 @@ public:
             return;
         }
         Start(RenderTarget::Window, width, height);
+        _repairedAreas.push_back(area);
         _gl.Enable(GL_SCISSOR_TEST);
         _gl.Scissor(area.X, area.Y, area.Width, area.Height);
         if (fromBackdrop && _backdrop.Framebuffer != 0 && width == _backdrop.Width && height == _backdrop.Height) {
@@ -181,13 +186,30 @@ public:
 
     /// The window's own buffers may hold anything after a swap, so its picture is drawn in a texture of ours, which
     /// keeps it for the next frame to repair, and copied over.
+    /// Where the window shows parts of its buffer, only the parts repaired are copied, a small share of the whole
+    /// on most frames.
     void Present() override {
-        if (_windowPicture.Framebuffer != 0) {
-            _gl.Disable(GL_SCISSOR_TEST);
-            Copy(_windowPicture, KeptPicture{}, {0, 0, _windowPicture.Width, _windowPicture.Height});
-            _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (_windowPicture.Framebuffer == 0) {
+            _context->SwapBuffers();
+            return;
         }
-        _context->SwapBuffers();
+        const PixelRect whole{0, 0, _windowPicture.Width, _windowPicture.Height};
+        const bool showsAreas = _context->ShowsAreas();
+        const std::span<const PixelRect> areas = showsAreas && _shownSize == glm::ivec2(whole.Width, whole.Height)
+                                                     ? std::span(_repairedAreas)
+                                                     : std::span(&whole, 1);
+        _gl.Disable(GL_SCISSOR_TEST);
+        for (const PixelRect& area : areas) {
+            Copy(_windowPicture, KeptPicture{}, area);
+        }
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (showsAreas) {
+            _context->ShowAreas(areas);
+            _shownSize = {whole.Width, whole.Height};
+        } else {
+            _context->SwapBuffers();
+        }
+        _repairedAreas.clear();
     }
 
     ~GlBackend() override { *_self = nullptr; }
@@ -427,6 +449,10 @@ private:
     GLuint _offscreen = 0;
     TextureId _offscreenTexture = TextureId::None;
     KeptPicture _windowPicture;
+    /// Since the last picture was shown.
+    std::vector<PixelRect> _repairedAreas;
+    /// Of the picture that the window's buffer holds in whole, where it is never swapped; none when it may hold less.
+    glm::ivec2 _shownSize{};
     GLuint _noVertices = 0;
     KeptPicture _backdrop;
     int _width = 0;
