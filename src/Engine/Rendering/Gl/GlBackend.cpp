@@ -137,8 +137,9 @@ public:
     bool KeepsWindowPicture() const override { return true; }
 
     void BeginRepair(int width, int height, glm::vec4 clearColor, PixelRect area, bool fromBackdrop) override {
-        const bool isKept =
-            _windowPicture.Framebuffer != 0 && width == _windowPicture.Width && height == _windowPicture.Height;
+        const bool isKept = _context->ShowsAreas() ? _shownSize == glm::ivec2(width, height)
+                                                   : _windowPicture.Framebuffer != 0 && width == _windowPicture.Width &&
+                                                         height == _windowPicture.Height;
         if (!isKept) {
             Begin(RenderTarget::Window, width, height, clearColor);
             return;
@@ -185,28 +186,19 @@ public:
     }
 
     /// The window's own buffers may hold anything after a swap, so its picture is drawn in a texture of ours, which
-    /// keeps it for the next frame to repair, and copied over.
-    /// Where the window shows parts of its buffer, only the parts repaired are copied, a small share of the whole
-    /// on most frames.
+    /// keeps it for the next frame to repair, and copied over. A window that shows parts of its buffer is never
+    /// swapped: its buffer keeps the picture, and only the parts repaired are shown.
     void Present() override {
-        if (_windowPicture.Framebuffer == 0) {
-            _context->SwapBuffers();
-            return;
-        }
-        const PixelRect whole{0, 0, _windowPicture.Width, _windowPicture.Height};
-        const bool showsAreas = _context->ShowsAreas();
-        const std::span<const PixelRect> areas = showsAreas && _shownSize == glm::ivec2(whole.Width, whole.Height)
-                                                     ? std::span(_repairedAreas)
-                                                     : std::span(&whole, 1);
-        _gl.Disable(GL_SCISSOR_TEST);
-        for (const PixelRect& area : areas) {
-            Copy(_windowPicture, KeptPicture{}, area);
-        }
-        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (showsAreas) {
-            _context->ShowAreas(areas);
-            _shownSize = {whole.Width, whole.Height};
+        if (_context->ShowsAreas()) {
+            const PixelRect whole{0, 0, _windowSize.x, _windowSize.y};
+            _context->ShowAreas(_shownSize == _windowSize ? std::span(_repairedAreas) : std::span(&whole, 1));
+            _shownSize = _windowSize;
         } else {
+            if (_windowPicture.Framebuffer != 0) {
+                _gl.Disable(GL_SCISSOR_TEST);
+                Copy(_windowPicture, KeptPicture{}, {0, 0, _windowPicture.Width, _windowPicture.Height});
+                _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+            }
             _context->SwapBuffers();
         }
         _repairedAreas.clear();
@@ -311,6 +303,9 @@ private:
         ReleaseOffscreen();
         if (target == RenderTarget::Offscreen) {
             CreateOffscreen();
+        } else if (_context->ShowsAreas()) {
+            _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+            _windowSize = {width, height};
         } else {
             Bind(_windowPicture, width, height);
         }
@@ -451,7 +446,9 @@ private:
     KeptPicture _windowPicture;
     /// Since the last picture was shown.
     std::vector<PixelRect> _repairedAreas;
-    /// Of the picture that the window's buffer holds in whole, where it is never swapped; none when it may hold less.
+    /// Where the window is never swapped: the size it was last drawn at, and that of the picture that its buffer holds
+    /// in whole, none when it may hold less.
+    glm::ivec2 _windowSize{};
     glm::ivec2 _shownSize{};
     GLuint _noVertices = 0;
     KeptPicture _backdrop;
