@@ -98,6 +98,15 @@ void GlWindow::FindAreaCopy() {
         (std::strstr(renderer, "llvmpipe") == nullptr && std::strstr(renderer, "softpipe") == nullptr)) {
         return;
     }
+    // Already loaded by SDL, which stays loaded as long as the window.
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    _setErrorHandler =
+        x11 == nullptr ? nullptr
+                       : reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(SDL_LoadFunction(x11, "XSetErrorHandler"));
+    _sync = x11 == nullptr ? nullptr : reinterpret_cast<int (*)(void*, int)>(SDL_LoadFunction(x11, "XSync"));
+    if (_setErrorHandler == nullptr || _sync == nullptr) {
+        return;
+    }
     _xDisplay = currentDisplay();
     _xDrawable = currentDrawable();
     _copyArea = copyArea;
@@ -109,8 +118,21 @@ void GlWindow::ShowAreas(std::span<const PixelRect> areas) {
         const glm::ivec2 size = DrawableSize();
         trace->BeforeSwap(SDL_GL_GetProcAddress, size.x, size.y);
     }
+    // While the window is being resized, the driver may know its new size before the picture has it, and refuse
+    // the copy with an error that would end the program. A swap then shows what there is, at any size.
+    static bool hasFailed = false;
+    hasFailed = false;
+    const ErrorHandler previous = _setErrorHandler([](void*, void*) {
+        hasFailed = true;
+        return 0;
+    });
     for (const PixelRect& area : areas) {
         _copyArea(_xDisplay, _xDrawable, area.X, area.Y, area.Width, area.Height);
+    }
+    _sync(_xDisplay, 0);
+    _setErrorHandler(previous);
+    if (hasFailed) {
+        SDL_GL_SwapWindow(_window.get());
     }
     if (trace != nullptr) {
         trace->AfterSwap();

@@ -42,10 +42,13 @@ private:
     VideoSubsystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
-    /// For `ShowAreas`: the display, the drawable and the copy, of GLX.
+    /// For `ShowAreas`: the display, the drawable and the copy, of GLX, and what catches the display's errors.
     void* _xDisplay = nullptr;
     unsigned long _xDrawable = 0;
     void (*_copyArea)(void*, unsigned long, int, int, int, int) = nullptr;
+    using ErrorHandler = int (*)(void*, void*);
+    ErrorHandler (*_setErrorHandler)(ErrorHandler) = nullptr;
+    int (*_sync)(void*, int) = nullptr;
 };
 
 } // namespace Brindle

@@ -195,7 +195,7 @@ TEST_F(GlWindowPictureTest, FramesThatWereKeptShowWhatAWholePictureWouldButForWh
     EXPECT_GT(outcomes[Renderer::FrameOutcome::Repaired], 100);
 }
 
-/// A window that shows parts of its buffer: it is never swapped, and it notes what it was asked to show.
+/// A window that shows parts of its buffer, and notes what it was asked to show.
 class AreaShowingWindow final : public IGlContext {
 public:
     explicit AreaShowingWindow(std::shared_ptr<GlWindow> window) : _window(std::move(window)) {}
@@ -225,10 +225,10 @@ TEST_F(GlWindowPictureTest, AWindowThatShowsPartsHoldsAWholePictureFromTheRepair
         list.AddImage({}, Mat4(1), Rect::FromSize({120, 60}, {20, 20}),
                       Color::FromRgb(0x8020C0, 0.5f + 0.2f * std::sin(f * 0.3f)));
     });
-    // What the window's buffer held before: the first picture must cover all of it.
+    // The first picture is swapped, as one of a new size, so that the driver sizes the buffer for it.
     Renderer& renderer = Global<Renderer>();
     renderer.DrawFrame();
-    ASSERT_EQ(window->Shown, std::vector<PixelRect>({{0, 0, Width, Height}}));
+    ASSERT_EQ(window->Swaps, 1);
 
     int shownPixels = 0;
     for (frame = 1; frame < 60; ++frame) {
@@ -241,7 +241,7 @@ TEST_F(GlWindowPictureTest, AWindowThatShowsPartsHoldsAWholePictureFromTheRepair
             shownPixels += area.Width * area.Height;
         }
     }
-    EXPECT_EQ(window->Swaps, 0);
+    EXPECT_EQ(window->Swaps, 1);
     // One redraw of the whole, and else small boxes round the squares: far less than a whole picture each frame.
     EXPECT_LT(shownPixels, 5 * Width * Height);
 }

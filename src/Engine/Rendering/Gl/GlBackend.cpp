@@ -186,12 +186,16 @@ public:
     }
 
     /// The window's own buffers may hold anything after a swap, so its picture is drawn in a texture of ours, which
-    /// keeps it for the next frame to repair, and copied over. A window that shows parts of its buffer is never
-    /// swapped: its buffer keeps the picture, and only the parts repaired are shown.
+    /// keeps it for the next frame to repair, and copied over. A window that shows parts of its buffer is swapped only
+    /// when the picture's size changes: its buffer keeps the picture, and only the parts repaired are shown.
     void Present() override {
         if (_context->ShowsAreas()) {
-            const PixelRect whole{0, 0, _windowSize.x, _windowSize.y};
-            _context->ShowAreas(_shownSize == _windowSize ? std::span(_repairedAreas) : std::span(&whole, 1));
+            // A picture of a new size is swapped, which tells the driver to size the buffer anew.
+            if (_shownSize == _windowSize) {
+                _context->ShowAreas(_repairedAreas);
+            } else {
+                _context->SwapBuffers();
+            }
             _shownSize = _windowSize;
         } else {
             if (_windowPicture.Framebuffer != 0) {

@@ -14,8 +14,8 @@ public:
 
     virtual void* FunctionAddress(const char* name) = 0;
     virtual void SwapBuffers() = 0;
-    /// Whether `ShowAreas` can show parts of the window's buffer. Such a window is never swapped, so that its buffer
-    /// keeps what was drawn into it and only what changed is copied out.
+    /// Whether `ShowAreas` can show parts of the window's buffer. Such a window is swapped only for a picture of a
+    /// new size, so that its buffer keeps what was drawn into it and only what changed is copied out.
     virtual bool ShowsAreas() const { return false; }
     /// Shows these parts of what was drawn, in pixels from the bottom left corner.
     virtual void ShowAreas(std::span<const PixelRect> /*areas*/) {}
