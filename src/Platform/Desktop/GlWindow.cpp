@@ -112,6 +112,10 @@ void GlWindow::FindAreaCopy() {
     _copyArea = copyArea;
 }
 
+void GlWindow::FitBuffer() {
+    SDL_GL_SwapWindow(_window.get());
+}
+
 void GlWindow::ShowAreas(std::span<const PixelRect> areas) {
     FrameTrace* trace = FrameTrace::Get();
     if (trace != nullptr) {

@@ -27,6 +27,8 @@ public:
     void SwapBuffers() override;
     bool ShowsAreas() const override { return _copyArea != nullptr; }
     void ShowAreas(std::span<const PixelRect> areas) override;
+    /// A swap, which the driver takes as the sign to size the buffer again: it shows what the window showed.
+    void FitBuffer() override;
 
 private:
     /// On an X display with a software rasteriser, whose swap copies every pixel of the window to the display.

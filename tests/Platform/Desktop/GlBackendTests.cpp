@@ -204,8 +204,10 @@ public:
     void SwapBuffers() override { ++Swaps; }
     bool ShowsAreas() const override { return true; }
     void ShowAreas(std::span<const PixelRect> areas) override { Shown.assign(areas.begin(), areas.end()); }
+    void FitBuffer() override { ++Fits; }
 
     int Swaps = 0;
+    int Fits = 0;
     std::vector<PixelRect> Shown;
 
 private:
@@ -225,9 +227,10 @@ TEST_F(GlWindowPictureTest, AWindowThatShowsPartsHoldsAWholePictureFromTheRepair
         list.AddImage({}, Mat4(1), Rect::FromSize({120, 60}, {20, 20}),
                       Color::FromRgb(0x8020C0, 0.5f + 0.2f * std::sin(f * 0.3f)));
     });
-    // The first picture is swapped, as one of a new size, so that the driver sizes the buffer for it.
+    // The first picture, as one of a new size, is drawn into a buffer that the driver sized for it, and swapped.
     Renderer& renderer = Global<Renderer>();
     renderer.DrawFrame();
+    ASSERT_EQ(window->Fits, 1);
     ASSERT_EQ(window->Swaps, 1);
 
     int shownPixels = 0;
@@ -241,6 +244,7 @@ TEST_F(GlWindowPictureTest, AWindowThatShowsPartsHoldsAWholePictureFromTheRepair
             shownPixels += area.Width * area.Height;
         }
     }
+    EXPECT_EQ(window->Fits, 1);
     EXPECT_EQ(window->Swaps, 1);
     // One redraw of the whole, and else small boxes round the squares: far less than a whole picture each frame.
     EXPECT_LT(shownPixels, 5 * Width * Height);

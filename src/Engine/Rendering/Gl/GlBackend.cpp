@@ -309,7 +309,10 @@ private:
             CreateOffscreen();
         } else if (_context->ShowsAreas()) {
             _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-            _windowSize = {width, height};
+            if (_windowSize != glm::ivec2(width, height)) {
+                _context->FitBuffer();
+                _windowSize = {width, height};
+            }
         } else {
             Bind(_windowPicture, width, height);
         }

@@ -19,6 +19,9 @@ public:
     virtual bool ShowsAreas() const { return false; }
     /// Shows these parts of what was drawn, in pixels from the bottom left corner.
     virtual void ShowAreas(std::span<const PixelRect> /*areas*/) {}
+    /// Before the first picture at a window's new size, where it shows parts: sizes the buffer anew, which otherwise
+    /// only a swap does.
+    virtual void FitBuffer() {}
 };
 
 /// Makes the back end that draws with a context. What it has created there goes with the context.
