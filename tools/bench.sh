@@ -4,7 +4,7 @@
 #   idle    the whole process's CPU, all threads, with nothing touched: the first run's slides and the map; beside it
 #           the same for the menu of GCompris where that is installed, for comparison
 #   games   each game in a real window from its harness, entered by mouse clicks: load, frames, main thread, memory,
-#           and the whole process's CPU at a moment of waiting and in play
+#           and the whole process's CPU and main thread at a moment of waiting and in play, played by the mouse
 #   speech  the recognizer on voices kept by speaker (made on first use by tools/SpeechBenchmark/prepare-corpus.sh)
 #   micro   the key lines of the micro benchmarks
 #   rounds  50 rounds from the map into a game and back, headless through the whole app; memory after 5 and 50
@@ -103,15 +103,15 @@ stop_traced() {
     app=
 }
 
-# Figures of a trace's frames in one scene (or any, for "*") that start at FROM seconds or later:
-# "FPS CPU_MEDIAN CPU_P95 WORST_INTERVAL PEAK_MIB" with times in ms. The peak counts every frame of the scene.
+# Figures of a trace's frames in one scene (or any, for "*") that start at FROM seconds or later, and before TO if
+# given: "FPS CPU_MEDIAN CPU_P95 WORST_INTERVAL PEAK_MIB" with times in ms. The peak counts every frame of the scene.
 frame_figures() {
-    local trace=$1 scene=$2 from=$3
-    awk -v scene="$scene" -v from="$from" '
+    local trace=$1 scene=$2 from=$3 to=${4-}
+    awk -v scene="$scene" -v from="$from" -v to="$to" '
         function sort(a, n,    i, j, t) { for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j > 0 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t } }
         $1 == "frame" && (scene == "*" || $6 == scene) {
             if ($5 / 1024 > peak) peak = $5 / 1024
-            if ($2 / 1e9 < from) next
+            if ($2 / 1e9 < from || (to != "" && $2 / 1e9 >= to)) next
             n++; cpu[n] = $4 / 1e6; start[n] = $2 / 1e9
             if (n > 1 && start[n] - start[n - 1] > worst) worst = start[n] - start[n - 1]
         }
@@ -268,18 +268,52 @@ run_idle() {
     done
 }
 
-# id, harness scene, the points to click after the launch to start play ("-" for none), and which of the two
+# id, harness scene, the points to click after the launch to start play ("-" for none), which of the two
 # stretches with nothing touched is the game's moment of waiting and which its play ("-" for none): "launched", the
-# seconds after the launch, or "started", those after the clicks.
+# seconds after the launch, or "started", those after the clicks; and what a child does in play, over and over, for a
+# third stretch ("-" for none): X,Y clicks there, X,Y>X,Y drags from there to there, and ~ waits a second.
 games=(
-    "maze maze_harness - launched -"
-    "cooking cooking_harness 311,143 started -"
-    "runner runner_harness 311,143 - started"
-    "arphoto arphoto_harness - launched -"
-    "dressup dressup_harness - launched -"
-    "garden garden_harness - launched -"
-    "music music_harness 108,341 launched started"
+    "maze maze_harness - launched - 1163,612 ~ ~ ~"
+    "cooking cooking_harness 311,143 started - 638,233 ~ 108,650 598,439 229,650 168,560 ~"
+    "runner runner_harness 311,143 - started -"
+    "arphoto arphoto_harness - launched - 640,250>340,260 340,260>940,240 940,240>640,250"
+    "dressup dressup_harness - launched - 159,309 716,383 924,383 1132,383 408,420"
+    "garden garden_harness - launched - 230,175>800,590 365,175>800,590 500,320>800,590 645,175>800,590"
+    "music music_harness 108,341 launched started 161,596 435,596 298,596 708,596 572,596 982,596"
 )
+
+# Plays a game's actions over and over until it is killed. A drag moves in small steps, as a finger would.
+play_loop() {
+    local action from to step
+    while true; do
+        for action in "$@"; do
+            case $action in
+            '~') sleep 1 ;;
+            *'>'*)
+                IFS=, read -r -a from <<<"${action%>*}"
+                IFS=, read -r -a to <<<"${action#*>}"
+                xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1
+                for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
+                    sleep 0.04
+                    xdotool mousemove $((from[0] + (to[0] - from[0]) * step / 12)) \
+                        $((from[1] + (to[1] - from[1]) * step / 12))
+                done
+                xdotool mouseup 1
+                sleep 0.3
+                ;;
+            *)
+                xdotool mousemove ${action/,/ } click 1
+                sleep 0.7
+                ;;
+            esac
+        done
+    done
+}
+
+# The seconds since the trace's origin.
+trace_now() {
+    awk -v now="$(date +%s%N)" -v origin="$traceOrigin" 'BEGIN { printf "%.3f\n", (now - origin) / 1e9 }'
+}
 
 # The harness's Launch button, found headless on the same screen at the same size.
 launch_point() {
@@ -296,9 +330,9 @@ load_figures() {
 }
 
 run_games() {
-    local entry id harness taps waiting playing point
+    local entry id harness taps waiting playing actions point
     for entry in "${games[@]}"; do
-        read -r id harness taps waiting playing <<<"$entry"
+        read -r id harness taps waiting playing actions <<<"$entry"
         note "games: $id"
         point=$(launch_point "$harness")
         if [[ -z $point ]]; then
@@ -316,8 +350,10 @@ run_games() {
         xdotool mousemove $point click 1
         # The game's own start, its voice and its first motions, are over by then.
         sleep 4
-        local -A stretch=()
+        local -A stretch=() from=() to=()
+        from[launched]=$(trace_now)
         stretch[launched]=$(cpu_figures "$app" 5 "$trace")
+        to[launched]=$(trace_now)
         import -window root "$scratch/$id-launched.png"
         if [[ $taps != - ]]; then
             xdotool mousemove ${taps/,/ } click 1
@@ -326,11 +362,27 @@ run_games() {
         local playStart
         playStart=$(awk '$1 == "tap" { t = $2 } END { printf "%.3f\n", t / 1e9 + 1 }' "$trace")
         sleep 2
+        from[started]=$(trace_now)
         stretch[started]=$(cpu_figures "$app" 7 "$trace")
+        to[started]=$(trace_now)
         import -window root "$scratch/$id.png"
+        if [[ $actions != - ]]; then
+            # shellcheck disable=SC2086
+            play_loop $actions &
+            local player=$!
+            sleep 1
+            from[played]=$(trace_now)
+            stretch[played]=$(cpu_figures "$app" 7 "$trace")
+            to[played]=$(trace_now)
+            import -window root "$scratch/$id-played.png"
+            kill "$player"
+            wait "$player" 2>/dev/null || true
+            xdotool mouseup 1 2>/dev/null || true
+        fi
         stop_traced "$trace" "$id"
         [[ $waiting == - ]] || cpu_rows "$id, waiting, nothing touched" 35 "${stretch[$waiting]}"
         [[ $playing == - ]] || cpu_rows "$id, in play" 80 "${stretch[$playing]}"
+        [[ $actions == - ]] || cpu_rows "$id, played by the mouse" 80 "${stretch[played]}"
         local load scene fps median p95 worst peak
         read -r load scene < <(load_figures "$trace" "$harness")
         figure "$id, load (tap to first frame)" "$load" "<=" 0.3 s
@@ -340,7 +392,17 @@ run_games() {
             done
             continue
         fi
-        read -r fps median p95 worst peak < <(frame_figures "$trace" "$scene" "$playStart")
+        if [[ $waiting != - ]]; then
+            read -r fps median p95 worst peak < <(frame_figures "$trace" "$scene" "${from[$waiting]}" "${to[$waiting]}")
+            figure "$id, waiting, main thread a frame, median" "$median" - - ms
+            figure "$id, waiting, main thread a frame, p95" "$p95" "<=" 2 ms
+        fi
+        if [[ $actions != - ]]; then
+            read -r fps median p95 worst peak < <(frame_figures "$trace" "$scene" "${from[played]}" "${to[played]}")
+            figure "$id, played by the mouse, main thread a frame, median" "$median" - - ms
+            figure "$id, played by the mouse, main thread a frame, p95" "$p95" "<=" 2 ms
+        fi
+        read -r fps median p95 worst peak < <(frame_figures "$trace" "$scene" "$playStart" "${to[started]}")
         figure "$id, frames a second" "$fps" ">=" 29.5 fps
         figure "$id, main thread a frame, median" "$median" - - ms
         figure "$id, main thread a frame, p95" "$p95" "<=" 2 ms

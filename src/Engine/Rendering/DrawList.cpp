@@ -1,6 +1,7 @@
 #include "Engine/Rendering/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Brindle {
 namespace {
@@ -47,6 +48,18 @@ struct Plane {
 };
 
 } // namespace
+
+std::optional<Vec2> ToTargetPixel(const Vertex& corner, Vec2 targetSize) {
+    constexpr float Nearest = 1e-6f;
+    if (!(corner.Position.w > Nearest)) {
+        return std::nullopt;
+    }
+    const Vec2 pixel = (Vec2(corner.Position) / corner.Position.w + 1.0f) * 0.5f * targetSize;
+    if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) {
+        return std::nullopt;
+    }
+    return pixel;
+}
 
 /// Cuts one image into triangles. Its parts are given as shares of the area and of the sprite.
 class DrawList::ImageWriter {

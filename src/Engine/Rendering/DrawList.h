@@ -55,6 +55,9 @@ struct DrawBatch {
     float SmallestSpan = std::numeric_limits<float>::max();
 };
 
+/// Where a corner lies in pixels of the target; nothing at or behind the eye.
+std::optional<Vec2> ToTargetPixel(const Vertex& corner, Vec2 targetSize);
+
 /// Collects what one picture shows, in painting order, and joins neighbours that share a texture into batches.
 /// It needs no graphics library and decodes nothing.
 class DrawList {

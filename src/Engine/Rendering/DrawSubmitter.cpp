@@ -4,6 +4,7 @@
 #include "Engine/Rendering/Screen.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Brindle {
 
@@ -45,22 +46,87 @@ void DrawSubmitter::SubmitRepair(const DrawList& list, Color ground, std::span<c
         _backend->DrawBackdrop(size.x, size.y, Premultiplied(ground), vertices, indices,
                                std::span(_calls).first(firstCall));
     }
-    size_t callCount = 0;
-    // Each area is started and drawn whole before the next, so that where two overlap nothing is blended twice.
-    for (const PixelRect& area : areas) {
-        _repairCalls.clear();
-        for (const DrawCall& call : std::span(_calls).subspan(firstCall)) {
-            const PixelRect clip = Intersection(call.Clip, area);
-            if (clip.Width > 0 && clip.Height > 0) {
-                _repairCalls.push_back(call);
-                _repairCalls.back().Clip = clip;
-            }
-        }
-        _backend->BeginRepair(size.x, size.y, Premultiplied(ground), area, firstCall > 0);
-        _backend->Draw(vertices, indices, _repairCalls);
-        callCount += _repairCalls.size();
+    const std::span<const DrawCall> calls = std::span(_calls).subspan(firstCall);
+    const bool isWhole = areas.size() == 1 && areas.front() == PixelRect{0, 0, size.x, size.y};
+    if (!isWhole && !calls.empty()) {
+        FindTriangleBoxes(vertices, indices, std::ranges::min(calls, {}, &DrawCall::FirstIndex).FirstIndex / 3,
+                          list.TargetSize());
     }
-    _repairCallCount = callCount;
+    _repairCalls.clear();
+    _repairIndices.clear();
+    _areaCallEnds.clear();
+    for (const PixelRect& area : areas) {
+        for (const DrawCall& call : calls) {
+            const PixelRect clip = Intersection(call.Clip, area);
+            if (clip.Width <= 0 || clip.Height <= 0) {
+                continue;
+            }
+            DrawCall repair = call;
+            repair.Clip = clip;
+            if (!isWhole) {
+                // A software rasteriser transforms and sets up every triangle of a call on this thread, wherever
+                // the scissor lets it draw, so each area gets only the triangles that reach it.
+                repair.FirstIndex = static_cast<uint32_t>(_repairIndices.size());
+                for (uint32_t triangle = call.FirstIndex / 3; triangle < (call.FirstIndex + call.IndexCount) / 3;
+                     ++triangle) {
+                    if (Meets(_triangleBoxes[triangle], clip)) {
+                        _repairIndices.insert(_repairIndices.end(), indices.begin() + triangle * 3,
+                                              indices.begin() + triangle * 3 + 3);
+                    }
+                }
+                repair.IndexCount = static_cast<uint32_t>(_repairIndices.size()) - repair.FirstIndex;
+                if (repair.IndexCount == 0) {
+                    continue;
+                }
+            }
+            _repairCalls.push_back(repair);
+        }
+        _areaCallEnds.push_back(_repairCalls.size());
+    }
+    // Each area is started and drawn whole before the next, so that where two overlap nothing is blended twice.
+    for (size_t index = 0; index < areas.size(); ++index) {
+        const size_t begin = index == 0 ? 0 : _areaCallEnds[index - 1];
+        const std::span<const DrawCall> areaCalls =
+            std::span(_repairCalls).subspan(begin, _areaCallEnds[index] - begin);
+        _backend->BeginRepair(size.x, size.y, Premultiplied(ground), areas[index], firstCall > 0);
+        if (index == 0) {
+            _backend->Draw(vertices, isWhole ? indices : std::span<const uint32_t>(_repairIndices), areaCalls);
+        } else {
+            _backend->DrawAgain(areaCalls);
+        }
+    }
+    _repairCallCount = _repairCalls.size();
+}
+
+/// In whole pixels, with one more round each for what the rasteriser's rounding reaches; everywhere for a triangle
+/// with a corner at or behind the eye, which the rasteriser clips.
+void DrawSubmitter::FindTriangleBoxes(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                                      size_t firstTriangle, Vec2 targetSize) {
+    constexpr int Everywhere = std::numeric_limits<int>::max() / 2;
+
+    _triangleBoxes.resize(indices.size() / 3);
+    for (size_t triangle = firstTriangle; triangle < _triangleBoxes.size(); ++triangle) {
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        bool isSeen = true;
+        for (size_t corner = 0; corner < 3 && isSeen; ++corner) {
+            const std::optional<Vec2> pixel = ToTargetPixel(vertices[indices[triangle * 3 + corner]], targetSize);
+            isSeen = pixel.has_value();
+            low = glm::min(low, pixel.value_or(low));
+            high = glm::max(high, pixel.value_or(high));
+        }
+        // Clamped first, so that a corner far off screen stays within an int.
+        const Vec2 limit(static_cast<float>(Everywhere));
+        low = glm::clamp(glm::floor(low) - 1.0f, -limit, limit);
+        high = glm::clamp(glm::ceil(high) + 1.0f, -limit, limit);
+        _triangleBoxes[triangle] =
+            isSeen ? TriangleBox{IVec2(low), IVec2(high)} : TriangleBox{IVec2(-Everywhere), IVec2(Everywhere)};
+    }
+}
+
+bool DrawSubmitter::Meets(const TriangleBox& box, const PixelRect& area) {
+    return box.Low.x < area.X + area.Width && box.High.x > area.X && box.Low.y < area.Y + area.Height &&
+           box.High.y > area.Y;
 }
 
 void DrawSubmitter::Gather(const DrawList& list) {

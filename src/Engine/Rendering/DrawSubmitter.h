@@ -33,6 +33,15 @@ public:
     size_t DrawCallCount() const { return _repairCallCount.value_or(_calls.size()); }
 
 private:
+    /// Of the target's pixels that a triangle may draw: from `Low` up to `High`.
+    struct TriangleBox {
+        IVec2 Low;
+        IVec2 High;
+    };
+
+    void FindTriangleBoxes(std::span<const Vertex> vertices, std::span<const uint32_t> indices, size_t firstTriangle,
+                           Vec2 targetSize);
+    static bool Meets(const TriangleBox& box, const PixelRect& area);
     void Gather(const DrawList& list);
     void UploadAhead(const DrawList& list);
     void AddCall(const DrawBatch& batch, const DrawList& list);
@@ -45,7 +54,12 @@ private:
     std::vector<DrawCall> _calls;
     std::vector<TextureCache::Request> _requests;
     float _canvasScale = 1;
+    /// Kept between frames for their memory.
     std::vector<DrawCall> _repairCalls;
+    std::vector<uint32_t> _repairIndices;
+    /// For each area of a repair, where its calls end.
+    std::vector<size_t> _areaCallEnds;
+    std::vector<TriangleBox> _triangleBoxes;
     /// Where each batch's calls start, and the end.
     std::vector<size_t> _firstCalls;
     std::optional<size_t> _repairCallCount;

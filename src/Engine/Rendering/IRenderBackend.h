@@ -94,6 +94,9 @@ public:
                               std::span<const uint32_t> indices, std::span<const DrawCall> calls);
     virtual void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                       std::span<const DrawCall> calls) = 0;
+    /// More calls, of the same picture, from what the last `Draw` was given, which must still hold the same: the
+    /// areas of a repair hand their vertices over once.
+    virtual void DrawAgain(std::span<const DrawCall> calls) = 0;
     /// Ends a picture on the window by showing it.
     virtual void Present() = 0;
     /// Ends an off-screen picture by copying it out.

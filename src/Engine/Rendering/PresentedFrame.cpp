@@ -26,19 +26,6 @@ int64_t AreaOf(const PixelRect& box) {
     return int64_t{box.Width} * box.Height;
 }
 
-/// Where a corner lies in pixels of the target; nothing at or behind the eye.
-std::optional<Vec2> ToPixel(const Vertex& corner, Vec2 targetSize) {
-    constexpr float Nearest = 1e-6f;
-    if (!(corner.Position.w > Nearest)) {
-        return std::nullopt;
-    }
-    const Vec2 pixel = (Vec2(corner.Position) / corner.Position.w + 1.0f) * 0.5f * targetSize;
-    if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) {
-        return std::nullopt;
-    }
-    return pixel;
-}
-
 /// A triangle with no area draws no pixel, wherever it lies.
 bool CoversNothing(const std::array<Vec2, 3>& corners) {
     const Vec2 one = corners[1] - corners[0];
@@ -61,7 +48,7 @@ bool IsSlightChange(const Vertex& from, const Vertex& to, Vec2 fromPixel, Vec2 t
 } // namespace
 
 FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight,
-                                    bool wantsAreas) {
+                                    bool wantsAreas, std::optional<SlowMotion> waits) {
     _changed.clear();
     _areas.clear();
     const bool isSameGround = _isKept && list.TargetSize() == _targetSize && IsSameColor(ground, _ground) &&
@@ -72,8 +59,11 @@ FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t
     if (!isSameGround || !HasSameBatches(list) || !FindChanged(list, wantsAreas ? nullptr : &showsSlight)) {
         return {};
     }
+    const auto isSlow = [&](const Changed& changed) {
+        return waits && !changed.IsSudden && changed.Move < waits->Move && changed.TintStep < waits->TintStep;
+    };
     for (Changed& changed : _changed) {
-        if (!changed.IsSlight || showsSlight) {
+        if ((!changed.IsSlight || showsSlight) && !isSlow(changed)) {
             changed.IsInAreas = true;
             AddArea(changed.Box);
         }
@@ -128,7 +118,7 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
             Vec2 low(std::numeric_limits<float>::max());
             Vec2 high(std::numeric_limits<float>::lowest());
             const auto grow = [&](const Vertex& vertex) {
-                const std::optional<Vec2> pixel = ToPixel(vertex, _targetSize);
+                const std::optional<Vec2> pixel = ToTargetPixel(vertex, _targetSize);
                 low = glm::min(low, pixel.value_or(low));
                 high = glm::max(high, pixel.value_or(high));
                 return pixel.has_value();
@@ -166,8 +156,8 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
             std::array<Vec2, 3> fromCorners;
             std::array<Vec2, 3> toCorners;
             for (size_t at = 0; at < 3; ++at) {
-                const std::optional<Vec2> from = ToPixel(was[at], _targetSize);
-                const std::optional<Vec2> to = ToPixel(corner(triangle, at), _targetSize);
+                const std::optional<Vec2> from = ToTargetPixel(was[at], _targetSize);
+                const std::optional<Vec2> to = ToTargetPixel(corner(triangle, at), _targetSize);
                 if (!from || !to) {
                     return false;
                 }

@@ -31,6 +31,14 @@ struct FrameChange {
     bool IsSudden = false;
 };
 
+/// Motion slower than this, a frame since the last picture, that nothing sudden comes with.
+struct SlowMotion {
+    /// In pixels of the target.
+    float Move = 0;
+    /// In steps of 255.
+    int TintStep = 0;
+};
+
 /// Keeps what the window shows, so that a frame that would show the same is not drawn, and one that changes parts of
 /// the screen draws only those. On a software rasteriser the drawing is nearly all of a frame's cost, and mostly
 /// little on screen moves. A slight change, such as the slow drift of something floating, waits until it adds up or
@@ -46,9 +54,10 @@ public:
 
     /// Against the list last kept; `Whole` when none is. `uploadCount` counts the uploads, which may change what a
     /// texture shows while the list stays the same. With `showsSlight`, a slight change counts as any other. Without
-    /// `wantsAreas`, any change to be drawn is `Whole`, which is found sooner.
+    /// `wantsAreas`, any change to be drawn is `Whole`, which is found sooner. A change slower than `waits` is left
+    /// out of the areas, as a slight one is, while the others are drawn.
     FrameChange Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight,
-                        bool wantsAreas = true);
+                        bool wantsAreas = true, std::optional<SlowMotion> waits = {});
     /// With a picture of the whole list: keeps what it draws. It holds no picture alive.
     void Keep(const DrawList& list, Color ground, uint64_t uploadCount);
     /// Before a picture that draws only the areas of the last `Compare`: keeps the list's triangles that changed

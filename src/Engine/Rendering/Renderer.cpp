@@ -56,12 +56,13 @@ void Renderer::DrawFrame() {
     const bool showsSlight = _framesAfterInput > 0;
     _framesAfterInput = std::max(_framesAfterInput - 1, 0);
     const bool keepsPicture = submitter->Backend().KeepsWindowPicture();
-    const FrameChange change =
-        _presented.Compare(_list, ground, submitter->Textures().UploadCount(), showsSlight, keepsPicture);
     _framesSinceInput = std::min(_framesSinceInput + 1, FramesUntilIdle + 1);
-    if (!_mustRedraw && (change.What == FrameChange::Kind::None || WaitsWhileIdle(change))) {
+    const std::optional<SlowMotion> waits = keepsPicture ? SlowMotionThatWaits() : std::nullopt;
+    _slowFramesWaited = waits ? _slowFramesWaited + 1 : 0;
+    const FrameChange change =
+        _presented.Compare(_list, ground, submitter->Textures().UploadCount(), showsSlight, keepsPicture, waits);
+    if (!_mustRedraw && change.What == FrameChange::Kind::None) {
         _lastOutcome = FrameOutcome::Kept;
-        _framesKept = std::min(_framesKept + 1, FramesUntilIdle);
         ReleasePictures();
         return;
     }
@@ -88,26 +89,21 @@ void Renderer::DrawFrame() {
     }
     submitter->Backend().Present();
     _mustRedraw = false;
-    _framesKept = 0;
     ReleasePictures();
 }
 
 /// Slow motion that nobody has caused for a while, such as drifting clouds, a breathing hint or a twinkle, shows at
-/// a lower rate. Faster motion always shows at the full rate: it may come from the child's voice, which is no input
-/// that this renderer hears.
-bool Renderer::WaitsWhileIdle(const FrameChange& change) const {
-    if (change.What != FrameChange::Kind::Areas || _framesSinceInput <= FramesOfChildMotion || !IsSlow(change)) {
-        return false;
+/// a lower rate, even while something else is drawn at the full rate. Faster motion always shows at the full rate: it
+/// may come from the child's voice, which is no input that this renderer hears.
+std::optional<SlowMotion> Renderer::SlowMotionThatWaits() const {
+    const int waits = _framesSinceInput > FramesUntilIdle ? 2 : 1;
+    if (_mustRedraw || _framesSinceInput <= FramesOfChildMotion || _slowFramesWaited >= waits) {
+        return std::nullopt;
     }
-    const bool isIdle = _framesSinceInput > FramesUntilIdle;
-    return _framesKept < (isIdle ? 2 : 1);
-}
-
-/// A frame at a time, since the last picture.
-bool Renderer::IsSlow(const FrameChange& change) const {
-    const auto frames = static_cast<float>(_framesKept + 1);
-    return !change.IsSudden && change.LargestMove < SlowMove * frames &&
-           static_cast<float>(change.LargestTintStep) < static_cast<float>(SlowTintStep) * frames;
+    // Since the last picture that showed it.
+    const auto frames = static_cast<float>(_slowFramesWaited + 1);
+    return SlowMotion{.Move = SlowMove * frames,
+                      .TintStep = static_cast<int>(static_cast<float>(SlowTintStep) * frames)};
 }
 
 /// The first batches that have stood still for a while are drawn once into the backdrop, and repairs start from it:

@@ -83,8 +83,8 @@ private:
     BackendFactory _backendFactory;
     std::unique_ptr<DrawSubmitter> _submitter;
     DrawSubmitter::Backdrop ChooseBackdrop();
-    bool WaitsWhileIdle(const FrameChange& change) const;
-    bool IsSlow(const FrameChange& change) const;
+    /// None when all motion shows.
+    std::optional<SlowMotion> SlowMotionThatWaits() const;
 
     PresentedFrame _presented;
     bool _mustRedraw = true;
@@ -97,8 +97,8 @@ private:
     /// Counts up to a little past idle.
     int _framesSinceInput = 0;
     FrameOutcome _lastOutcome = FrameOutcome::Kept;
-    /// Frames in a row that were not drawn.
-    int _framesKept = 0;
+    /// Frames in a row in which slow motion waited.
+    int _slowFramesWaited = 0;
 };
 
 } // namespace Brindle

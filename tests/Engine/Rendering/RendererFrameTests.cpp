@@ -35,6 +35,7 @@ public:
     void Draw(std::span<const Vertex>, std::span<const uint32_t>, std::span<const DrawCall> calls) override {
         _frame.Calls += calls.size();
     }
+    void DrawAgain(std::span<const DrawCall> calls) override { _frame.Calls += calls.size(); }
     void Present() override { _frames.push_back(std::exchange(_frame, {})); }
     void ReadBack(std::span<uint8_t>) override { _frame = {}; }
 
@@ -141,6 +142,33 @@ TEST_F(RendererFrameTest, MotionNobodyCausedShowsAtALowerRateTheSlowerItIs) {
         Global<Renderer>().NoteInput();
         EXPECT_EQ(moveAndDraw(20), 20u) << motion.Motion << ", after the input";
     }
+}
+
+TEST_F(RendererFrameTest, SlowMotionKeepsItsLowerRateWhileFastMotionBesideItIsDrawn) {
+    // A second square, below the first, that crosses the screen fast, as a twinkle pops up beside a floating island.
+    float fastX = 5;
+    Global<Renderer>().OnDrawOverlay.Add(
+        this, [&](DrawList& list) { list.AddImage({}, Mat4(1), Rect::FromSize({fastX, 70}, {10, 10})); });
+    DrawFrames(1);
+    Global<Renderer>().NoteInput();
+    // The same stretches as above: 90 frames after the input, the 210 after them, and 30 once it is idle.
+    std::array<size_t, 3> slowShown{};
+    std::array<size_t, 3> shown{};
+    for (int frame = 0; frame < 330; ++frame) {
+        fastX = 5 + 6 * static_cast<float>(frame % 30);
+        SquareAt.x = 20 + 1.5f * static_cast<float>(std::abs(frame % 120 - 60));
+        const size_t stretch = frame < 90 ? 0 : (frame < 300 ? 1 : 2);
+        if (DrawFrames(1) == 0) {
+            continue;
+        }
+        shown[stretch]++;
+        const auto reachesSlow = [](const PixelRect& area) { return area.Y < 31 && area.Y + area.Height > 19; };
+        slowShown[stretch] += std::ranges::any_of(Frames.back().Repairs, reachesSlow) ? 1 : 0;
+    }
+    EXPECT_EQ(shown, (std::array<size_t, 3>{90, 210, 30}));
+    // Every other frame and then every third, as alone, but at its three turns in the middle stretch, where it comes
+    // back to where it was shown.
+    EXPECT_EQ(slowShown, (std::array<size_t, 3>{90, 102, 10}));
 }
 
 TEST_F(RendererFrameTest, WhatStoodStillIsDrawnOnceIntoTheBackdrop) {

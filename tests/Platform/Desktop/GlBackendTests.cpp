@@ -5,6 +5,7 @@
 #include "Platform/Desktop/GlWindow.h"
 #include "Support/EngineTest.h"
 #include "Support/Pixels.h"
+#include "WindowPixels.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -54,20 +55,6 @@ TEST(GlBackendTest, TheWindowShowsTheSamePictureFrameAfterFrame) {
     }
 }
 
-/// Pixels where some channel differs by more than `tolerance`.
-int CountDifferentPixels(const Picture& a, const Picture& b, int tolerance) {
-    int count = 0;
-    for (size_t pixel = 0; pixel + 4 <= a.Pixels.size(); pixel += 4) {
-        for (size_t channel = 0; channel < 4; ++channel) {
-            if (std::abs(int{a.Pixels[pixel + channel]} - int{b.Pixels[pixel + channel]}) > tolerance) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
-}
-
 class GlWindowPictureTest : public EngineTest {
 protected:
     static constexpr int Width = 160;
@@ -78,19 +65,7 @@ protected:
         Global<Renderer>().SetBackendFactory([this] { return CreateGlBackend(Window); });
     }
 
-    /// What the window shows, top row first.
-    Picture WindowPixels() const {
-        using ReadPixels = void (*)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
-        const auto readPixels = reinterpret_cast<ReadPixels>(Window->FunctionAddress("glReadPixels"));
-        Picture picture(Width, Height);
-        readPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
-        Picture upright(Width, Height);
-        for (int y = 0; y < Height; ++y) {
-            std::ranges::copy(std::span(picture.Pixels).subspan(static_cast<size_t>(y) * Width * 4, Width * 4),
-                              upright.Pixels.begin() + static_cast<std::ptrdiff_t>((Height - 1 - y) * Width * 4));
-        }
-        return upright;
-    }
+    static Picture WindowPixels() { return Brindle::WindowPixels(Width, Height); }
 
     const std::shared_ptr<GlWindow> Window =
         std::make_shared<GlWindow>("Brindle", Width, Height, GlWindow::Display::Offscreen);
@@ -130,6 +105,149 @@ TEST_F(GlWindowPictureTest, RepairsFromTheBackdropShowWhatAWholePictureWould) {
         ASSERT_LE(CountDifferentPixels(shown, whole, 8), 2 * 17) << frame;
     }
     EXPECT_GT(outcomes[Renderer::FrameOutcome::Repaired], 80);
+}
+
+/// A repair draws only the triangles that reach its areas; those that reach them by a single row or column count.
+TEST_F(GlWindowPictureTest, ARepairDrawsWhatReachesItsAreasByAPixel) {
+    struct Case {
+        const char* Way;
+        /// Of the square, 12 pixels a side, that moves 3 pixels a frame.
+        Vec2 From;
+        Vec2 Step;
+        /// Two bars that stand still beside its path, each reaching one pixel into the boxes round it.
+        Rect Bars[2];
+    };
+    const Case cases[] = {
+        {"across", {20, 40}, {3, 0}, {Rect{{0, 30}, {Width, 40}}, Rect{{0, 52}, {Width, 62}}}},
+        {"up", {70, 10}, {0, 3}, {Rect{{60, 0}, {70, Height}}, Rect{{82, 0}, {92, Height}}}},
+    };
+    const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
+    const Case* shown = &cases[0];
+    int frame = 0;
+    Global<Renderer>().OnDrawOverlay.Add(this, [&](DrawList& list) {
+        list.AddImage(sky, Mat4(1), Rect{{0, 0}, {Width, Height}});
+        // Plain colours, all in one batch with the square.
+        list.AddImage({}, Mat4(1), Rect::FromSize(shown->From + shown->Step * static_cast<float>(frame), {12, 12}),
+                      Color::FromRgb(0x20C040));
+        for (const Rect& bar : shown->Bars) {
+            list.AddImage({}, Mat4(1), bar, Color::FromRgb(0xE0A020));
+        }
+    });
+
+    Renderer& renderer = Global<Renderer>();
+    for (const Case& motion : cases) {
+        shown = &motion;
+        renderer.RedrawNextFrame();
+        int repaired = 0;
+        for (frame = 0; frame < 20; ++frame) {
+            renderer.DrawFrame();
+            repaired += renderer.LastFrameOutcome() == Renderer::FrameOutcome::Repaired ? 1 : 0;
+            ASSERT_EQ(CountDifferentPixels(WindowPixels(), renderer.CaptureScreen(), 8), 0)
+                << motion.Way << ", frame " << frame;
+        }
+        EXPECT_GE(repaired, 18) << motion.Way;
+    }
+}
+
+/// Slow motion that nobody caused waits, for every other frame and later every third: the window then shows what a
+/// whole picture would, but for that wait.
+TEST_F(GlWindowPictureTest, FramesThatWereKeptShowWhatAWholePictureWouldButForWhatWaits) {
+    const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
+    const Sprite cloud = PlainSprite(4, 4, Color::FromRgb(0xE0E0F0, 0.5f));
+    int frame = 0;
+    Global<Renderer>().OnDrawOverlay.Add(this, [&](DrawList& list) {
+        const auto f = static_cast<float>(frame);
+        list.AddImage(sky, Mat4(1), Rect{{0, 0}, {Width, Height}});
+        // A cloud that drifts a pixel every ten frames, a square that crosses the screen once the rate is lower, one
+        // that shows for a while once it is lower still, and one that fades in and out.
+        list.AddImage(cloud, Mat4(1), Rect::FromSize({10 + 0.1f * f, 50}, {70, 10}));
+        list.AddImage({}, Mat4(1), Rect::FromSize({std::clamp(5 + 3 * (f - 100), 5.0f, 130.0f), 25}, {20, 20}),
+                      Color::FromRgb(0x20C040));
+        if (frame > 320 && frame < 360) {
+            list.AddImage({}, Mat4(1), Rect::FromSize({120, 5}, {20, 20}), Color::FromRgb(0x8020C0));
+        }
+        list.AddImage({}, Mat4(1), Rect::FromSize({60, 60}, {20, 20}),
+                      Color::FromRgb(0xC02020, 0.5f + 0.5f * std::sin(f * 0.05f)));
+    });
+
+    // A frame's fade is under 7 steps of 255, and a kept frame is at most two behind.
+    constexpr int FadeWaits = 3 * 7;
+    // The cloud's two edges, which a drift under a pixel leaves as they were: two columns of each, and a third while
+    // the frame is kept.
+    constexpr int DrawnDriftWaits = 2 * 2 * 10;
+    constexpr int KeptDriftWaits = 2 * 3 * 10;
+    Renderer& renderer = Global<Renderer>();
+    std::map<Renderer::FrameOutcome, int> outcomes;
+    for (frame = 0; frame < 420; ++frame) {
+        renderer.DrawFrame();
+        const Renderer::FrameOutcome outcome = renderer.LastFrameOutcome();
+        outcomes[outcome]++;
+        const Picture shown = WindowPixels();
+        const Picture whole = renderer.CaptureScreen();
+        if (outcome == Renderer::FrameOutcome::Kept) {
+            ASSERT_LE(CountDifferentPixels(shown, whole, FadeWaits), KeptDriftWaits) << frame;
+        } else {
+            ASSERT_LE(CountDifferentPixels(shown, whole, 8), DrawnDriftWaits) << frame;
+        }
+    }
+    // Every third frame once the screen has been left alone for ten seconds.
+    EXPECT_GT(outcomes[Renderer::FrameOutcome::Kept], 200);
+    EXPECT_GT(outcomes[Renderer::FrameOutcome::Repaired], 100);
+}
+
+/// A window that shows parts of its buffer, and notes what it was asked to show.
+class AreaShowingWindow final : public IGlContext {
+public:
+    explicit AreaShowingWindow(std::shared_ptr<GlWindow> window) : _window(std::move(window)) {}
+
+    void* FunctionAddress(const char* name) override { return _window->FunctionAddress(name); }
+    void SwapBuffers() override { ++Swaps; }
+    bool ShowsAreas() const override { return true; }
+    void ShowAreas(std::span<const PixelRect> areas) override { Shown.assign(areas.begin(), areas.end()); }
+    void FitBuffer() override { ++Fits; }
+
+    int Swaps = 0;
+    int Fits = 0;
+    std::vector<PixelRect> Shown;
+
+private:
+    std::shared_ptr<GlWindow> _window;
+};
+
+/// Where only the repaired parts are copied to the window, its buffer still holds a whole picture after every frame.
+TEST_F(GlWindowPictureTest, AWindowThatShowsPartsHoldsAWholePictureFromTheRepairedPartsAlone) {
+    const auto window = std::make_shared<AreaShowingWindow>(Window);
+    Global<Renderer>().SetBackendFactory([&] { return CreateGlBackend(window); });
+    const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
+    int frame = 0;
+    Global<Renderer>().OnDrawOverlay.Add(this, [&](DrawList& list) {
+        const auto f = static_cast<float>(frame);
+        list.AddImage(sky, Mat4(1), Rect{{0, 0}, {Width, Height}});
+        list.AddImage({}, Mat4(1), Rect::FromSize({5 + 2 * f, 20}, {12, 12}), Color::FromRgb(0x20C040));
+        list.AddImage({}, Mat4(1), Rect::FromSize({120, 60}, {20, 20}),
+                      Color::FromRgb(0x8020C0, 0.5f + 0.2f * std::sin(f * 0.3f)));
+    });
+    // The first picture, as one of a new size, is drawn into a buffer that the driver sized for it, and swapped.
+    Renderer& renderer = Global<Renderer>();
+    renderer.DrawFrame();
+    ASSERT_EQ(window->Fits, 1);
+    ASSERT_EQ(window->Swaps, 1);
+
+    int shownPixels = 0;
+    for (frame = 1; frame < 60; ++frame) {
+        if (frame == 30) {
+            renderer.RedrawNextFrame();
+        }
+        renderer.DrawFrame();
+        ASSERT_EQ(CountDifferentPixels(WindowPixels(), renderer.CaptureScreen(), 8), 0) << frame;
+        for (const PixelRect& area : window->Shown) {
+            shownPixels += area.Width * area.Height;
+        }
+    }
+    EXPECT_EQ(window->Fits, 1);
+    EXPECT_EQ(window->Swaps, 1);
+    // One redraw of the whole, and else small boxes round the squares: far less than a whole picture each frame.
+    EXPECT_LT(shownPixels, 5 * Width * Height);
 }
 
 } // namespace

@@ -125,6 +125,10 @@ public:
 
     void Begin(RenderTarget target, int width, int height, glm::vec4 clearColor) override {
         Start(target, width, height);
+        if (target == RenderTarget::Window) {
+            // All of it is new, and the window's buffer may be of another size.
+            _shownSize = {};
+        }
         _gl.Disable(GL_SCISSOR_TEST);
         _gl.ClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
         _gl.Clear(GL_COLOR_BUFFER_BIT);
@@ -133,21 +137,21 @@ public:
     bool KeepsWindowPicture() const override { return true; }
 
     void BeginRepair(int width, int height, glm::vec4 clearColor, PixelRect area, bool fromBackdrop) override {
-        const bool isKept =
-            _windowPicture.Framebuffer != 0 && width == _windowPicture.Width && height == _windowPicture.Height;
+        const bool isKept = _context->ShowsAreas() ? _shownSize == glm::ivec2(width, height)
+                                                   : _windowPicture.Framebuffer != 0 && width == _windowPicture.Width &&
+                                                         height == _windowPicture.Height;
         if (!isKept) {
             Begin(RenderTarget::Window, width, height, clearColor);
             return;
         }
         Start(RenderTarget::Window, width, height);
-        if (fromBackdrop && _backdrop.Framebuffer != 0 && width == _backdrop.Width && height == _backdrop.Height) {
-            _gl.Disable(GL_SCISSOR_TEST);
-            Copy(_backdrop, _windowPicture, area);
-            _gl.BindFramebuffer(GL_FRAMEBUFFER, _windowPicture.Framebuffer);
-            return;
-        }
+        _repairedAreas.push_back(area);
         _gl.Enable(GL_SCISSOR_TEST);
         _gl.Scissor(area.X, area.Y, area.Width, area.Height);
+        if (fromBackdrop && _backdrop.Framebuffer != 0 && width == _backdrop.Width && height == _backdrop.Height) {
+            DrawCopy(_backdrop);
+            return;
+        }
         _gl.ClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
         _gl.Clear(GL_COLOR_BUFFER_BIT);
     }
@@ -169,6 +173,11 @@ public:
               std::span<const DrawCall> calls) override {
         Upload(GL_ARRAY_BUFFER, std::as_bytes(vertices));
         Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
+        DrawAgain(calls);
+    }
+
+    /// The buffers stay bound: nothing else binds any.
+    void DrawAgain(std::span<const DrawCall> calls) override {
         for (const DrawCall& call : calls) {
             ApplyState(call);
             _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_INT,
@@ -177,14 +186,26 @@ public:
     }
 
     /// The window's own buffers may hold anything after a swap, so its picture is drawn in a texture of ours, which
-    /// keeps it for the next frame to repair, and copied over.
+    /// keeps it for the next frame to repair, and copied over. A window that shows parts of its buffer is swapped only
+    /// when the picture's size changes: its buffer keeps the picture, and only the parts repaired are shown.
     void Present() override {
-        if (_windowPicture.Framebuffer != 0) {
-            _gl.Disable(GL_SCISSOR_TEST);
-            Copy(_windowPicture, KeptPicture{}, {0, 0, _windowPicture.Width, _windowPicture.Height});
-            _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (_context->ShowsAreas()) {
+            // A picture of a new size is swapped, which tells the driver to size the buffer anew.
+            if (_shownSize == _windowSize) {
+                _context->ShowAreas(_repairedAreas);
+            } else {
+                _context->SwapBuffers();
+            }
+            _shownSize = _windowSize;
+        } else {
+            if (_windowPicture.Framebuffer != 0) {
+                _gl.Disable(GL_SCISSOR_TEST);
+                Copy(_windowPicture, KeptPicture{}, {0, 0, _windowPicture.Width, _windowPicture.Height});
+                _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+            }
+            _context->SwapBuffers();
         }
-        _context->SwapBuffers();
+        _repairedAreas.clear();
     }
 
     ~GlBackend() override { *_self = nullptr; }
@@ -217,6 +238,7 @@ public:
 
 private:
     void CreateBuffers() {
+        _gl.GenVertexArrays(1, &_noVertices);
         std::array<GLuint, 2> buffers{};
         _gl.GenBuffers(buffers.size(), buffers.data());
         _gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -285,6 +307,12 @@ private:
         ReleaseOffscreen();
         if (target == RenderTarget::Offscreen) {
             CreateOffscreen();
+        } else if (_context->ShowsAreas()) {
+            _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+            if (_windowSize != glm::ivec2(width, height)) {
+                _context->FitBuffer();
+                _windowSize = {width, height};
+            }
         } else {
             Bind(_windowPicture, width, height);
         }
@@ -324,6 +352,19 @@ private:
             DestroyTexture(picture.Texture);
             picture = {};
         }
+    }
+
+    /// Into the bound picture, within the scissor. Unlike a blit, a draw lets the rasteriser go on with the repair's
+    /// other calls, where a blit would first wait for all that came before it.
+    void DrawCopy(const KeptPicture& from) {
+        _gl.Disable(GL_BLEND);
+        _programs.UseCopy();
+        _gl.ActiveTexture(GL_TEXTURE0);
+        _gl.BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(from.Texture));
+        // It reads no vertices, so none of ours must be in reach.
+        _gl.BindVertexArray(_noVertices);
+        _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+        _gl.BindVertexArray(0);
     }
 
     /// Pixel for pixel; an empty picture is the window's own.
@@ -410,6 +451,13 @@ private:
     GLuint _offscreen = 0;
     TextureId _offscreenTexture = TextureId::None;
     KeptPicture _windowPicture;
+    /// Since the last picture was shown.
+    std::vector<PixelRect> _repairedAreas;
+    /// Where the window is never swapped: the size it was last drawn at, and that of the picture that its buffer holds
+    /// in whole, none when it may hold less.
+    glm::ivec2 _windowSize{};
+    glm::ivec2 _shownSize{};
+    GLuint _noVertices = 0;
     KeptPicture _backdrop;
     int _width = 0;
     int _height = 0;

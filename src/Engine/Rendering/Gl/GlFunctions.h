@@ -13,6 +13,7 @@
     X(BINDFRAMEBUFFER, BindFramebuffer) \
     X(BINDSAMPLER, BindSampler) \
     X(BINDTEXTURE, BindTexture) \
+    X(BINDVERTEXARRAY, BindVertexArray) \
     X(BLENDFUNC, BlendFunc) \
     X(BLITFRAMEBUFFER, BlitFramebuffer) \
     X(BUFFERDATA, BufferData) \
@@ -26,6 +27,7 @@
     X(DELETESHADER, DeleteShader) \
     X(DELETETEXTURES, DeleteTextures) \
     X(DISABLE, Disable) \
+    X(DRAWARRAYS, DrawArrays) \
     X(DRAWELEMENTS, DrawElements) \
     X(ENABLE, Enable) \
     X(ENABLEVERTEXATTRIBARRAY, EnableVertexAttribArray) \
@@ -36,6 +38,7 @@
     X(GENFRAMEBUFFERS, GenFramebuffers) \
     X(GENSAMPLERS, GenSamplers) \
     X(GENTEXTURES, GenTextures) \
+    X(GENVERTEXARRAYS, GenVertexArrays) \
     X(GETPROGRAMINFOLOG, GetProgramInfoLog) \
     X(GETPROGRAMIV, GetProgramiv) \
     X(GETUNIFORMLOCATION, GetUniformLocation) \

@@ -63,6 +63,23 @@ void main() {
 }
 )";
 
+/// A triangle that covers the target, from no vertices at all.
+constexpr const char* CopyVertexShader = R"(
+void main() {
+    gl_Position = vec4(float(gl_VertexID == 1) * 4.0 - 1.0, float(gl_VertexID == 2) * 4.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* CopyFragmentShader = R"(
+precision highp float;
+out vec4 color;
+uniform highp sampler2D picture;
+
+void main() {
+    color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 unsigned FeaturesOf(const ProgramState& state) {
     const unsigned sampling = state.Sampling == TextureSampling::Mipmapped ? Textured | Mipmapped : Textured;
     return (state.IsTextured ? sampling : 0) | (state.Mask ? Masked : 0);
@@ -77,6 +94,16 @@ void GlPrograms::LinkAll() {
             _programs[features] = Link(features);
         }
     }
+    if (_copy == 0) {
+        _copy = Link("#version 300 es\n", CopyVertexShader, CopyFragmentShader);
+    }
+}
+
+void GlPrograms::UseCopy() {
+    if (_copy == 0) {
+        _copy = Link("#version 300 es\n", CopyVertexShader, CopyFragmentShader);
+    }
+    _gl.UseProgram(_copy);
 }
 
 void GlPrograms::Use(const ProgramState& state) {
@@ -96,11 +123,19 @@ void GlPrograms::Use(const ProgramState& state) {
 }
 
 GlPrograms::Program GlPrograms::Link(unsigned features) const {
-    const std::string header =
-        fmt::format("#version 300 es\n#define TEXTURED {}\n#define MIPMAPPED {}\n#define MASKED {}\n",
-                    features & Textured, features & Mipmapped, features & Masked);
+    const GLuint program =
+        Link(fmt::format("#version 300 es\n#define TEXTURED {}\n#define MIPMAPPED {}\n#define MASKED {}\n",
+                         features & Textured, features & Mipmapped, features & Masked),
+             VertexShader, FragmentShader);
+    const GLint uvScale = _gl.GetUniformLocation(program, "uvScale");
+    _gl.UseProgram(program);
+    _gl.Uniform2f(uvScale, 1, 1);
+    return {.Name = program, .UvScaleLocation = uvScale};
+}
+
+GLuint GlPrograms::Link(const std::string& header, const char* vertexShader, const char* fragmentShader) const {
     const GLuint program = _gl.CreateProgram();
-    for (const auto& [kind, body] : {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
+    for (const auto& [kind, body] : {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
         const GLuint shader = _gl.CreateShader(kind);
         const std::array sources{header.c_str(), body};
         _gl.ShaderSource(shader, sources.size(), sources.data(), nullptr);
@@ -117,10 +152,7 @@ GlPrograms::Program GlPrograms::Link(unsigned features) const {
         _gl.GetProgramInfoLog(program, reason.size(), nullptr, reason.data());
         throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", reason.data()));
     }
-    const GLint uvScale = _gl.GetUniformLocation(program, "uvScale");
-    _gl.UseProgram(program);
-    _gl.Uniform2f(uvScale, 1, 1);
-    return {.Name = program, .UvScaleLocation = uvScale};
+    return program;
 }
 
 void GlPrograms::SetMask(GLuint program, const DrawMask& mask) const {

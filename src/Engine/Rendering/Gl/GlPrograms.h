@@ -3,6 +3,8 @@
 #include "Engine/Rendering/Gl/GlFunctions.h"
 #include "Engine/Rendering/IRenderBackend.h"
 
+#include <string>
+
 namespace Brindle {
 
 enum class TextureSampling { Plain, Mipmapped };
@@ -30,6 +32,9 @@ public:
 
     /// Selects the variant for a call and sets its uniforms.
     void Use(const ProgramState& state);
+    /// Selects the program that copies a picture of the target's size from unit 0, pixel for pixel, drawn as three
+    /// corners without vertices.
+    void UseCopy();
 
 private:
     struct Program {
@@ -39,11 +44,13 @@ private:
     };
 
     Program Link(unsigned features) const;
+    GLuint Link(const std::string& header, const char* vertexShader, const char* fragmentShader) const;
     void SetMask(GLuint program, const DrawMask& mask) const;
 
     const GlFunctions& _gl;
     /// By feature bits.
     std::array<Program, 8> _programs{};
+    GLuint _copy = 0;
 };
 
 } // namespace Brindle
