@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the release build in real windows on a virtual display and works them with the mouse:
 #   - without a display, the app ends at once with one line and a failure;
+#   - the window test binary draws frames in a real window, which on this display is never swapped but for a new size,
+#     and finds after every frame, read from the display server, a whole picture;
 #   - the app opens its window, a tap on its first screen changes a text there, and it ends cleanly when asked;
 #   - a tap on the UI kit's play button changes the picture where the status is shown, which stands still otherwise;
 #   - from a first start, clicks lead through the first-run screens to the map, into the micro-games menu and into the
@@ -35,6 +37,10 @@ check_without_display() {
     env -u DISPLAY -u WAYLAND_DISPLAY "$build/brindle" >"$scratch/out" 2>"$scratch/err" || status=$?
     ((status != 0)) || fail "without a display the app did not fail"
     [[ $(wc -l <"$scratch/err") == 1 ]] || fail "without a display the app did not say one line: $(cat "$scratch/err")"
+}
+
+check_x_window_path() {
+    "$build/XWindowTests" >"$scratch/x-window.log" 2>&1 || fail "the window tests failed: $(cat "$scratch/x-window.log")"
 }
 
 # Starts a program in the background and sets `window` once its window is shown.
@@ -267,6 +273,7 @@ check_first_start_reaches_a_game() {
 }
 
 check_without_display
+check_x_window_path
 check_app_answers_a_tap
 check_ui_kit_answers_a_tap
 check_first_start_reaches_a_game

@@ -195,28 +195,49 @@ TEST_F(GlWindowPictureTest, FramesThatWereKeptShowWhatAWholePictureWouldButForWh
     EXPECT_GT(outcomes[Renderer::FrameOutcome::Repaired], 100);
 }
 
-/// A window that shows parts of its buffer, and notes what it was asked to show.
+/// A window that shows parts of its buffer as a display would: what it shows changes only where it is told to show.
 class AreaShowingWindow final : public IGlContext {
 public:
-    explicit AreaShowingWindow(std::shared_ptr<GlWindow> window) : _window(std::move(window)) {}
+    AreaShowingWindow(std::shared_ptr<GlWindow> window, int width, int height)
+        : _window(std::move(window)), _width(width), _height(height) {}
 
     void* FunctionAddress(const char* name) override { return _window->FunctionAddress(name); }
-    void SwapBuffers() override { ++Swaps; }
+    void SwapBuffers() override {
+        ++Swaps;
+        Displayed = WindowPixels(_width, _height);
+    }
     bool ShowsAreas() const override { return true; }
-    void ShowAreas(std::span<const PixelRect> areas) override { Shown.assign(areas.begin(), areas.end()); }
+    void ShowAreas(std::span<const PixelRect> areas) override {
+        const Picture buffer = WindowPixels(_width, _height);
+        for (const PixelRect& area : areas) {
+            ShownPixels += area.Width * area.Height;
+            // From the bottom left, into rows from the top.
+            for (int y = std::max(area.Y, 0); y < std::min(area.Y + area.Height, _height); ++y) {
+                for (int x = std::max(area.X, 0); x < std::min(area.X + area.Width, _width); ++x) {
+                    std::copy_n(buffer.At(x, _height - 1 - y), Picture::BytesPerPixel,
+                                Displayed.At(x, _height - 1 - y));
+                }
+            }
+        }
+    }
     void FitBuffer() override { ++Fits; }
 
     int Swaps = 0;
     int Fits = 0;
-    std::vector<PixelRect> Shown;
+    int ShownPixels = 0;
+    /// What the display shows: the last picture swapped, and since then the parts shown of the buffer.
+    Picture Displayed;
 
 private:
     std::shared_ptr<GlWindow> _window;
+    int _width;
+    int _height;
 };
 
-/// Where only the repaired parts are copied to the window, its buffer still holds a whole picture after every frame.
+/// Where only the repaired parts are copied to the window, its buffer still holds a whole picture after every frame,
+/// and the parts it is told to show cover all that changed.
 TEST_F(GlWindowPictureTest, AWindowThatShowsPartsHoldsAWholePictureFromTheRepairedPartsAlone) {
-    const auto window = std::make_shared<AreaShowingWindow>(Window);
+    const auto window = std::make_shared<AreaShowingWindow>(Window, Width, Height);
     Global<Renderer>().SetBackendFactory([&] { return CreateGlBackend(window); });
     const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
     int frame = 0;
@@ -233,21 +254,20 @@ TEST_F(GlWindowPictureTest, AWindowThatShowsPartsHoldsAWholePictureFromTheRepair
     ASSERT_EQ(window->Fits, 1);
     ASSERT_EQ(window->Swaps, 1);
 
-    int shownPixels = 0;
     for (frame = 1; frame < 60; ++frame) {
         if (frame == 30) {
             renderer.RedrawNextFrame();
         }
         renderer.DrawFrame();
-        ASSERT_EQ(CountDifferentPixels(WindowPixels(), renderer.CaptureScreen(), 8), 0) << frame;
-        for (const PixelRect& area : window->Shown) {
-            shownPixels += area.Width * area.Height;
-        }
+        const Picture whole = renderer.CaptureScreen();
+        ASSERT_EQ(CountDifferentPixels(WindowPixels(), whole, 8), 0) << frame;
+        // And the parts it was told to show hold every change, or the display would keep what was there before.
+        ASSERT_EQ(CountDifferentPixels(window->Displayed, whole, 8), 0) << frame;
     }
     EXPECT_EQ(window->Fits, 1);
     EXPECT_EQ(window->Swaps, 1);
     // One redraw of the whole, and else small boxes round the squares: far less than a whole picture each frame.
-    EXPECT_LT(shownPixels, 5 * Width * Height);
+    EXPECT_LT(window->ShownPixels, 5 * Width * Height);
 }
 
 } // namespace
