@@ -93,8 +93,7 @@ void Renderer::DrawFrame() {
 }
 
 /// Slow motion that nobody has caused for a while, such as drifting clouds, a breathing hint or a twinkle, shows at
-/// a lower rate, even while something else is drawn at the full rate. Faster motion always shows at the full rate: it
-/// may come from the child's voice, which is no input that this renderer hears.
+/// a lower rate, even while something else is drawn at the full rate. Faster motion always shows at the full rate.
 std::optional<SlowMotion> Renderer::SlowMotionThatWaits() const {
     const int waits = _framesSinceInput > FramesUntilIdle ? 2 : 1;
     if (_mustRedraw || _framesSinceInput <= FramesOfChildMotion || _slowFramesWaited >= waits) {

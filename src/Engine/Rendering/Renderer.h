@@ -48,7 +48,7 @@ public:
     void DrawFrame();
     /// The next frame is drawn whole, as after the window's pixels were lost.
     void RedrawNextFrame();
-    /// For the platform, on each of the child's inputs: for a while every change shows at once, however slight.
+    /// On each of the child's inputs, spoken ones too: for a while every change shows at once, however slight.
     void NoteInput();
     /// How the last `DrawFrame` went.
     enum class FrameOutcome { Kept, Repaired, Drawn };
