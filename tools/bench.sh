@@ -286,7 +286,7 @@ games=(
 )
 
 # What the stretch of play with nothing touched shows, where it is no play.
-declare -A playingName=([music]="the song waiting at its first blank")
+declare -A playingName=([runner]="waiting at its first hint" [music]="the song waiting at its first blank")
 # How a child plays it, where that is not by the mouse.
 declare -A playedName=([runner]="steered by the keys")
 
