@@ -4,7 +4,8 @@
 #   idle    the whole process's CPU, all threads, with nothing touched: the first run's slides and the map; beside it
 #           the same for the menu of GCompris where that is installed, for comparison
 #   games   each game in a real window from its harness, entered by mouse clicks: load, frames, main thread, memory,
-#           and the whole process's CPU and main thread at a moment of waiting and in play, played by the mouse
+#           and the whole process's CPU and main thread at a moment of waiting and in play, played by the mouse (the
+#           runner by the keys); each app runs with SDL's dummy sound device, so that its mixer works and is counted
 #   speech  the recognizer on voices kept by speaker (made on first use by tools/SpeechBenchmark/prepare-corpus.sh)
 #   micro   the key lines of the micro benchmarks
 #   rounds  50 rounds from the map into a game and back, headless through the whole app; memory after 5 and 50
@@ -91,7 +92,8 @@ start_traced() {
     local trace=$1
     shift
     traceOrigin=$(date +%s%N)
-    BRINDLE_TRACE_T0=$traceOrigin BRINDLE_FRAME_TRACE=$trace exec "$@" >"$trace.log" 2>&1 &
+    # SDL's sound device without sound: the mixer's thread runs and is counted, and the microphone hears silence.
+    SDL_AUDIODRIVER=dummy BRINDLE_TRACE_T0=$traceOrigin BRINDLE_FRAME_TRACE=$trace exec "$@" >"$trace.log" 2>&1 &
     app=$!
     timeout 30 xdotool search --sync --onlyvisible --name '^Brindle$' >/dev/null ||
         note "$1 showed no window: $(tail -n 3 "$trace.log")"
@@ -271,16 +273,22 @@ run_idle() {
 # id, harness scene, the points to click after the launch to start play ("-" for none), which of the two
 # stretches with nothing touched is the game's moment of waiting and which its play ("-" for none): "launched", the
 # seconds after the launch, or "started", those after the clicks; and what a child does in play, over and over, for a
-# third stretch ("-" for none): X,Y clicks there, X,Y>X,Y drags from there to there, and ~ waits a second.
+# third stretch ("-" for none): X,Y clicks there, X,Y>X,Y drags from there to there, +KEY holds a key for a while,
+# and ~ waits a second.
 games=(
     "maze maze_harness - launched - 1163,612 ~ ~ ~"
     "cooking cooking_harness 311,143 started - 638,233 ~ 108,650 598,439 229,650 168,560 ~"
-    "runner runner_harness 311,143 - started -"
+    "runner runner_harness 311,143 - started +Left ~ +Right ~ +Right ~ +Left ~"
     "arphoto arphoto_harness - launched - 640,250>340,260 340,260>940,240 940,240>640,250"
     "dressup dressup_harness - launched - 159,309 716,383 924,383 1132,383 408,420"
     "garden garden_harness - launched - 230,175>800,590 365,175>800,590 500,320>800,590 645,175>800,590"
     "music music_harness 108,341 launched started 161,596 435,596 298,596 708,596 572,596 982,596"
 )
+
+# What the stretch of play with nothing touched shows, where it is no play.
+declare -A playingName=([runner]="waiting at its first hint" [music]="the song waiting at its first blank")
+# How a child plays it, where that is not by the mouse.
+declare -A playedName=([runner]="steered by the keys")
 
 # Plays a game's actions over and over until it is killed. A drag moves in small steps, as a finger would.
 play_loop() {
@@ -289,6 +297,11 @@ play_loop() {
         for action in "$@"; do
             case $action in
             '~') sleep 1 ;;
+            +*)
+                xdotool keydown "${action#+}"
+                sleep 0.3
+                xdotool keyup "${action#+}"
+                ;;
             *'>'*)
                 IFS=, read -r -a from <<<"${action%>*}"
                 IFS=, read -r -a to <<<"${action#*>}"
@@ -381,8 +394,8 @@ run_games() {
         fi
         stop_traced "$trace" "$id"
         [[ $waiting == - ]] || cpu_rows "$id, waiting, nothing touched" 35 "${stretch[$waiting]}"
-        [[ $playing == - ]] || cpu_rows "$id, in play" 80 "${stretch[$playing]}"
-        [[ $actions == - ]] || cpu_rows "$id, played by the mouse" 80 "${stretch[played]}"
+        [[ $playing == - ]] || cpu_rows "$id, ${playingName[$id]:-in play}" 80 "${stretch[$playing]}"
+        [[ $actions == - ]] || cpu_rows "$id, ${playedName[$id]:-played by the mouse}" 80 "${stretch[played]}"
         local load scene fps median p95 worst peak
         read -r load scene < <(load_figures "$trace" "$harness")
         figure "$id, load (tap to first frame)" "$load" "<=" 0.3 s
@@ -399,8 +412,8 @@ run_games() {
         fi
         if [[ $actions != - ]]; then
             read -r fps median p95 worst peak < <(frame_figures "$trace" "$scene" "${from[played]}" "${to[played]}")
-            figure "$id, played by the mouse, main thread a frame, median" "$median" - - ms
-            figure "$id, played by the mouse, main thread a frame, p95" "$p95" "<=" 2 ms
+            figure "$id, ${playedName[$id]:-played by the mouse}, main thread a frame, median" "$median" - - ms
+            figure "$id, ${playedName[$id]:-played by the mouse}, main thread a frame, p95" "$p95" "<=" 2 ms
         fi
         read -r fps median p95 worst peak < <(frame_figures "$trace" "$scene" "$playStart" "${to[started]}")
         figure "$id, frames a second" "$fps" ">=" 29.5 fps

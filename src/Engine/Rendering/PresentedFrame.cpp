@@ -51,6 +51,7 @@ FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t
                                     bool wantsAreas, std::optional<SlowMotion> waits) {
     _changed.clear();
     _areas.clear();
+    _leavesOutSlight = false;
     const bool isSameGround = _isKept && list.TargetSize() == _targetSize && IsSameColor(ground, _ground) &&
                               uploadCount == _uploadCount && HasSameMasks(list);
     if (wantsAreas) {
@@ -63,15 +64,16 @@ FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t
         return waits && !changed.IsSudden && changed.Move < waits->Move && changed.TintStep < waits->TintStep;
     };
     for (Changed& changed : _changed) {
+        _leavesOutSlight = _leavesOutSlight || (changed.IsSlight && !showsSlight);
         if ((!changed.IsSlight || showsSlight) && !isSlow(changed)) {
             changed.IsInAreas = true;
             AddArea(changed.Box);
         }
     }
     if (_areas.empty()) {
-        return {.What = FrameChange::Kind::None};
+        return {.What = FrameChange::Kind::None, .LeavesOutSlight = _leavesOutSlight};
     }
-    FrameChange change{.What = FrameChange::Kind::Areas, .Areas = _areas};
+    FrameChange change{.What = FrameChange::Kind::Areas, .Areas = _areas, .LeavesOutSlight = _leavesOutSlight};
     for (const Changed& changed : _changed) {
         if (changed.IsInAreas) {
             change.LargestMove = std::max(change.LargestMove, changed.Move);
@@ -102,7 +104,9 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
             return true;
         }
         if (stopsAtDrawnChange != nullptr) {
-            return changed.IsSlight && !*stopsAtDrawnChange;
+            const bool waits = changed.IsSlight && !*stopsAtDrawnChange;
+            _leavesOutSlight = _leavesOutSlight || waits;
+            return waits;
         }
         _changed.push_back(changed);
         return true;

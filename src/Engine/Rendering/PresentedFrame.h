@@ -29,6 +29,8 @@ struct FrameChange {
     int LargestTintStep = 0;
     /// Something came or went, or shows other pixels: no slow motion.
     bool IsSudden = false;
+    /// A slight change is left out, and the window is that much off the list.
+    bool LeavesOutSlight = false;
 };
 
 /// Motion slower than this, a frame since the last picture, that nothing sudden comes with.
@@ -150,6 +152,7 @@ private:
     std::vector<Mask> _masks;
     std::vector<Changed> _changed;
     std::vector<PixelRect> _areas;
+    bool _leavesOutSlight = false;
     /// For `KeepAreas`, kept between frames for their memory.
     std::vector<Vertex> _nextShown;
     std::vector<uint8_t> _isTakenNew;

@@ -20,6 +20,9 @@ constexpr float SlowMove = 2.0f;
 constexpr int SlowTintStep = 24;
 /// A second: what has stood still that long mostly stands still for longer.
 constexpr uint32_t BackdropFrames = 30;
+/// A third of a second: a slight change that has not added up by then has mostly come to rest, as a fade that ends
+/// a few steps short of where it was shown, and is then shown as it is.
+constexpr int FramesSlightWaits = 10;
 
 Vec2 CaptureSize(int width, int height) {
     return {std::max(width, 1), std::max(height, 1)};
@@ -53,7 +56,7 @@ void Renderer::DrawFrame() {
         return;
     }
     const Color ground = GatherScreen();
-    const bool showsSlight = _framesAfterInput > 0;
+    const bool showsSlight = _framesAfterInput > 0 || _slightFramesWaited >= FramesSlightWaits;
     _framesAfterInput = std::max(_framesAfterInput - 1, 0);
     const bool keepsPicture = submitter->Backend().KeepsWindowPicture();
     _framesSinceInput = std::min(_framesSinceInput + 1, FramesUntilIdle + 1);
@@ -61,6 +64,7 @@ void Renderer::DrawFrame() {
     _slowFramesWaited = waits ? _slowFramesWaited + 1 : 0;
     const FrameChange change =
         _presented.Compare(_list, ground, submitter->Textures().UploadCount(), showsSlight, keepsPicture, waits);
+    _slightFramesWaited = change.LeavesOutSlight ? _slightFramesWaited + 1 : 0;
     if (!_mustRedraw && change.What == FrameChange::Kind::None) {
         _lastOutcome = FrameOutcome::Kept;
         ReleasePictures();
@@ -93,8 +97,7 @@ void Renderer::DrawFrame() {
 }
 
 /// Slow motion that nobody has caused for a while, such as drifting clouds, a breathing hint or a twinkle, shows at
-/// a lower rate, even while something else is drawn at the full rate. Faster motion always shows at the full rate: it
-/// may come from the child's voice, which is no input that this renderer hears.
+/// a lower rate, even while something else is drawn at the full rate. Faster motion always shows at the full rate.
 std::optional<SlowMotion> Renderer::SlowMotionThatWaits() const {
     const int waits = _framesSinceInput > FramesUntilIdle ? 2 : 1;
     if (_mustRedraw || _framesSinceInput <= FramesOfChildMotion || _slowFramesWaited >= waits) {

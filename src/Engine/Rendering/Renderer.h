@@ -43,12 +43,13 @@ public:
 
     /// Shows one frame on the window. What would look as the last one did is not drawn again; where only a part of
     /// the screen changes, only that part is; and a slight change waits until it adds up, or for the next that is
-    /// not slight, unless it follows the child's input. Three seconds after the input, slow motion shows every other
-    /// frame, and after ten every third; faster motion always shows at the full rate.
+    /// not slight, unless it follows the child's input; one that does neither for a while is shown as it is. Three
+    /// seconds after the input, slow motion shows every other frame, and after ten every third; faster motion always
+    /// shows at the full rate.
     void DrawFrame();
     /// The next frame is drawn whole, as after the window's pixels were lost.
     void RedrawNextFrame();
-    /// For the platform, on each of the child's inputs: for a while every change shows at once, however slight.
+    /// On each of the child's inputs, spoken ones too: for a while every change shows at once, however slight.
     void NoteInput();
     /// How the last `DrawFrame` went.
     enum class FrameOutcome { Kept, Repaired, Drawn };
@@ -99,6 +100,8 @@ private:
     FrameOutcome _lastOutcome = FrameOutcome::Kept;
     /// Frames in a row in which slow motion waited.
     int _slowFramesWaited = 0;
+    /// Frames in a row that left a slight change out.
+    int _slightFramesWaited = 0;
 };
 
 } // namespace Brindle

@@ -1,6 +1,8 @@
 #include "MiniGameFramework/Speech/MicrophoneRecorderScript.h"
 
 #include "Engine/Audio/Microphone.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Rendering/Renderer.h"
 #include "MiniGameFramework/Speech/SpeechRecognitionConfig.h"
 
 #include <algorithm>
@@ -41,6 +43,8 @@ AudioClip MicrophoneRecorderScript::StopRecording() {
         throw std::runtime_error("Cannot stop recording: recording is not in progress");
     }
     _isRecording = false;
+    // What was said is answered next, and what the answer starts moving is the child's doing.
+    Global<Renderer>().NoteInput();
     return AudioClip::FromSamples("Microphone", std::exchange(_samplesBuffer, {}), _frequency);
 }
 
@@ -48,6 +52,8 @@ void MicrophoneRecorderScript::Update() {
     if (!_isRecording) {
         return;
     }
+    // Speaking is the child's input, as a touch is: what moves meanwhile shows at the full rate.
+    Global<Renderer>().NoteInput();
     const CaptureRing& capture = _microphone->Capture();
     const int start = std::exchange(_lastSample, capture.Position());
     if (start == _lastSample || !OnDataChunkReceived.HasListeners()) {

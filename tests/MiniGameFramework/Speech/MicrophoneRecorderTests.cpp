@@ -1,5 +1,10 @@
+#include "Engine/Core/Global.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Screen.h"
 #include "MiniGameFramework/Speech/MicrophoneRecorderScript.h"
 #include "MiniGameFramework/Speech/SpeechTest.h"
+#include "Support/Pixels.h"
+#include "Support/RecordingBackend.h"
 
 namespace Brindle {
 namespace {
@@ -54,6 +59,34 @@ TEST_F(MicrophoneRecorderTest, RefusesWhatItCannotDo) {
 
     Advance(1);
     EXPECT_EQ(Recorder().StopRecording().SampleCount(), 8000) << "Without a listener only the pre-roll is kept.";
+}
+
+TEST_F(MicrophoneRecorderTest, WhatTheChildSaysShowsSlowMotionAtTheFullRateAsATouchWould) {
+    Global<Screen>().Resize(1000, 100);
+    std::vector<RecordingBackend::Frame> frames;
+    Global<Renderer>().SetBackendFactory([&] { return std::make_unique<RecordingBackend>(frames); });
+    // A slow walk across the screen, such as the one that an answer starts.
+    int frame = 0;
+    Global<Renderer>().OnDrawOverlay.Add(Scenes().Persistent(), [&](DrawList& list) {
+        list.AddImage({}, Mat4(1), Rect::FromSize({5 + 1.5f * static_cast<float>(frame), 20}, {10, 10}));
+    });
+    const auto drawn = [&](double seconds) {
+        const size_t before = frames.size();
+        for (const int end = frame + static_cast<int>(seconds * 30); frame < end; ++frame) {
+            Step(1, 1.0 / 30);
+            Global<Renderer>().DrawFrame();
+        }
+        return frames.size() - before;
+    };
+    drawn(11);
+    ASSERT_EQ(drawn(1), 10u) << "long after the last touch, every third frame";
+
+    Microphone().Say(Pcm{.Samples = std::vector<float>(16000, 0.3f), .Frequency = 16000});
+    Recorder().StartRecording();
+    EXPECT_EQ(drawn(4), 120u) << "while the child speaks";
+    Recorder().StopRecording();
+    EXPECT_EQ(drawn(3), 90u) << "as the answer plays";
+    EXPECT_EQ(drawn(1), 15u) << "until, three seconds on, the screen's own motion waits again";
 }
 
 TEST(MicrophoneGainTest, RaisesEachChunkByItsOwnLargestValue) {

@@ -195,6 +195,42 @@ TEST_F(GlWindowPictureTest, FramesThatWereKeptShowWhatAWholePictureWouldButForWh
     EXPECT_GT(outcomes[Renderer::FrameOutcome::Repaired], 100);
 }
 
+/// A slight change waits until it adds up; one that comes to rest before it does is shown as it is soon after.
+TEST_F(GlWindowPictureTest, ASlightChangeThatComesToRestIsShownExactly) {
+    struct Case {
+        const char* Motion;
+        /// Of the square, at each frame, from half a second after a touch until it rests 31 frames later.
+        Vec2 Step;
+        int TintStep;
+    };
+    const Case cases[] = {{"a fade", {}, 3}, {"a drift", {0.3f, 0.2f}, 0}, {"both", {0.4f, 0}, 2}};
+    constexpr int Starts = 16;
+    constexpr int Rests = Starts + 31;
+    const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
+    const Case* shown = &cases[0];
+    int frame = 0;
+    Global<Renderer>().OnDrawOverlay.Add(this, [&](DrawList& list) {
+        const int moved = std::clamp(frame, Starts, Rests) - Starts;
+        list.AddImage(sky, Mat4(1), Rect{{0, 0}, {Width, Height}});
+        list.AddImage({}, Mat4(1), Rect::FromSize(Vec2(40, 30) + shown->Step * static_cast<float>(moved), {30, 20}),
+                      Color::FromRgb(static_cast<uint32_t>(0x40 + shown->TintStep * moved) << 16 | 0x8020));
+    });
+    Renderer& renderer = Global<Renderer>();
+    for (const Case& motion : cases) {
+        shown = &motion;
+        renderer.RedrawNextFrame();
+        renderer.NoteInput();
+        int firstExact = -1;
+        for (frame = 0; frame < 80; ++frame) {
+            renderer.DrawFrame();
+            const bool isExact = CountDifferentPixels(WindowPixels(), renderer.CaptureScreen(), 1) == 0;
+            firstExact = isExact ? (firstExact < 0 ? frame : firstExact) : -1;
+        }
+        EXPECT_GE(firstExact, Rests) << motion.Motion << ": until it rests, a slight change waits";
+        EXPECT_LE(firstExact, Rests + 12) << motion.Motion;
+    }
+}
+
 /// A window that shows parts of its buffer as a display would: what it shows changes only where it is told to show.
 class AreaShowingWindow final : public IGlContext {
 public:
