@@ -109,7 +109,10 @@ done
     # espeak-ng's English accents, each with a few of its voice variants.
     for accent in en-us en-gb en-gb-scotland en-gb-x-rp en-gb-x-gbclan en-gb-x-gbcwmd en-029 en-us-nyc; do
         for variant in m1 m3 f2 f4; do
-            echo "espeak-$variant.$accent espeak-ng -v $accent+$variant -w \"\$out\" \"\$word\""
+            # Plain "en-gb" names a voice that takes no variant, so every one of them would be the same speaker.
+            voice=$accent
+            [[ $accent == en-gb ]] && voice=gmw/en
+            echo "espeak-$variant.$accent espeak-ng -v $voice+$variant -w \"\$out\" \"\$word\""
         done
     done
 } | xargs -d '\n' -P "$jobs" -n 1 bash -c 'synthesise "${1%% *}" "${1#* }"' -
