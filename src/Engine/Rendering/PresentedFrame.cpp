@@ -73,6 +73,13 @@ FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t
     if (_areas.empty()) {
         return {.What = FrameChange::Kind::None, .LeavesOutSlight = _leavesOutSlight};
     }
+    int64_t covered = 0;
+    for (const PixelRect& area : _areas) {
+        covered += AreaOf(area);
+    }
+    if (static_cast<double>(covered) >= WholeShare * static_cast<double>(_targetSize.x * _targetSize.y)) {
+        return {};
+    }
     FrameChange change{.What = FrameChange::Kind::Areas, .Areas = _areas, .LeavesOutSlight = _leavesOutSlight};
     for (const Changed& changed : _changed) {
         if (changed.IsInAreas) {

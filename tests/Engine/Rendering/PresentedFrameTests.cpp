@@ -112,6 +112,24 @@ TEST_F(PresentedFrameTest, ARepairKeepsWhatItLeftOutAsItWasShown) {
     EXPECT_LT(drift.Areas[0].X + drift.Areas[0].Width, 100);
 }
 
+TEST_F(PresentedFrameTest, AreasThatWouldCoverMostOfTheTargetAreTheWhole) {
+    struct Case {
+        const char* Name;
+        std::initializer_list<Square> Kept;
+        std::initializer_list<Square> Changed;
+        FrameChange::Kind What;
+    };
+    for (const auto& [name, kept, changed, what] : {
+             Case{"a jump over a third", {{{0, 0}}}, {{{50, 90}}}, FrameChange::Kind::Areas},
+             Case{"a jump from corner to corner", {{{0, 0}}}, {{{190, 90}}}, FrameChange::Kind::Whole},
+             // Together under half the target, but each drawn in full: four fifths.
+             Case{"two jumps that overlap", {{{0, 0}}, {{10, 0}}}, {{{70, 90}}, {{80, 90}}}, FrameChange::Kind::Whole},
+         }) {
+        Keep(kept);
+        EXPECT_EQ(Compare(changed, true).What, what) << name;
+    }
+}
+
 TEST_F(PresentedFrameTest, AChangeTellsHowFarItMovedAndHowMuchItsTintStepped) {
     struct Case {
         const char* Name;
