@@ -139,6 +139,7 @@ private:
     /// that is drawn.
     bool FindChanged(const DrawList& list, const bool* stopsAtDrawnChange);
     void AddArea(const PixelRect& box);
+    void JoinOverlaps();
     void KeepBatch(size_t index, const DrawBatch& batch, size_t firstTriangle);
     void ExtendSequence();
 
