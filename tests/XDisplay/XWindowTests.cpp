@@ -84,6 +84,8 @@ TEST_F(XWindowTest, TheDisplayShowsAWholePictureAfterEveryFrameAndResize) {
 
     const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
     const Sprite cloud = PlainSprite(4, 4, Color::FromRgb(0xE0E0F0, 0.5f));
+    // Pictures of their own, beside one that stays, so that the one that comes and goes repairs only round them.
+    const Sprite flash = PlainSprite(4, 4, Color::FromRgb(0x8020C0));
     int frame = 0;
     Global<Renderer>().OnDrawOverlay.Add(this, [&](DrawList& list) {
         const Vec2 size = Global<Screen>().Size();
@@ -91,7 +93,8 @@ TEST_F(XWindowTest, TheDisplayShowsAWholePictureAfterEveryFrameAndResize) {
         list.AddImage(sky, Mat4(1), Rect{{0, 0}, size});
         list.AddImage(cloud, Mat4(1), Rect::FromSize({40, 200}, {260, 90}));
         // Squares that cross the screen each way, one under the cloud, one that comes and goes, one that steps
-        // through colours, and one that jumps from corner to corner, so that a frame repairs far-apart boxes.
+        // through colours, and one that jumps from end to end of an edge, so that a frame repairs far-apart boxes,
+        // though none that covers most of the screen, which is drawn whole.
         list.AddImage({}, Mat4(1), Rect::FromSize({std::fmod(10 + 7 * f, size.x - 40), 30}, {40, 40}),
                       Color::FromRgb(0x20C040));
         list.AddImage({}, Mat4(1), Rect::FromSize({300, std::fmod(5 * f, size.y - 30)}, {30, 30}),
@@ -99,12 +102,14 @@ TEST_F(XWindowTest, TheDisplayShowsAWholePictureAfterEveryFrameAndResize) {
         list.AddImage({}, Mat4(1), Rect::FromSize({std::fmod(20 + 4 * f, size.x - 60), 230}, {60, 20}),
                       Color::FromRgb(0xC02080));
         if (frame % 5 < 2) {
-            list.AddImage({}, Mat4(1), Rect::FromSize({500, 40}, {50, 50}), Color::FromRgb(0x8020C0));
+            list.AddImage(flash, Mat4(1), Rect::FromSize({500, 40}, {50, 50}));
         }
+        list.AddImage(flash, Mat4(1), Rect::FromSize({560, 40}, {20, 20}));
         list.AddImage({}, Mat4(1), Rect::FromSize({450, 150}, {40, 40}),
                       frame % 6 < 3 ? Color::FromRgb(0xC02020) : Color::FromRgb(0x2080E0));
         const bool isLeft = frame % 8 < 4;
-        list.AddImage({}, Mat4(1), Rect::FromSize(isLeft ? Vec2{5, size.y - 25} : Vec2{size.x - 25, 5}, {20, 20}),
+        list.AddImage({}, Mat4(1),
+                      Rect::FromSize(isLeft ? Vec2{5, size.y - 25} : Vec2{size.x - 25, size.y - 25}, {20, 20}),
                       Color::FromRgb(0xFFFFFF));
     });
 

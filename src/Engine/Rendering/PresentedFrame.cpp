@@ -73,6 +73,14 @@ FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t
     if (_areas.empty()) {
         return {.What = FrameChange::Kind::None, .LeavesOutSlight = _leavesOutSlight};
     }
+    JoinOverlaps();
+    int64_t covered = 0;
+    for (const PixelRect& area : _areas) {
+        covered += AreaOf(area);
+    }
+    if (static_cast<double>(covered) >= WholeShare * static_cast<double>(_targetSize.x * _targetSize.y)) {
+        return {};
+    }
     FrameChange change{.What = FrameChange::Kind::Areas, .Areas = _areas, .LeavesOutSlight = _leavesOutSlight};
     for (const Changed& changed : _changed) {
         if (changed.IsInAreas) {
@@ -210,6 +218,24 @@ void PresentedFrame::AddArea(const PixelRect& box) {
         }
     }
     *least = Union(*least, box);
+}
+
+/// Two areas that overlap are drawn as one where that draws no more pixels, as the boxes round the triangles of a
+/// scrolling road do, so that no pixel there is drawn twice.
+void PresentedFrame::JoinOverlaps() {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t one = 0; one < _areas.size() && !joined; ++one) {
+            for (size_t other = one + 1; other < _areas.size() && !joined; ++other) {
+                const PixelRect both = Union(_areas[one], _areas[other]);
+                if (AreaOf(both) <= AreaOf(_areas[one]) + AreaOf(_areas[other])) {
+                    _areas[one] = both;
+                    _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(other));
+                    joined = true;
+                }
+            }
+        }
+    }
 }
 
 void PresentedFrame::Keep(const DrawList& list, Color ground, uint64_t uploadCount) {

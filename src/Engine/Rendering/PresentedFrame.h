@@ -53,11 +53,15 @@ public:
     static constexpr int SlightTint = 4;
     /// More boxes join the two that grow least.
     static constexpr size_t MostAreas = 8;
+    /// Areas that add up to this share of the target are drawn as the whole: each area is drawn in full, so where
+    /// they overlap, as round a scrolling road, its pixels are drawn again, and every triangle is sorted into them.
+    static constexpr double WholeShare = 0.75;
 
-    /// Against the list last kept; `Whole` when none is. `uploadCount` counts the uploads, which may change what a
-    /// texture shows while the list stays the same. With `showsSlight`, a slight change counts as any other. Without
-    /// `wantsAreas`, any change to be drawn is `Whole`, which is found sooner. A change slower than `waits` is left
-    /// out of the areas, as a slight one is, while the others are drawn.
+    /// Against the list last kept; `Whole` when none is, or when the areas would cover most of the target.
+    /// `uploadCount` counts the uploads, which may change what a texture shows while the list stays the same. With
+    /// `showsSlight`, a slight change counts as any other. Without `wantsAreas`, any change to be drawn is `Whole`,
+    /// which is found sooner. A change slower than `waits` is left out of the areas, as a slight one is, while the
+    /// others are drawn.
     FrameChange Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight,
                         bool wantsAreas = true, std::optional<SlowMotion> waits = {});
     /// With a picture of the whole list: keeps what it draws. It holds no picture alive.
@@ -135,6 +139,7 @@ private:
     /// that is drawn.
     bool FindChanged(const DrawList& list, const bool* stopsAtDrawnChange);
     void AddArea(const PixelRect& box);
+    void JoinOverlaps();
     void KeepBatch(size_t index, const DrawBatch& batch, size_t firstTriangle);
     void ExtendSequence();
 

@@ -112,6 +112,34 @@ TEST_F(PresentedFrameTest, ARepairKeepsWhatItLeftOutAsItWasShown) {
     EXPECT_LT(drift.Areas[0].X + drift.Areas[0].Width, 100);
 }
 
+TEST_F(PresentedFrameTest, AreasThatOverlapAreDrawnAsOneAndMostOfTheTargetAsTheWhole) {
+    struct Case {
+        const char* Name;
+        std::initializer_list<Square> Kept;
+        std::initializer_list<Square> Changed;
+        FrameChange::Kind What;
+    };
+    for (const auto& [name, kept, changed, what] : {
+             Case{"a jump over a third", {{{0, 0}}}, {{{50, 90}}}, FrameChange::Kind::Areas},
+             Case{"a jump from corner to corner", {{{0, 0}}}, {{{190, 90}}}, FrameChange::Kind::Whole},
+             Case{"two jumps that cover most of it apart",
+                  {{{0, 0}}, {{100, 0}}},
+                  {{{85, 90}}, {{190, 90}}},
+                  FrameChange::Kind::Whole},
+         }) {
+        Keep(kept);
+        EXPECT_EQ(Compare(changed, true).What, what) << name;
+    }
+
+    // Each drawn in full, they would draw four fifths of the target; as one, under half.
+    Keep({{{0, 0}}, {{10, 0}}});
+    const FrameChange overlapping = Compare({{{70, 90}}, {{80, 90}}}, true);
+    ASSERT_EQ(overlapping.What, FrameChange::Kind::Areas);
+    ASSERT_EQ(overlapping.Areas.size(), 1u);
+    EXPECT_TRUE(Contains(overlapping.Areas[0], {0, 0, 90, 100}));
+    EXPECT_LE(overlapping.Areas[0].Width, 95);
+}
+
 TEST_F(PresentedFrameTest, AChangeTellsHowFarItMovedAndHowMuchItsTintStepped) {
     struct Case {
         const char* Name;
