@@ -38,6 +38,8 @@ K takes every Kth word of each speaker only (default 1: all), for a quicker look
 tools/SpeechBenchmark/prepare-corpus.sh CORPUS makes the corpus. It needs these Debian packages, which the app does not:
   asterisk-core-sounds-en-g722 tuxpaint-stamps-default flite festival festvox-kallpc16k festvox-kdlpc16k
   festvox-us-slt-hts espeak-ng ffmpeg sox
+With BRINDLE_SPEECH_READINGS=1 the standard error gets every trial's readings, on which
+tools/SpeechBenchmark/decisions.py replays the decision, to choose its numbers without running this again.
 )";
 
 constexpr std::string_view TuningPeople[] = {"stamps", "kal", "awb", "espeak-m1", "espeak-f2"};
