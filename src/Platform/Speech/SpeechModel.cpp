@@ -79,6 +79,15 @@ std::string TracingThread() {
 
 SpeechModel::SpeechModel(const std::filesystem::path& folder)
     : _dictionary(folder), _tuning(SpeechTuning::Read(folder / SpeechModelLayout::TuningFile)) {
+    std::shared_ptr<const Codebooks> codebooks;
+    if (_tuning.AdaptationSessionFrames > 0) {
+        codebooks = std::make_shared<Codebooks>(Codebooks::Read(folder / SpeechModelLayout::AcousticModelFolder));
+    }
+    const AdaptationPace pace{.SessionFrames = _tuning.AdaptationSessionFrames,
+                              .UtteranceFrames = _tuning.AdaptationUtteranceFrames,
+                              .LeastFrames = _tuning.AdaptationLeastFrames,
+                              .PriorFrames = _tuning.AdaptationPriorFrames,
+                              .Densities = _tuning.AdaptationDensities};
     for (const SpeakerWarp& speaker : _tuning.Warps) {
         _lanes.push_back(std::unique_ptr<Lane>(new Lane{
             speaker.LowestPitch,
@@ -87,6 +96,9 @@ SpeechModel::SpeechModel(const std::filesystem::path& folder)
             {},
             {},
             {}}));
+        if (codebooks) {
+            _lanes.back()->Adaptation.emplace(codebooks, pace);
+        }
     }
 }
 
@@ -150,6 +162,8 @@ void SpeechModel::Follow(Lane& lane) {
             Guarded(*lane, [&] {
                 EnsureGrammar(*lane, grammar);
                 lane->Result.reset();
+                lane->HasFinished = false;
+                lane->Heard.clear();
                 lane->Search.Begin();
                 Process(*lane, lane->Features.Begin(samples), ticket);
             });
@@ -195,6 +209,7 @@ Readings SpeechModel::TakeReadings(float pitch) {
                     Guarded(*lane, [&] {
                         Process(*lane, lane->Features.Finish(), ticket);
                         lane->Result = lane->Search.Finish();
+                        lane->HasFinished = true;
                     });
                 }
             });
@@ -211,6 +226,12 @@ Readings SpeechModel::TakeReadings(float pitch) {
         }
         if (lane->Result && IsBetter(*lane->Result, best, _tuning)) {
             best = *std::exchange(lane->Result, std::nullopt);
+        }
+    }
+    // Learning from the utterance waits until its result is given.
+    for (Lane* lane : suited) {
+        if (lane->Adaptation) {
+            lane->Worker.Post([this, lane] { Guarded(*lane, [&] { Learn(*lane); }); });
         }
     }
     DropAll();
@@ -240,7 +261,24 @@ void SpeechModel::EnsureGrammar(Lane& lane, const std::shared_ptr<const Grammar>
 }
 
 void SpeechModel::Process(Lane& lane, const std::vector<Cepstrum>& frames, int ticket) {
+    if (lane.Adaptation) {
+        lane.Heard.insert(lane.Heard.end(), frames.begin(), frames.end());
+    }
     lane.Search.Process(frames, [&lane, ticket] { return lane.Ticket == ticket; });
+}
+
+void SpeechModel::Learn(Lane& lane) const {
+    if (!std::exchange(lane.HasFinished, false)) {
+        return;
+    }
+    lane.LearntSinceUpdate += lane.Adaptation->Learn(lane.Heard, lane.Search.PhoneSegments());
+    lane.Heard.clear();
+    if (lane.LearntSinceUpdate >= _tuning.AdaptationUpdateFrames) {
+        if (const std::optional<MeanTransform> transform = lane.Adaptation->Transform()) {
+            lane.Search.Adapt(*transform);
+            lane.LearntSinceUpdate = 0;
+        }
+    }
 }
 
 } // namespace Brindle

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -189,7 +191,11 @@ Readings WordSearch::Finish() {
 // hypothesis would make and lose a second one.
 std::optional<int> WordSearch::PhoneLoopScore() {
     std::optional<int> total;
+    _phoneSegments.clear();
     for (ps_seg_t* segment = ps_seg_iter(_phones.get()); segment != nullptr; segment = ps_seg_next(segment)) {
+        PhoneSegment& phone = _phoneSegments.emplace_back(PhoneSegment{ps_seg_word(segment)});
+        ps_seg_frames(segment, &phone.FirstFrame, &phone.EndFrame);
+        ++phone.EndFrame;
         int32 acoustic = 0;
         int32 language = 0;
         int32 backoff = 0;
@@ -197,6 +203,36 @@ std::optional<int> WordSearch::PhoneLoopScore() {
         total = total.value_or(0) + acoustic + language;
     }
     return total;
+}
+
+void WordSearch::Adapt(const MeanTransform& transform) {
+    EndUtterance();
+    // The library reads a transform only from a file.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        fmt::format("voice-{:x}.mllr", std::random_device()() * 65536ull + std::random_device()());
+    {
+        std::ofstream out(file);
+        out << transform.ToLibraryText();
+        if (!out.flush()) {
+            std::filesystem::remove(file);
+            throw std::runtime_error("Cannot write the voice's transform to " + file.string());
+        }
+    }
+    ps_mllr_t* mllr = ps_mllr_read(file.c_str());
+    std::filesystem::remove(file);
+    if (mllr == nullptr) {
+        throw std::runtime_error("The speech library refused the voice's transform");
+    }
+    // Each decoder keeps a reference of its own.
+    bool isTaken = true;
+    for (ps_decoder_s* decoder : {_withDecoys.Decoder.get(), _alone.Decoder.get(), _phones.get()}) {
+        isTaken = isTaken && ps_update_mllr(decoder, ps_mllr_retain(mllr)) != nullptr;
+    }
+    ps_mllr_free(mllr);
+    if (!isTaken) {
+        throw std::runtime_error("The speech library refused the voice's transform");
+    }
 }
 
 // Words are named by their sound, so no text from a grammar ever reaches the library.
