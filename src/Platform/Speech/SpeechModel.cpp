@@ -1,5 +1,6 @@
 #include "Platform/Speech/SpeechModel.h"
 
+#include "Engine/Core/Log.h"
 #include "Platform/Speech/ModelLayout.h"
 
 #include <fmt/format.h>
@@ -204,12 +205,19 @@ Readings SpeechModel::TakeReadings(float pitch) {
             if (!lane->IsFollowing) {
                 Follow(*lane);
             }
-            lane->Worker.Post([lane = lane.get(), ticket] {
+            lane->Worker.Post([this, lane = lane.get(), ticket] {
                 if (lane->Ticket == ticket) {
                     Guarded(*lane, [&] {
                         Process(*lane, lane->Features.Finish(), ticket);
                         lane->Result = lane->Search.Finish();
                         lane->HasFinished = true;
+                        lane->Word.reset();
+                        if (lane->Adaptation && _tuning.AdaptationFromWords &&
+                            lane->Result->Lead() >= -_tuning.DecoyHandicap) {
+                            const auto best = std::ranges::max_element(lane->Result->Expected, {}, ScoreOf);
+                            lane->Word =
+                                lane->Search.WordAlone(static_cast<int>(best - lane->Result->Expected.begin()));
+                        }
                     });
                 }
             });
@@ -271,12 +279,24 @@ void SpeechModel::Learn(Lane& lane) const {
     if (!std::exchange(lane.HasFinished, false)) {
         return;
     }
-    lane.LearntSinceUpdate += lane.Adaptation->Learn(lane.Heard, lane.Search.PhoneSegments());
+    if (!_tuning.AdaptationFromWords) {
+        lane.LearntSinceUpdate += lane.Adaptation->Learn(lane.Heard, lane.Search.PhoneSegments());
+    } else if (lane.Word) {
+        const std::vector<std::vector<float>> features = VoiceAdaptation::Features(lane.Heard);
+        lane.LearntSinceUpdate +=
+            lane.Adaptation->LearnFeatures(features, lane.Adaptation->Align(features, *lane.Word));
+    }
     lane.Heard.clear();
     if (lane.LearntSinceUpdate >= _tuning.AdaptationUpdateFrames) {
         if (const std::optional<MeanTransform> transform = lane.Adaptation->Transform()) {
-            lane.Search.Adapt(*transform);
             lane.LearntSinceUpdate = 0;
+            // The model as it was still hears the child.
+            try {
+                lane.Search.Adapt(*transform);
+            } catch (const std::exception& failure) {
+                Log::Warning(fmt::format("The speech model stops coming to the voice: {}", failure.what()));
+                lane.Adaptation.reset();
+            }
         }
     }
 }

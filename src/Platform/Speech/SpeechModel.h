@@ -69,6 +69,8 @@ private:
         std::optional<VoiceAdaptation> Adaptation;
         std::vector<Cepstrum> Heard;
         bool HasFinished = false;
+        /// The word that beat the decoys, if one did.
+        std::optional<SpokenWord> Word;
         double LearntSinceUpdate = 0;
         /// The ticket of the utterance that the lane scores; work for any other is dropped.
         std::atomic<int> Ticket = 0;

@@ -66,6 +66,7 @@ struct SpeechTuning {
     double AdaptationPriorFrames = 0;
     int AdaptationDensities = 1;
     double AdaptationUpdateFrames = 0;
+    bool AdaptationFromWords = false;
     double Beam = 1e-30;
     double PhoneBeam = 1e-30;
     double WordBeam = 1e-25;
@@ -92,6 +93,7 @@ struct SpeechTuning {
                           Field{"AdaptationPriorFrames", &SpeechTuning::AdaptationPriorFrames},
                           Field{"AdaptationDensities", &SpeechTuning::AdaptationDensities},
                           Field{"AdaptationUpdateFrames", &SpeechTuning::AdaptationUpdateFrames},
+                          Field{"AdaptationFromWords", &SpeechTuning::AdaptationFromWords},
                           Field{"Beam", &SpeechTuning::Beam},
                           Field{"PhoneBeam", &SpeechTuning::PhoneBeam},
                           Field{"WordBeam", &SpeechTuning::WordBeam}};

@@ -94,6 +94,17 @@ VoiceAdaptation::VoiceAdaptation(std::shared_ptr<const Codebooks> codebooks, con
     : _codebooks(std::move(codebooks)), _pace(pace) {
     _statistics = Empty();
     _prior = Empty();
+    for (int codebook = 0; codebook < _codebooks->Count; ++codebook) {
+        for (int stream = 0; stream < _codebooks->Streams(); ++stream) {
+            for (int density = 0; density < _codebooks->Densities; ++density) {
+                double sum = 0;
+                for (const float variance : _codebooks->Variance(codebook, stream, density)) {
+                    sum += std::log(variance);
+                }
+                _logDeterminants.push_back(sum);
+            }
+        }
+    }
     // The average, over the speech codebooks' densities, of what a frame that sits on the density's mean adds.
     int densities = 0;
     for (int codebook = 0; codebook < _codebooks->Count; ++codebook) {
@@ -124,6 +135,19 @@ VoiceAdaptation::VoiceAdaptation(std::shared_ptr<const Codebooks> codebooks, con
     }
 }
 
+double VoiceAdaptation::Fit(std::span<const float> values, int codebook, int stream, int density) const {
+    const std::span<const float> mean = _codebooks->Mean(codebook, stream, density);
+    const std::span<const float> variance = _codebooks->Variance(codebook, stream, density);
+    double distance = 0;
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        const double apart = values[index] - mean[index];
+        distance += apart * apart / variance[index];
+    }
+    return -0.5 * (distance + _logDeterminants[(static_cast<std::size_t>(codebook) * _codebooks->Streams() + stream) *
+                                                   _codebooks->Densities +
+                                               density]);
+}
+
 VoiceAdaptation::Statistics VoiceAdaptation::Empty() const {
     Statistics statistics;
     for (const int length : _codebooks->StreamLengths) {
@@ -152,6 +176,72 @@ std::vector<std::vector<float>> VoiceAdaptation::Features(std::span<const Cepstr
     return features;
 }
 
+std::vector<PhoneSegment> VoiceAdaptation::Align(std::span<const std::vector<float>> features,
+                                                 const SpokenWord& word) const {
+    constexpr int StatesPerPhone = 3;
+    const int first = std::max(word.FirstFrame, 0);
+    const int end = std::min(word.EndFrame, static_cast<int>(features.size()));
+    const int phones = static_cast<int>(word.Phones.size());
+    const int states = phones * StatesPerPhone;
+    std::vector<int> codebooks;
+    for (const std::string& phone : word.Phones) {
+        codebooks.push_back(_codebooks->CodebookOf(phone));
+    }
+    if (end - first < states || std::ranges::find(codebooks, -1) != codebooks.end()) {
+        return {};
+    }
+    // How well each frame fits each phone: its best density in each stream.
+    const int frames = end - first;
+    std::vector<double> fit(static_cast<std::size_t>(frames * phones));
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int phone = 0; phone < phones; ++phone) {
+            std::size_t offset = 0;
+            double total = 0;
+            for (int stream = 0; stream < _codebooks->Streams(); ++stream) {
+                const auto length = static_cast<std::size_t>(_codebooks->StreamLengths[stream]);
+                double best = -std::numeric_limits<double>::infinity();
+                const std::span<const float> values = std::span(features[first + frame]).subspan(offset, length);
+                for (int density = 0; density < _codebooks->Densities; ++density) {
+                    best = std::max(best, Fit(values, codebooks[phone], stream, density));
+                }
+                total += best;
+                offset += length;
+            }
+            fit[static_cast<std::size_t>(frame * phones + phone)] = total;
+        }
+    }
+    // Left to right through the states, each staying or moving on by one.
+    constexpr double Impossible = -std::numeric_limits<double>::infinity();
+    std::vector<double> score(static_cast<std::size_t>(states), Impossible);
+    std::vector<std::vector<bool>> movedOn(static_cast<std::size_t>(frames), std::vector<bool>(states));
+    score[0] = fit[0];
+    for (int frame = 1; frame < frames; ++frame) {
+        for (int state = states - 1; state >= 0; --state) {
+            const double stay = score[state];
+            const double move = state > 0 ? score[state - 1] : Impossible;
+            movedOn[frame][state] = move > stay;
+            score[state] =
+                std::max(stay, move) + fit[static_cast<std::size_t>(frame * phones + state / StatesPerPhone)];
+        }
+    }
+    std::vector<PhoneSegment> segments(static_cast<std::size_t>(phones));
+    int state = states - 1;
+    segments.back().EndFrame = end;
+    for (int frame = frames - 1; frame > 0; --frame) {
+        if (movedOn[frame][state]) {
+            --state;
+            if ((state + 1) % StatesPerPhone == 0) {
+                segments[state / StatesPerPhone].EndFrame = first + frame;
+            }
+        }
+    }
+    for (int phone = 0; phone < phones; ++phone) {
+        segments[phone].Phone = word.Phones[phone];
+        segments[phone].FirstFrame = phone == 0 ? first : segments[phone - 1].EndFrame;
+    }
+    return segments;
+}
+
 double VoiceAdaptation::Learn(std::span<const Cepstrum> frames, std::span<const PhoneSegment> phones) {
     return LearnFeatures(Features(frames), phones);
 }
@@ -176,14 +266,7 @@ double VoiceAdaptation::LearnFeatures(std::span<const std::vector<float>> featur
                     std::span(features[frame]).subspan(offset, _codebooks->StreamLengths[stream]);
                 offset += values.size();
                 for (int density = 0; density < _codebooks->Densities; ++density) {
-                    const std::span<const float> mean = _codebooks->Mean(codebook, stream, density);
-                    const std::span<const float> variance = _codebooks->Variance(codebook, stream, density);
-                    double logLikelihood = 0;
-                    for (std::size_t index = 0; index < values.size(); ++index) {
-                        const double distance = values[index] - mean[index];
-                        logLikelihood -= 0.5 * (distance * distance / variance[index] + std::log(variance[index]));
-                    }
-                    fits[density] = {logLikelihood, density};
+                    fits[density] = {Fit(values, codebook, stream, density), density};
                 }
                 std::partial_sort(fits.begin(), fits.begin() + static_cast<std::ptrdiff_t>(top), fits.end(),
                                   std::greater<>());

@@ -18,6 +18,13 @@ struct PhoneSegment {
     int EndFrame = 0;
 };
 
+/// A word's phones and the frames that it spans.
+struct SpokenWord {
+    std::vector<std::string> Phones;
+    int FirstFrame = 0;
+    int EndFrame = 0;
+};
+
 /// Moves every mean of the acoustic model: in each stream, mean' = A mean + b.
 struct MeanTransform {
     /// Stream by stream, row by row: b's element, then A's row.
@@ -52,6 +59,9 @@ public:
     /// The model's features for these frames: each frame's cepstrum, its change and the change of that.
     static std::vector<std::vector<float>> Features(std::span<const Cepstrum> frames);
 
+    /// Where each of the word's phones lies in its frames: the likeliest way through them, at least three frames a
+    /// phone, as the model's phones have three states. None when the word is too short for its phones.
+    std::vector<PhoneSegment> Align(std::span<const std::vector<float>> features, const SpokenWord& word) const;
     /// Adds an utterance, its frames as the searches saw them. Gives the frames that it counted as.
     double Learn(std::span<const Cepstrum> frames, std::span<const PhoneSegment> phones);
     /// Adds an utterance, as the model's features (all streams, one after the other).
@@ -71,6 +81,8 @@ private:
     using Statistics = std::vector<std::vector<RowStatistics>>;
 
     Statistics Empty() const;
+    /// The log likelihood of the values under one density, less the part that all densities share.
+    double Fit(std::span<const float> values, int codebook, int stream, int density) const;
 
     std::shared_ptr<const Codebooks> _codebooks;
     AdaptationPace _pace;
@@ -78,6 +90,8 @@ private:
     /// The statistics of one frame that fits the model's means as they are, on average.
     Statistics _prior;
     double _frames = 0;
+    /// Of each density, in the codebooks' order: the sum of the logs of its variances.
+    std::vector<double> _logDeterminants;
 };
 
 } // namespace Brindle

@@ -205,6 +205,29 @@ std::optional<int> WordSearch::PhoneLoopScore() {
     return total;
 }
 
+std::optional<SpokenWord> WordSearch::WordAlone(int expected) {
+    _alone.Grammar->final_state = FirstExpectedState + expected;
+    int32 score = 0;
+    if (ps_get_hyp(_alone.Decoder.get(), &score) == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<SpokenWord> word;
+    for (ps_seg_t* segment = ps_seg_iter(_alone.Decoder.get()); segment != nullptr; segment = ps_seg_next(segment)) {
+        // Words are named by their phones, joined by underscores.
+        if (const std::string_view name = ps_seg_word(segment); std::isupper(static_cast<unsigned char>(name[0]))) {
+            word.emplace();
+            for (std::size_t start = 0; start <= name.size();) {
+                const std::size_t end = std::min(name.find('_', start), name.size());
+                word->Phones.emplace_back(name.substr(start, end - start));
+                start = end + 1;
+            }
+            ps_seg_frames(segment, &word->FirstFrame, &word->EndFrame);
+            ++word->EndFrame;
+        }
+    }
+    return word;
+}
+
 void WordSearch::Adapt(const MeanTransform& transform) {
     EndUtterance();
     // The library reads a transform only from a file.
@@ -224,13 +247,17 @@ void WordSearch::Adapt(const MeanTransform& transform) {
     if (mllr == nullptr) {
         throw std::runtime_error("The speech library refused the voice's transform");
     }
-    // Each decoder keeps a reference of its own.
-    bool isTaken = true;
-    for (ps_decoder_s* decoder : {_withDecoys.Decoder.get(), _alone.Decoder.get(), _phones.get()}) {
-        isTaken = isTaken && ps_update_mllr(decoder, ps_mllr_retain(mllr)) != nullptr;
-    }
+    // Each decoder keeps a reference of its own. The library rereads the model's Gaussians for each, which takes
+    // about as long as scoring a short word, so two of them take the transform beside the third.
+    const auto update = [mllr](ps_decoder_s* decoder) {
+        return ps_update_mllr(decoder, ps_mllr_retain(mllr)) != nullptr;
+    };
+    bool isTakenBeside = false;
+    _beside.Post([&] { isTakenBeside = update(_alone.Decoder.get()) && update(_phones.get()); });
+    const bool isTaken = update(_withDecoys.Decoder.get());
+    _beside.WaitUntilIdle();
     ps_mllr_free(mllr);
-    if (!isTaken) {
+    if (!isTaken || !isTakenBeside) {
         throw std::runtime_error("The speech library refused the voice's transform");
     }
 }

@@ -77,6 +77,9 @@ public:
     void EndUtterance();
     /// The phones of the phone loop's best path in the last finished utterance.
     const std::vector<PhoneSegment>& PhoneSegments() const { return _phoneSegments; }
+    /// How the expected word of this number was said on its own best path in the last finished utterance: the
+    /// pronunciation and the frames that the word spans.
+    std::optional<SpokenWord> WordAlone(int expected);
     /// Moves the means of all three searches' acoustic models, from the next utterance on. Throws when the library
     /// refuses the transform.
     void Adapt(const MeanTransform& transform);

@@ -156,6 +156,33 @@ TEST(VoiceAdaptationTest, RecoversHowTheVoiceMovesTheMeansFromItsPhonesFramesAlo
     EXPECT_LT(Farthest(*transform, OneVoice), 0.1);
 }
 
+// A word that the decoys could not beat is split into its phones where its frames change from one phone's densities
+// to the next one's.
+TEST(VoiceAdaptationTest, AlignsTheWordsPhonesWithItsFrames) {
+    auto model = std::make_shared<Codebooks>(*SmallModel());
+    model->Phones = {"AA", "B"};
+    // The second codebook's densities lie far from the first's.
+    for (std::size_t index = model->Means.size() / 2; index < model->Means.size(); ++index) {
+        model->Means[index] += 30;
+    }
+    const VoiceAdaptation adaptation(model, {});
+    std::vector<std::vector<float>> features(40, std::vector<float>{-8, 4, -6});
+    for (std::size_t frame = 17; frame < 29; ++frame) {
+        features[frame] = {30 - 8, 34, 24};
+    }
+    const std::vector<PhoneSegment> phones = adaptation.Align(features, {{"AA", "B", "AA"}, 5, 35});
+    ASSERT_EQ(phones.size(), 3);
+    EXPECT_EQ(phones[0].Phone, "AA");
+    EXPECT_EQ(phones[0].FirstFrame, 5);
+    EXPECT_EQ(phones[0].EndFrame, 17);
+    EXPECT_EQ(phones[1].Phone, "B");
+    EXPECT_EQ(phones[1].EndFrame, 29);
+    EXPECT_EQ(phones[2].FirstFrame, 29);
+    EXPECT_EQ(phones[2].EndFrame, 35);
+    EXPECT_TRUE(adaptation.Align(features, {{"AA", "B", "AA"}, 5, 13}).empty()) << "too short for its phones";
+    EXPECT_TRUE(adaptation.Align(features, {{"AA", "ZZ"}, 5, 35}).empty()) << "an unknown phone";
+}
+
 // A television or a long noise moves the model no further than one utterance of the most frames may, an early
 // word leaves it as it is, and when another child takes over, the model comes to her voice in turn.
 TEST(VoiceAdaptationTest, ComesToTheVoiceAtABoundedPace) {
@@ -221,6 +248,11 @@ TEST(VoiceAdaptationTest, TheSearchesScoreMovedFramesAsBeforeOnceTheMeansMoveWit
                            ScoreOf(readings.Alone[1])};
     };
     const std::vector<double> before = scores();
+    const std::optional<SpokenWord> banana = search.WordAlone(1);
+    ASSERT_TRUE(banana);
+    const std::vector<Pronunciation> ways = dictionary.Find("banana");
+    EXPECT_NE(std::ranges::find(ways, banana->Phones), ways.end());
+    EXPECT_GT(banana->EndFrame - banana->FirstFrame, static_cast<int>(frames.size()) / 2);
     ASSERT_FALSE(search.PhoneSegments().empty());
     EXPECT_EQ(search.PhoneSegments().front().FirstFrame, 0);
     EXPECT_GT(search.PhoneSegments().back().EndFrame, static_cast<int>(frames.size()) - 5);
