@@ -1,17 +1,21 @@
 #include "Platform/Development/DevelopmentSpeechModel.h"
 #include "Platform/Development/SpokenWords.h"
+#include "Platform/Development/TemporaryFolder.h"
 #include "Platform/Speech/Codebooks.h"
 #include "Platform/Speech/ModelLayout.h"
 #include "Platform/Speech/OnDeviceNativePluginMethods.h"
 #include "Platform/Speech/PronunciationDictionary.h"
+#include "Platform/Speech/SpeechModel.h"
 #include "Platform/Speech/VoiceAdaptation.h"
 #include "Platform/Speech/WordSearch.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <random>
 
 namespace Brindle {
@@ -271,6 +275,55 @@ TEST(VoiceAdaptationTest, TheSearchesScoreMovedFramesAsBeforeOnceTheMeansMoveWit
     }
     search.Adapt(Moved(1));
     EXPECT_EQ(scores(), moved);
+}
+
+// The model that the app ships learns the voice it hears from the words that beat the decoys: after a few of them
+// it reads the same sound otherwise than a model that only follows the voice's mean, and still knows each word.
+TEST(VoiceAdaptationTest, TheShippedModelComesToTheVoiceFromTheWordsItHears) {
+    OnDeviceNativePluginMethods::tarvex_speech_set_log_level(0);
+    const TemporaryFolder folder;
+    nlohmann::json tuning = nlohmann::json::parse(std::ifstream(SourceSpeechTuning()));
+    ASSERT_GT(tuning["AdaptationSessionFrames"].get<double>(), 0);
+    tuning["AdaptationSessionFrames"] = 0;
+    std::ofstream(folder.Path() / "fixed.json") << tuning.dump();
+    SpeechModel adapting(DevelopmentSpeechModel());
+    SpeechModel fixed(DevelopmentSpeechModel(folder.Path() / "fixed.json"));
+
+    const std::vector<std::string> words = {"cat", "dog", "banana", "apple"};
+    ExpectedSounds expected;
+    for (const std::string& word : words) {
+        expected.push_back(adapting.Dictionary().Find(word));
+    }
+    const auto read = [&](SpeechModel& model, const std::string& word) {
+        std::vector<float> samples(8000);
+        const Pcm spoken = SpeakAloud(word);
+        samples.insert(samples.end(), spoken.Samples.begin(), spoken.Samples.end());
+        samples.resize(samples.size() + 8000);
+        model.BeginScoring(samples, expected, 150);
+        return model.TakeReadings(150);
+    };
+    const auto scores = [](const Readings& readings) {
+        std::vector<double> all = {static_cast<double>(readings.PhoneLoop.value_or(0))};
+        for (const std::optional<Reading>& reading : readings.Alone) {
+            all.push_back(ScoreOf(reading));
+        }
+        return all;
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& word : words) {
+            read(adapting, word);
+            read(fixed, word);
+        }
+    }
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const Readings learnt = read(adapting, words[index]);
+        const Readings unlearnt = read(fixed, words[index]);
+        // Of these four, only the longer two beat the decoys.
+        if (index >= 2) {
+            EXPECT_NE(scores(learnt), scores(unlearnt)) << words[index];
+        }
+        EXPECT_EQ(&learnt.BestAlone() - learnt.Alone.data(), static_cast<std::ptrdiff_t>(index)) << words[index];
+    }
 }
 
 } // namespace
