@@ -40,6 +40,8 @@ K takes every Kth word of each speaker only (default 1: all), for a quicker look
 tools/SpeechBenchmark/prepare-corpus.sh CORPUS makes the corpus. It needs these Debian packages, which the app does not:
   asterisk-core-sounds-en-g722 tuxpaint-stamps-default flite festival festvox-kallpc16k festvox-kdlpc16k
   festvox-us-slt-hts espeak-ng ffmpeg sox
+With BRINDLE_SPEECH_READINGS=1 the standard error gets every trial's readings, on which
+tools/SpeechBenchmark/decisions.py replays the decision, to choose its numbers without running this again.
 )";
 
 constexpr std::string_view TuningPeople[] = {"stamps", "kal", "awb", "espeak-m1", "espeak-f2"};
@@ -204,15 +206,13 @@ public:
         return accepted;
     }
 
-    Rate MeasureNoises() {
+    void MeasureNoises(Rate& accepted, int trials) {
         _trials = "noise";
-        Rate accepted;
         for (const std::vector<float>& noise : MakeNoises(_random)) {
-            for (int trial = 0; trial < 3; ++trial) {
+            for (int trial = 0; trial < trials; ++trial) {
                 accepted.Count(Listen(noise, OtherWords(""), "").has_value());
             }
         }
-        return accepted;
     }
 
     /// As in the app, where the scoring is done during the silence that ends the utterance.
@@ -421,7 +421,11 @@ int Run(const std::filesystem::path& corpus, std::string_view set, const std::fi
     const Speaker& timed =
         *std::ranges::max_element(speakers, {}, [](const Speaker& speaker) { return speaker.Words.size(); });
     Listener listener(*alone, timed.Words, timed.Name, SeedOf(timed.Name));
-    const Rate noises = listener.MeasureNoises();
+    // Noise meets a recognizer that has heard nobody yet, and again once it has learnt a voice.
+    Rate noises;
+    listener.MeasureNoises(noises, 3);
+    listener.MeasureVoice(timed.Folder / "natural");
+    listener.MeasureNoises(noises, 1);
     std::vector<double> liveFeedTimes;
     const double slowestLive = listener.MeasureSlowestLiveResult(timed.Folder / "natural", liveFeedTimes);
     const std::vector<double> liveCutOffs = listener.MeasureLiveCutOffResults(timed.Folder / "natural", liveFeedTimes);

@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""Replays the recognizer's decision on the readings of a tuning run, to choose its numbers without rerunning it.
+
+    BRINDLE_SPEECH_READINGS=1 brindle-speech-benchmark CORPUS tuning --every 3 --jobs 3 2> READINGS
+    tools/SpeechBenchmark/decisions.py READINGS [--tuning FILE]
+
+It checks first that the replay gives every trial the result the recognizer gave (and fails if not: the decision in
+Recognizer.cpp has changed, so this must follow it). Then it gives, natural and raised, the mean over the speakers of
+expected words accepted and other words accepted:
+- at each `LeastEvidence` near the loosest that keeps other words within 2.5 %, the rule that chooses it;
+- with each speaker's own best threshold, chosen on that speaker's own trials: the most that any threshold learnt per
+  voice could give;
+- for thresholds that move with what the voice has let the recognizer hear so far (each trial decided only by the
+  trials before it), chosen on all but one person and measured on the person left out, beside today's rule chosen alike.
+"""
+
+import argparse
+import bisect
+import collections
+import json
+import math
+import pathlib
+import statistics
+
+NEG = -math.inf
+ALLOWED_OTHERS = 2.5
+KINDS = ("natural", "raised")
+THRESHOLDS = [step * 0.25 for step in range(-40, 161)]
+
+
+def score(reading):
+    return reading[0] if reading else NEG
+
+
+def read_trials(path):
+    """Each speaker's trials in the order heard. The main thread's (noise and timings) are left out."""
+    pending = {}
+    by_thread = collections.defaultdict(list)
+    for line in open(path, errors="replace"):
+        try:
+            item = json.loads(line)
+        except ValueError:
+            continue
+        if not isinstance(item, dict):
+            continue
+        thread = item.get("thread")
+        if "utterance" in item:
+            pending[thread] = {"warps": [], "utterance": item["utterance"]}
+        elif "warp" in item:
+            pending.setdefault(thread, {"warps": [], "utterance": None})["warps"].append(item)
+        elif "speaker" in item:
+            item.update(pending.pop(thread, {"warps": [], "utterance": None}))
+            by_thread[thread].append(item)
+    speakers = collections.OrderedDict()
+    for trials in by_thread.values():
+        if any(trial["trials"] == "noise" for trial in trials):
+            continue
+        for trial in trials:
+            speakers.setdefault(trial["speaker"], []).append(trial)
+    return speakers
+
+
+class Decision:
+    """The recognizer's reading of one trial, as Recognizer.cpp and SpeechModel.cpp make it."""
+
+    def __init__(self, tuning):
+        self.t = tuning
+
+    def lead(self, warp):
+        best = max((score(r) for r in warp["expected"]), default=NEG)
+        if best == NEG:
+            return NEG
+        return math.inf if warp["decoy"] is None else best - warp["decoy"]
+
+    def evidence(self, warp):
+        readings = [r for r in warp["alone"] if r]
+        if not readings or warp["phones"] is None:
+            return NEG
+        best = max(readings, key=lambda r: r[0])
+        frames = max(best[2] - best[1], 1)
+        bound = self.t["DecoyLeadBound"]
+        over_decoys = max(-bound, min(bound, self.lead(warp) / frames))
+        return (best[0] - warp["phones"]) / frames + self.t["DecoyLeadWeight"] * over_decoys
+
+    def read(self, trial):
+        """The evidence, whether the decoys let the word through, whether it spans enough, and the word if confident."""
+        if trial["utterance"] is None or not trial["warps"]:
+            return None
+        handicap = self.t["DecoyHandicap"]
+
+        def key(warp):
+            beats = self.lead(warp) >= -handicap
+            return (beats, self.lead(warp) if beats else self.evidence(warp))
+
+        warp = trial["warps"][0]
+        for other in trial["warps"][1:]:
+            if key(other) > key(warp):
+                warp = other
+        beats = self.lead(warp) >= -handicap
+        chosen_from = warp["expected"] if beats else warp["alone"]
+        scores = [score(r) for r in chosen_from]
+        index = max(range(len(scores)), key=lambda i: scores[i])
+        if scores[index] == NEG:
+            return None
+        scale = self.t["ConfidenceScale"]
+        total = sum(math.exp((s - scores[index]) / scale) for s in scores if s != NEG)
+        if beats and warp["decoy"] is not None:
+            total += math.exp((warp["decoy"] - handicap - scores[index]) / scale)
+        alone = max((r for r in warp["alone"] if r), key=lambda r: r[0], default=None)
+        return {
+            "evidence": self.evidence(warp),
+            "beats": beats,
+            "covers": alone is not None and (alone[2] - alone[1]) / max(trial["utterance"], 1) >= self.t["LeastCoverage"],
+            "word": trial["grammar"][index] if 1 / total > 0.65 else None,
+            "loop": warp["phones"] / max(warp["frames"], 1) if warp["phones"] is not None else None,
+            "decoy_gap": (warp["decoy"] - warp["phones"]) / max(alone[2] - alone[1], 1)
+            if alone and warp["decoy"] is not None and warp["phones"] is not None else None,
+        }
+
+    def accepted(self, reading, least_evidence):
+        if reading is None or reading["word"] is None:
+            return None
+        if reading["beats"] or (reading["covers"] and reading["evidence"] >= -least_evidence):
+            return reading["word"]
+        return None
+
+
+def result_word(trial):
+    for item in json.loads(trial["result"])["result"]:
+        if item["word"] != "[unk]" and item["conf"] > 0.65:
+            return item["word"]
+    return None
+
+
+def least_accepting(reading, offset):
+    """The least threshold at which the trial's word is taken, when the voice adds `offset` to it."""
+    if reading is None or reading["word"] is None:
+        return math.inf
+    if reading["beats"]:
+        return NEG
+    if not reading["covers"] or reading["evidence"] == NEG:
+        return math.inf
+    return -reading["evidence"] - offset
+
+
+def tabulate(speakers, readings, offsets_of):
+    """For each speaker and kind, the sorted least thresholds of right words, wrong words and other words."""
+    table = {}
+    for name, trials in speakers.items():
+        offsets = offsets_of(trials, readings[name])
+        for kind in KINDS:
+            right, wrong, others, expected, unexpected = [], [], [], 0, 0
+            for trial, reading, offset in zip(trials, readings[name], offsets):
+                if trial["trials"] != kind:
+                    continue
+                least = least_accepting(reading, offset)
+                if trial["spoken"] in trial["grammar"]:
+                    expected += 1
+                    (right if reading and reading["word"] == trial["spoken"] else wrong).append(least)
+                else:
+                    unexpected += 1
+                    others.append(least)
+            table[name, kind] = (sorted(right), sorted(wrong), sorted(others), max(expected, 1), max(unexpected, 1))
+    return table
+
+
+def measure(table, names, threshold):
+    """Means over the speakers, per kind: accepted, taken for another word, other words accepted (all in %)."""
+    sums = {kind: [0.0, 0.0, 0.0] for kind in KINDS}
+    for name in names:
+        for kind in KINDS:
+            right, wrong, others, expected, unexpected = table[name, kind]
+            sums[kind][0] += 100 * bisect.bisect_right(right, threshold) / expected
+            sums[kind][1] += 100 * bisect.bisect_right(wrong, threshold) / expected
+            sums[kind][2] += 100 * bisect.bisect_right(others, threshold) / unexpected
+    return {kind: [value / len(names) for value in sums[kind]] for kind in KINDS}
+
+
+def loosest(table, names):
+    chosen = None
+    for threshold in THRESHOLDS:
+        rates = measure(table, names, threshold)
+        if all(rates[kind][2] <= ALLOWED_OTHERS for kind in KINDS):
+            chosen = threshold, rates
+    return chosen
+
+
+def accepted_mean(rates):
+    return statistics.mean(rates[kind][0] for kind in KINDS)
+
+
+def describe(rates):
+    return "accepted {:5.1f} {:5.1f}  mistaken {:3.1f} {:3.1f}  others {:3.1f} {:3.1f}".format(
+        *(rates[kind][0] for kind in KINDS), *(rates[kind][1] for kind in KINDS), *(rates[kind][2] for kind in KINDS))
+
+
+def moving(feature, weight, share, start):
+    """A threshold that loosens by `weight` for each unit that the voice's running `feature` lies below `start`."""
+    def offsets(trials, readings):
+        value, result = start, []
+        for reading in readings:
+            result.append(weight * (start - value))
+            heard = reading and reading[feature]
+            if heard is not None and heard != NEG:
+                value += share * (heard - value)
+        return result
+    return offsets
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("readings")
+    parser.add_argument("--tuning", default=pathlib.Path(__file__).parents[2] / "content/speech/recognizer.json")
+    arguments = parser.parse_args()
+    tuning = json.load(open(arguments.tuning))
+    decision = Decision(tuning)
+    speakers = read_trials(arguments.readings)
+    if not speakers:
+        raise SystemExit("No speaker's trials in " + arguments.readings)
+    readings = {name: [decision.read(trial) for trial in trials] for name, trials in speakers.items()}
+    names = list(speakers)
+
+    differ = sum(decision.accepted(reading, tuning["LeastEvidence"]) != result_word(trial)
+                 for name in names for trial, reading in zip(speakers[name], readings[name]))
+    trials = sum(len(speakers[name]) for name in names)
+    print(f"{len(names)} speakers, {trials} trials; the replay differs from the recognizer in {differ}")
+    if differ:
+        raise SystemExit("The replay no longer follows the recognizer's decision")
+
+    fixed = tabulate(speakers, readings, lambda trials, _: [0.0] * len(trials))
+    chosen = loosest(fixed, names)
+    print("\nLeastEvidence (natural, raised)")
+    near = [chosen[0] + step for step in (-1, -0.5, 0, 0.5, 1, 1.5, 2)] if chosen else []
+    for threshold in sorted({tuning["LeastEvidence"], *near}):
+        mark = f"  <- the loosest within {ALLOWED_OTHERS} %" if chosen and threshold == chosen[0] else ""
+        print(f"  {threshold:5.2f}  {describe(measure(fixed, names, threshold))}{mark}")
+
+    # Each speaker at the threshold that suits it, with the others' rate held to the limit across all of them.
+    curves = {}
+    for name in names:
+        curves[name] = []
+        for threshold in THRESHOLDS:
+            rates = measure(fixed, [name], threshold)
+            curves[name].append((sum(rates[k][0] for k in KINDS), [rates[k][2] for k in KINDS]))
+    best = None
+    for price in [step * 0.1 for step in range(1, 100)]:
+        picks = {name: max(range(len(THRESHOLDS)), key=lambda i: curves[name][i][0] - price * sum(curves[name][i][1]))
+                 for name in names}
+        others = [statistics.mean(curves[name][picks[name]][1][k] for name in names) for k in range(2)]
+        accepted = statistics.mean(curves[name][picks[name]][0] / 2 for name in names)
+        if max(others) <= ALLOWED_OTHERS and (best is None or accepted > best[0]):
+            best = accepted, others
+    if best:
+        print(f"\nEach speaker's own best threshold: accepted {best[0]:.1f} (mean of natural and raised), "
+              f"others {best[1][0]:.1f} {best[1][1]:.1f}; one threshold for all: "
+              f"{accepted_mean(chosen[1]) if chosen else math.nan:.1f}")
+
+    # Only what every utterance tells of the voice, whatever was said: the running evidence itself would also learn
+    # how often this child says another word.
+    rules = {("today",): fixed}
+    for feature, start in (("decoy_gap", -42), ("loop", -17)):
+        for weight in (0.25, 0.5, 1, 2):
+            for share in (0.05, 0.1, 0.3):
+                rules[feature, weight, share] = tabulate(speakers, readings, moving(feature, weight, share, start))
+    print("\nLeft out    moving threshold chosen on the others, then measured | today's, chosen alike")
+    totals = {"moving": [], "today": []}
+    people = sorted({name.split(".")[0] for name in names})
+    for person in people:
+        test = [name for name in names if name.split(".")[0] == person]
+        train = [name for name in names if name not in test]
+        fitted = {rule: loosest(table, train) for rule, table in rules.items()}
+        fitted = {rule: fit for rule, fit in fitted.items() if fit}
+        if ("today",) not in fitted:
+            continue
+        rule = max((r for r in fitted if r != ("today",)), key=lambda r: accepted_mean(fitted[r][1]))
+        moved = measure(rules[rule], test, fitted[rule][0])
+        today = measure(fixed, test, fitted["today",][0])
+        totals["moving"].append(moved)
+        totals["today"].append(today)
+        print(f"  {person:10} {str(rule):26} {describe(moved)} | {describe(today)}")
+    mean = {name: {kind: [statistics.mean(rates[kind][i] for rates in runs) for i in range(3)] for kind in KINDS}
+            for name, runs in totals.items() if runs}
+    if mean:
+        print(f"  {'mean':10} {'':26} {describe(mean['moving'])} | {describe(mean['today'])}")
+
+
+if __name__ == "__main__":
+    main()
