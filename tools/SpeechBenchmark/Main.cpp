@@ -30,6 +30,8 @@ the default, measures only the speakers that the tuning never saw; "tuning" meas
 and only their figures may guide the numbers. Each rate is first taken for each speaker; the mean and the worst are
 over the speakers. The harder rooms are made from each speaker's natural recordings.
 FILE replaces the tuning that the content ships (content/speech/recognizer.json), to try other numbers.
+Each speaker's trials go through one model of her own, in order (natural, raised, then the rooms), as a child's
+session would, so what the model learns of her voice stays with her.
 N speakers are measured at once (default 2), each on three threads. The timings are measured afterwards, with
 nothing else of the benchmark running, on a share of each speaker's trials; their processor time depends little on
 how busy the machine is, so it compares two builds measured at different times.

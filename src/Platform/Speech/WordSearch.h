@@ -4,6 +4,7 @@
 #include "Platform/Speech/PronunciationDictionary.h"
 #include "Platform/Speech/SerialWorker.h"
 #include "Platform/Speech/SpeechTuning.h"
+#include "Platform/Speech/VoiceAdaptation.h"
 
 #include <filesystem>
 #include <functional>
@@ -74,6 +75,14 @@ public:
     Readings Finish();
     /// Ends an utterance that nobody will read, so that the library lets go of its paths.
     void EndUtterance();
+    /// The phones of the phone loop's best path in the last finished utterance.
+    const std::vector<PhoneSegment>& PhoneSegments() const { return _phoneSegments; }
+    /// How the expected word of this number was said on its own best path in the last finished utterance: the
+    /// pronunciation and the frames that the word spans.
+    std::optional<SpokenWord> WordAlone(int expected);
+    /// Moves the means of all three searches' acoustic models, from the next utterance on. Throws when the library
+    /// refuses the transform.
+    void Adapt(const MeanTransform& transform);
 
 private:
     /// A decoder and its grammar, in which every expected word ends in a state of its own.
@@ -90,6 +99,7 @@ private:
     Search _withDecoys;
     Search _alone;
     std::shared_ptr<ps_decoder_s> _phones;
+    std::vector<PhoneSegment> _phoneSegments;
     int _furtherWordScore = 0;
     float _languageWeight = 1;
     bool _isInUtterance = false;
