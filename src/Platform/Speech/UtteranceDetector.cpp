@@ -133,7 +133,7 @@ std::array<std::size_t, UtteranceDetector::Bands + 1> BandEdges() {
     return edges;
 }
 
-auto MeasureShape(std::span<const float> frame) {
+UtteranceDetector::Spectrum MeasureShape(std::span<const float> frame) {
     static const std::array<std::size_t, UtteranceDetector::Bands + 1> edges = BandEdges();
     std::array<std::complex<float>, TransformLength> values{};
     for (std::size_t index = 0; index < frame.size(); ++index) {
@@ -142,7 +142,7 @@ auto MeasureShape(std::span<const float> frame) {
         values[index] = frame[index] * window;
     }
     Transform(values);
-    std::array<float, UtteranceDetector::Bands> shape{};
+    UtteranceDetector::Spectrum shape{};
     for (std::size_t band = 0; band < shape.size(); ++band) {
         float energy = 1e-12f;
         for (std::size_t bin = edges[band]; bin < std::max(edges[band + 1], edges[band] + 1); ++bin) {
@@ -231,7 +231,8 @@ float UtteranceDetector::LargestChange(int first, int last, float level) const {
     for (int index = first + OverlappingFrames; index + ChangeFrames <= last - OverlappingFrames; ++index) {
         const Frame& earlier = _frames[index];
         const Frame& later = _frames[index + ChangeFrames];
-        if (earlier.Decibels <= level || later.Decibels <= level) {
+        // Frames too quiet for a voice have no shape.
+        if (std::min(earlier.Decibels, later.Decibels) <= std::max(level, QuietestVoice)) {
             continue;
         }
         float sum = 0;
