@@ -148,6 +148,33 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
         _changed.push_back(changed);
         return true;
     };
+    // A large triangle, such as one half of a road seen in depth, is boxed in bands of rows: its box alone would hold
+    // much that it does not reach, and what lies in front there would be drawn again for nothing.
+    const auto addTriangle = [&](const Changed& changed, const std::array<Vec2, 3>& fromCorners,
+                                 const std::array<Vec2, 3>& toCorners, Vec2 low, Vec2 high) {
+        const auto ownArea = [](const std::array<Vec2, 3>& corners) {
+            const Vec2 size = glm::max(glm::max(corners[0], corners[1]), corners[2]) -
+                              glm::min(glm::min(corners[0], corners[1]), corners[2]);
+            return static_cast<double>(size.x) * static_cast<double>(size.y);
+        };
+        const double largest = std::max(ownArea(fromCorners), ownArea(toCorners));
+        if (stopsAtDrawnChange != nullptr ||
+            largest < LargeTriangleShare * static_cast<double>(_targetSize.x * _targetSize.y)) {
+            return add(changed);
+        }
+        const float bandHeight = _targetSize.y / static_cast<float>(TriangleBands);
+        for (float bottom = std::floor(low.y / bandHeight) * bandHeight; bottom < high.y; bottom += bandHeight) {
+            const auto from = ExtentBetween(fromCorners, bottom, bottom + bandHeight);
+            const auto to = ExtentBetween(toCorners, bottom, bottom + bandHeight);
+            if (from || to) {
+                Changed band = changed;
+                band.Box = toBox(glm::min(from ? from->first : to->first, to ? to->first : from->first),
+                                 glm::max(from ? from->second : to->second, to ? to->second : from->second));
+                add(band);
+            }
+        }
+        return true;
+    };
     for (size_t index = 0; index < batches.size(); ++index) {
         const DrawBatch& batch = batches[index];
         const Batch& kept = _batches[index];
@@ -155,27 +182,32 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
         const size_t count = batch.IndexCount / 3;
         const std::span<const Vertex> shown = std::span(_shown).subspan(kept.FirstTriangle * 3, kept.TriangleCount * 3);
         if (count != kept.TriangleCount) {
-            // Something came or went: all that the batch drew and draws is new.
-            Vec2 low(std::numeric_limits<float>::max());
-            Vec2 high(std::numeric_limits<float>::lowest());
-            const auto grow = [&](const Vertex& vertex) {
-                const std::optional<Vec2> pixel = ToTargetPixel(vertex, _targetSize);
-                low = glm::min(low, pixel.value_or(low));
-                high = glm::max(high, pixel.value_or(high));
-                return pixel.has_value();
-            };
-            if (!std::ranges::all_of(shown, grow)) {
-                return false;
-            }
-            for (size_t triangle = first; triangle < first + count; ++triangle) {
+            // Something came or went: all that the batch drew and draws is new, as a road that gains a tile ahead
+            // and loses one behind; each triangle is boxed on its own.
+            const auto addWhole = [&](const std::span<const Vertex> corners) {
+                std::array<Vec2, 3> pixels;
                 for (size_t at = 0; at < 3; ++at) {
-                    if (!grow(corner(triangle, at))) {
+                    const std::optional<Vec2> pixel = ToTargetPixel(corners[at], _targetSize);
+                    if (!pixel) {
                         return false;
                     }
+                    pixels[at] = *pixel;
+                }
+                const Vec2 low = glm::min(glm::min(pixels[0], pixels[1]), pixels[2]);
+                const Vec2 high = glm::max(glm::max(pixels[0], pixels[1]), pixels[2]);
+                return CoversNothing(pixels) || addTriangle({.Batch = index, .Box = toBox(low, high), .IsSudden = true},
+                                                            pixels, pixels, low, high);
+            };
+            for (size_t number = 0; number < kept.TriangleCount; ++number) {
+                if (!addWhole(shown.subspan(number * 3, 3))) {
+                    return false;
                 }
             }
-            if (!add({.Batch = index, .Box = toBox(low, high), .IsSudden = true})) {
-                return false;
+            for (size_t triangle = first; triangle < first + count; ++triangle) {
+                const std::array<Vertex, 3> corners{corner(triangle, 0), corner(triangle, 1), corner(triangle, 2)};
+                if (!addWhole(corners)) {
+                    return false;
+                }
             }
             continue;
         }
@@ -224,32 +256,8 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
                                   .Move = move,
                                   .TintStep = tintStep,
                                   .IsSudden = isSudden};
-            // A large triangle, such as one half of a road seen in depth, is boxed in bands: its box alone would
-            // hold much that it does not reach, and what lies in front there would be drawn again for nothing.
-            const auto ownArea = [&](const std::array<Vec2, 3>& corners) {
-                const Vec2 size = glm::max(glm::max(corners[0], corners[1]), corners[2]) -
-                                  glm::min(glm::min(corners[0], corners[1]), corners[2]);
-                return static_cast<double>(size.x) * static_cast<double>(size.y);
-            };
-            const double largest = std::max(ownArea(fromCorners), ownArea(toCorners));
-            if (stopsAtDrawnChange != nullptr ||
-                largest < LargeTriangleShare * static_cast<double>(_targetSize.x * _targetSize.y)) {
-                if (!add(changed)) {
-                    return false;
-                }
-                continue;
-            }
-            const float bandHeight = _targetSize.y / static_cast<float>(TriangleBands);
-            for (float bottom = std::floor(low.y / bandHeight) * bandHeight; bottom < high.y; bottom += bandHeight) {
-                const auto from = ExtentBetween(fromCorners, bottom, bottom + bandHeight);
-                const auto to = ExtentBetween(toCorners, bottom, bottom + bandHeight);
-                if (!from && !to) {
-                    continue;
-                }
-                Changed band = changed;
-                band.Box = toBox(glm::min(from ? from->first : to->first, to ? to->first : from->first),
-                                 glm::max(from ? from->second : to->second, to ? to->second : from->second));
-                add(band);
+            if (!addTriangle(changed, fromCorners, toCorners, low, high)) {
+                return false;
             }
         }
     }

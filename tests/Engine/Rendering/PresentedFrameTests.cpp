@@ -240,8 +240,12 @@ TEST_F(PresentedFrameTest, WhatComesOrGoesIsDrawnWhereItWasAndIs) {
     Keep({{{20, 20}}, {{120, 20}}});
     const FrameChange gone = Compare({{{20, 20}}});
     ASSERT_EQ(gone.What, FrameChange::Kind::Areas);
-    EXPECT_TRUE(Contains(gone.Areas[0], {20, 20, 10, 10}));
-    EXPECT_TRUE(Contains(gone.Areas[0], {120, 20, 10, 10}));
+    const auto isHeld = [&](const PixelRect& box) {
+        return std::ranges::any_of(gone.Areas, [&](const PixelRect& area) { return Contains(area, box); });
+    };
+    EXPECT_TRUE(isHeld({20, 20, 10, 10}));
+    EXPECT_TRUE(isHeld({120, 20, 10, 10}));
+    EXPECT_FALSE(isHeld({70, 22, 2, 2})) << "each of the batch's pictures is boxed on its own";
     Frame.KeepAreas(List({{{20, 20}}}));
     EXPECT_EQ(Compare({{{20, 20}}}).What, FrameChange::Kind::None);
 }
