@@ -80,6 +80,7 @@ FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, const Up
         const Uploads*& Comparing;
         ~Forget() { Comparing = nullptr; }
     } forget{_uploads = &uploads};
+    _comparedUploadCount = uploads.Count;
     const bool knowsUploads = uploads.Count == _uploadCount || uploads.LatestOf;
     const bool isSameGround = _isKept && list.TargetSize() == _targetSize && IsSameColor(ground, _ground) &&
                               knowsUploads && HasSameMasks(list);
@@ -346,6 +347,8 @@ void PresentedFrame::KeepBatch(size_t index, const DrawBatch& batch, size_t firs
 }
 
 void PresentedFrame::KeepAreas(const DrawList& list) {
+    // An upload while the areas are drawn reaches only them: what draws from that picture elsewhere is drawn next.
+    _uploadCount = _comparedUploadCount;
     const std::span<const Vertex> vertices = list.Vertices();
     const std::span<const uint32_t> indices = list.Indices();
     _isTakenNew.assign(indices.size() / 3, 0);

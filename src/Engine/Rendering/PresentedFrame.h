@@ -162,6 +162,7 @@ private:
     Vec2 _targetSize;
     Color _ground;
     uint64_t _uploadCount = 0;
+    uint64_t _comparedUploadCount = 0;
     /// While comparing.
     const Uploads* _uploads = nullptr;
     /// The corners of each batch's triangles, as the picture shows them.

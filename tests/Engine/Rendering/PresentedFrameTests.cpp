@@ -87,8 +87,12 @@ TEST_F(PresentedFrameTest, AnUploadRedrawsOnlyWhatDrawsFromThatPicture) {
     EXPECT_GE(change.Areas[0].X, 30) << "nothing of the picture that was not uploaded";
     EXPECT_TRUE(change.IsSudden);
     EXPECT_EQ(Frame.StillBatches(1), 1u) << "what stood still before the uploaded picture still does";
+    Frame.KeepAreas(squares());
+    EXPECT_EQ(Frame.Compare(squares(), Ground, uploadOf(word), false).What, FrameChange::Kind::None)
+        << "once drawn, the upload is shown";
 
     const Sprite elsewhere = PlainSprite(2, 2, Color::White());
+    Frame.Keep(squares(), Ground, 5);
     EXPECT_EQ(Frame.Compare(squares(), Ground, uploadOf(elsewhere), false).What, FrameChange::Kind::None);
 }
 
