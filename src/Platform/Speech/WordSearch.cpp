@@ -174,9 +174,8 @@ void WordSearch::Process(std::span<const Cepstrum> frames, const std::function<b
 
 Readings WordSearch::Finish() {
     EndUtterance();
-    Readings readings{.Decoy = ReadingEndingIn(_withDecoys, DecoyState),
-                      .PhoneLoop = PhoneLoopScore(),
-                      .Frames = ps_get_n_frames(_phones.get())};
+    Readings readings{.Decoy = ReadingEndingIn(_withDecoys, DecoyState), .Frames = ps_get_n_frames(_phones.get())};
+    ReadPhoneLoop(readings);
     for (int state = FirstExpectedState; state < _withDecoys.Grammar->n_state; ++state) {
         readings.Expected.push_back(ReadingEndingIn(_withDecoys, state));
         readings.Alone.push_back(ReadingEndingIn(_alone, state));
@@ -184,19 +183,20 @@ Readings WordSearch::Finish() {
     return readings;
 }
 
-// The score of the phone loop's best path, summed over its phones. The library never frees the list of phones that
+// The phone loop's best path, and its score summed over its phones. The library never frees the list of phones that
 // ending the utterance made (a few hundred bytes an utterance, which the leak checker is told of); asking for a
 // hypothesis would make and lose a second one.
-std::optional<int> WordSearch::PhoneLoopScore() {
-    std::optional<int> total;
+void WordSearch::ReadPhoneLoop(Readings& readings) {
     for (ps_seg_t* segment = ps_seg_iter(_phones.get()); segment != nullptr; segment = ps_seg_next(segment)) {
         int32 acoustic = 0;
         int32 language = 0;
         int32 backoff = 0;
         ps_seg_prob(segment, &acoustic, &language, &backoff);
-        total = total.value_or(0) + acoustic + language;
+        readings.PhoneLoop = readings.PhoneLoop.value_or(0) + acoustic + language;
+        HeardPhone& heard = readings.Phones.emplace_back(HeardPhone{ps_seg_word(segment)});
+        ps_seg_frames(segment, &heard.FirstFrame, &heard.EndFrame);
+        ++heard.EndFrame;
     }
-    return total;
 }
 
 // Words are named by their sound, so no text from a grammar ever reaches the library.

@@ -31,6 +31,15 @@ struct Reading {
     bool HasLeadIn = false;
 };
 
+/// A phone that the phone loop heard, over its frames.
+struct HeardPhone {
+    std::string Phone;
+    int FirstFrame = 0;
+    int EndFrame = 0;
+
+    bool operator==(const HeardPhone&) const = default;
+};
+
 /// How well an utterance fits each expected word, and how well it fits other speech. A hopeless reading is absent.
 struct Readings {
     /// Each expected word against the decoys, which may also come before it.
@@ -40,6 +49,8 @@ struct Readings {
     std::vector<std::optional<Reading>> Alone;
     /// The best string of any phones: what the sound is most like, whatever was said.
     std::optional<int> PhoneLoop;
+    /// The phone loop's best string, in order.
+    std::vector<HeardPhone> Phones;
     int Frames = 0;
 
     /// How far the best expected word is ahead of the best decoy.
@@ -85,7 +96,7 @@ private:
     static void AddWord(Search& search, const Pronunciation& pronunciation, int endState);
     static std::optional<Reading> ReadingEndingIn(Search& search, int state);
     static void Start(ps_decoder_s* decoder);
-    std::optional<int> PhoneLoopScore();
+    void ReadPhoneLoop(Readings& readings);
 
     Search _withDecoys;
     Search _alone;
