@@ -9,6 +9,7 @@
 #include "Platform/Speech/UtteranceDetector.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -28,8 +29,12 @@ A speaker is a folder CORPUS/PERSON.VOICE, and voices made from one person's rec
 the default, measures only the speakers that the tuning never saw; "tuning" measures the others, the voices of
   stamps kal awb espeak-m1 espeak-f2
 and only their figures may guide the numbers. Each rate is first taken for each speaker; the mean and the worst are
-over the speakers. The harder rooms are made from each speaker's natural recordings.
+over the speakers. The harder rooms are made from each speaker's natural recordings. Silence and noise are heard
+with grammars that together hold every word measured, by new recognizers and by ones that have learnt a voice, and
+each noise taken for a word is printed with its level and grammar.
 FILE replaces the tuning that the content ships (content/speech/recognizer.json), to try other numbers.
+Each speaker's trials go through one model of her own, in order (natural, raised, then the rooms), as a child's
+session would, so what the model learns of her voice stays with her.
 N speakers are measured at once (default 2), each on three threads. The timings are measured afterwards, with
 nothing else of the benchmark running, on a share of each speaker's trials; their processor time depends little on
 how busy the machine is, so it compares two builds measured at different times.
@@ -204,15 +209,20 @@ public:
         return accepted;
     }
 
-    Rate MeasureNoises() {
+    /// Each noise with each grammar; what is taken for a word goes to `findings`, with what to look at.
+    void MeasureNoises(const std::vector<Noise>& noises, std::span<const Words> grammars, std::string_view recognizer,
+                       Rate& accepted, std::vector<std::string>& findings) {
         _trials = "noise";
-        Rate accepted;
-        for (const std::vector<float>& noise : MakeNoises(_random)) {
-            for (int trial = 0; trial < 3; ++trial) {
-                accepted.Count(Listen(noise, OtherWords(""), "").has_value());
+        for (const Words& grammar : grammars) {
+            for (const Noise& noise : noises) {
+                const bool isAccepted = Listen(noise.Samples, grammar, "").has_value();
+                accepted.Count(isAccepted);
+                if (isAccepted) {
+                    findings.push_back(fmt::format("{} at {}, {} recognizer, grammar {}: {}", noise.Name, noise.Level,
+                                                   recognizer, fmt::join(grammar, " "), _lastResult));
+                }
             }
         }
-        return accepted;
     }
 
     /// As in the app, where the scoring is done during the silence that ends the utterance.
@@ -276,6 +286,7 @@ private:
         if (_timings != nullptr) {
             _timings->Add(outcome);
         }
+        _lastResult = outcome.FinalResult;
         return AcceptedWord(outcome.FinalResult);
     }
 
@@ -283,6 +294,7 @@ private:
     const Words& _words;
     std::string _speaker;
     std::string _trials;
+    std::string _lastResult;
     std::mt19937 _random;
     Timings* _timings;
 };
@@ -306,13 +318,70 @@ private:
     std::vector<std::unique_ptr<TemporaryFolder>> _folders;
 };
 
-void MeasureSpeakers(std::vector<Speaker>& speakers, Models& models, int jobs) {
+// Noise is heard with grammars that together hold every word the benchmark uses, so that a word that some noise
+// passes for is found whatever the draw: on recognizers that have heard nobody yet, and on ones that have learnt
+// the voice of `Teacher`.
+struct NoiseTrials {
+    std::vector<Noise> Noises;
+    std::vector<Words> Grammars;
+    const Speaker* Teacher = nullptr;
+    std::mutex Lock;
+    Rate Accepted;
+    std::vector<std::string> Findings;
+
+    // A few grammars to a task, the same whichever job runs it, so that what each recognizer has heard is too.
+    static constexpr std::size_t Tasks = 12;
+
+    void Measure(std::size_t task, Models& models) {
+        std::vector<Words> grammars;
+        for (std::size_t index = task / 2; index < Grammars.size(); index += Tasks / 2) {
+            grammars.push_back(Grammars[index]);
+        }
+        const std::unique_ptr<RecordingRecognizer> recognizer = models.Load();
+        Listener listener(*recognizer, Teacher->Words, Teacher->Name, SeedOf(Teacher->Name));
+        const bool isLearnt = task % 2 == 1;
+        if (isLearnt) {
+            listener.MeasureVoice(Teacher->Folder / "natural");
+        }
+        Rate accepted;
+        std::vector<std::string> findings;
+        listener.MeasureNoises(Noises, grammars, isLearnt ? "a learnt" : "a new", accepted, findings);
+        const std::scoped_lock lock(Lock);
+        Accepted.Hits += accepted.Hits;
+        Accepted.Trials += accepted.Trials;
+        Findings.insert(Findings.end(), findings.begin(), findings.end());
+    }
+};
+
+std::vector<Words> InFours(const std::vector<Speaker>& speakers) {
+    Words words;
+    for (const Speaker& speaker : speakers) {
+        words.insert(words.end(), speaker.Words.begin(), speaker.Words.end());
+    }
+    std::ranges::sort(words);
+    words.erase(std::ranges::unique(words).begin(), words.end());
+    std::vector<Words> grammars;
+    for (std::size_t first = 0; first < words.size(); first += 4) {
+        Words& grammar = grammars.emplace_back();
+        for (std::size_t index = first; grammar.size() < 4 && grammar.size() < words.size(); ++index) {
+            grammar.push_back(words[index % words.size()]);
+        }
+    }
+    return grammars;
+}
+
+// The noise trials come after the speakers, on the jobs that are free.
+void MeasureSpeakers(std::vector<Speaker>& speakers, NoiseTrials& noises, Models& models, int jobs) {
     std::atomic<std::size_t> next = 0;
     std::mutex failureLock;
     std::exception_ptr failure;
     const auto work = [&] {
         try {
-            for (std::size_t index; (index = next++) < speakers.size();) {
+            for (std::size_t index; (index = next++) < speakers.size() + NoiseTrials::Tasks;) {
+                if (index >= speakers.size()) {
+                    noises.Measure(index - speakers.size(), models);
+                    continue;
+                }
                 Speaker& speaker = speakers[index];
                 const std::unique_ptr<RecordingRecognizer> recognizer = models.Load();
                 Listener(*recognizer, speaker.Words, speaker.Name, SeedOf(speaker.Name)).MeasureSpeaker(speaker);
@@ -331,6 +400,7 @@ void MeasureSpeakers(std::vector<Speaker>& speakers, Models& models, int jobs) {
     if (failure) {
         std::rethrow_exception(failure);
     }
+    std::ranges::sort(noises.Findings);
 }
 
 // The same kinds of trial as the speakers' own, on a few of their words, one at a time.
@@ -415,13 +485,16 @@ int Run(const std::filesystem::path& corpus, std::string_view set, const std::fi
     const auto loadStart = std::chrono::steady_clock::now();
     const std::unique_ptr<RecordingRecognizer> alone = models.Load();
     const double modelLoad = RecognizedRecording::Duration(std::chrono::steady_clock::now() - loadStart).count();
-    MeasureSpeakers(speakers, models, jobs);
-
-    // Alone on the machine's share, as in the app. The live timings come from a speaker with many words.
+    // The live timings come from a speaker with many words, who also teaches the recognizers that hear noise.
     const Speaker& timed =
         *std::ranges::max_element(speakers, {}, [](const Speaker& speaker) { return speaker.Words.size(); });
+    std::mt19937 noiseRandom(SeedOf("noise"));
+    NoiseTrials noises{.Noises = MakeNoises(noiseRandom), .Grammars = InFours(speakers), .Teacher = &timed};
+    MeasureSpeakers(speakers, noises, models, jobs);
+
+    // Alone on the machine's share, as in the app, once the recognizer has learnt a voice.
     Listener listener(*alone, timed.Words, timed.Name, SeedOf(timed.Name));
-    const Rate noises = listener.MeasureNoises();
+    listener.MeasureVoice(timed.Folder / "natural");
     std::vector<double> liveFeedTimes;
     const double slowestLive = listener.MeasureSlowestLiveResult(timed.Folder / "natural", liveFeedTimes);
     const std::vector<double> liveCutOffs = listener.MeasureLiveCutOffResults(timed.Folder / "natural", liveFeedTimes);
@@ -444,7 +517,7 @@ int Run(const std::filesystem::path& corpus, std::string_view set, const std::fi
          Bound::AtMost, 1},
         {"raised: other words accepted, mean, %", Mean(speakers, raised(&VoiceRates::OthersAccepted)), Bound::AtMost,
          3},
-        {"silence and noise accepted, %", noises.Percent(), Bound::AtMost, 0},
+        {"silence and noise accepted, %", noises.Accepted.Percent(), Bound::AtMost, 0},
         {"slowest feed of a recording, median, ms", Percentile(timings.FeedTimes, 50), Bound::AtMost, 10},
         {"slowest feed, 99th percentile, ms", Percentile(timings.FeedTimes, 99), Bound::AtMost, 10},
         {"final result, live, slowest, ms", slowestLive, Bound::AtMost, 50},
@@ -476,6 +549,10 @@ int Run(const std::filesystem::path& corpus, std::string_view set, const std::fi
     for (const Figure& figure : figures) {
         fmt::print("{:<52}{:>6.1f}  {} {:<3} {}\n", figure.Name, figure.Value,
                    figure.Kind == Bound::AtLeast ? ">=" : "<=", figure.Target, figure.IsMet() ? "met" : "MISSED");
+    }
+    fmt::print("\nnoise trials: {} ({} grammars)\n", noises.Accepted.Trials, noises.Grammars.size());
+    for (const std::string& finding : noises.Findings) {
+        fmt::print("noise accepted: {}\n", finding);
     }
     fmt::print("\ntimed recordings fed at once: {}\n", timings.FeedTimes.size());
     for (const auto& [name, value] : processorTimes) {

@@ -2,13 +2,20 @@
 
 #include <random>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace Brindle {
 
+struct Noise {
+    std::string Name;
+    double Level = 0;
+    std::vector<float> Samples;
+};
+
 /// Recordings of 3.5 s without speech: silence, hiss, rumble, hum, clicks, knocks and beeps, each at several levels.
-std::vector<std::vector<float>> MakeNoises(std::mt19937& random);
+std::vector<Noise> MakeNoises(std::mt19937& random);
 
 /// Where a word is heard. `Quiet` is a quiet room near the microphone; the others are harder.
 enum class Room { Quiet, Noisy, Television, CheapMicrophone, FarMicrophone };

@@ -43,7 +43,7 @@ def score(reading):
 
 
 def read_trials(path):
-    """Each speaker's trials in the order heard. The main thread's (noise and timings) are left out."""
+    """Each speaker's trials in the order heard. Noise and the timings are left out."""
     pending = {}
     by_thread = collections.defaultdict(list)
     for line in open(path, errors="replace"):
@@ -62,11 +62,17 @@ def read_trials(path):
             item.update(pending.pop(thread, {"warps": [], "utterance": None}))
             by_thread[thread].append(item)
     speakers = collections.OrderedDict()
+    # A thread hears speakers one after another. A run that holds noise taught a recognizer before its noise was
+    # played, and the timings hear a few words of each speaker again: of each speaker's runs, the longest is its own.
+    runs = []
     for trials in by_thread.values():
-        if any(trial["trials"] == "noise" for trial in trials):
-            continue
         for trial in trials:
-            speakers.setdefault(trial["speaker"], []).append(trial)
+            if not runs or runs[-1][-1] is not trials or runs[-1][0] != trial["speaker"]:
+                runs.append((trial["speaker"], [], trials))
+            runs[-1][1].append(trial)
+    for name, run, _ in sorted(runs, key=lambda run: -len(run[1])):
+        if name not in speakers and all(trial["trials"] != "noise" for trial in run):
+            speakers[name] = run
     return speakers
 
 

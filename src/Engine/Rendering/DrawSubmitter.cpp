@@ -29,34 +29,30 @@ Vec4 Premultiplied(Color ground) {
 
 void DrawSubmitter::Submit(const DrawList& list, RenderTarget target, Color ground) {
     Gather(list);
-    _repairCallCount.reset();
+    JoinCalls(list.Vertices(), list.Indices(), _calls, list.TargetSize());
+    _callCount = _joinedCalls.size();
     const IVec2 size = list.TargetSize();
     _backend->Begin(target, size.x, size.y, Premultiplied(ground));
-    _backend->Draw(list.Vertices(), list.Indices(), _calls);
+    _backend->Draw(list.Vertices(), _joinedIndices, _joinedCalls);
 }
 
 void DrawSubmitter::SubmitRepair(const DrawList& list, Color ground, std::span<const PixelRect> areas,
                                  std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                                  Backdrop backdrop) {
     Gather(list);
-    _repairCallCount.reset();
     const IVec2 size = list.TargetSize();
     const size_t firstCall = _firstCalls[std::min(backdrop.Batches, list.Batches().size())];
     if (backdrop.IsRedrawn) {
         _backend->DrawBackdrop(size.x, size.y, Premultiplied(ground), vertices, indices,
                                std::span(_calls).first(firstCall));
     }
-    const std::span<const DrawCall> calls = std::span(_calls).subspan(firstCall);
+    JoinCalls(vertices, indices, std::span(_calls).subspan(firstCall), list.TargetSize());
     const bool isWhole = areas.size() == 1 && areas.front() == PixelRect{0, 0, size.x, size.y};
-    if (!isWhole && !calls.empty()) {
-        FindTriangleBoxes(vertices, indices, std::ranges::min(calls, {}, &DrawCall::FirstIndex).FirstIndex / 3,
-                          list.TargetSize());
-    }
     _repairCalls.clear();
     _repairIndices.clear();
     _areaCallEnds.clear();
     for (const PixelRect& area : areas) {
-        for (const DrawCall& call : calls) {
+        for (const DrawCall& call : _joinedCalls) {
             const PixelRect clip = Intersection(call.Clip, area);
             if (clip.Width <= 0 || clip.Height <= 0) {
                 continue;
@@ -69,9 +65,9 @@ void DrawSubmitter::SubmitRepair(const DrawList& list, Color ground, std::span<c
                 repair.FirstIndex = static_cast<uint32_t>(_repairIndices.size());
                 for (uint32_t triangle = call.FirstIndex / 3; triangle < (call.FirstIndex + call.IndexCount) / 3;
                      ++triangle) {
-                    if (Meets(_triangleBoxes[triangle], clip)) {
-                        _repairIndices.insert(_repairIndices.end(), indices.begin() + triangle * 3,
-                                              indices.begin() + triangle * 3 + 3);
+                    if (Meets(_joinedBoxes[triangle], clip)) {
+                        _repairIndices.insert(_repairIndices.end(), _joinedIndices.begin() + triangle * 3,
+                                              _joinedIndices.begin() + triangle * 3 + 3);
                     }
                 }
                 repair.IndexCount = static_cast<uint32_t>(_repairIndices.size()) - repair.FirstIndex;
@@ -90,38 +86,101 @@ void DrawSubmitter::SubmitRepair(const DrawList& list, Color ground, std::span<c
             std::span(_repairCalls).subspan(begin, _areaCallEnds[index] - begin);
         _backend->BeginRepair(size.x, size.y, Premultiplied(ground), areas[index], firstCall > 0);
         if (index == 0) {
-            _backend->Draw(vertices, isWhole ? indices : std::span<const uint32_t>(_repairIndices), areaCalls);
+            _backend->Draw(vertices, isWhole ? _joinedIndices : _repairIndices, areaCalls);
         } else {
             _backend->DrawAgain(areaCalls);
         }
     }
-    _repairCallCount = _repairCalls.size();
+    _callCount = _repairCalls.size();
+}
+
+/// Each state that a call sets costs a software rasteriser more of this thread than a call's few triangles do, and
+/// a list changes its picture often, as between a button, its icon and its label. So a call joins an earlier one
+/// of the same state where nothing drawn between them reaches a pixel that it may draw: each pixel is then drawn
+/// by the same triangles in the same order, and looks the same.
+void DrawSubmitter::JoinCalls(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                              std::span<const DrawCall> calls, Vec2 targetSize) {
+    constexpr size_t None = std::numeric_limits<size_t>::max();
+    const auto isSameState = [](const DrawCall& one, const DrawCall& other) {
+        return !one.Mask && !other.Mask && one.Texture == other.Texture && one.Wrap == other.Wrap &&
+               one.NeedsBlending == other.NeedsBlending && one.NeedsMipmaps == other.NeedsMipmaps &&
+               one.Clip == other.Clip;
+    };
+    const auto overlaps = [](const TriangleBox& one, const TriangleBox& other) {
+        return one.Low.x < other.High.x && other.Low.x < one.High.x && one.Low.y < other.High.y &&
+               other.Low.y < one.High.y;
+    };
+
+    _triangleBoxes.resize(indices.size() / 3);
+    _joins.clear();
+    _nextInJoin.assign(calls.size(), None);
+    for (size_t index = 0; index < calls.size(); ++index) {
+        const DrawCall& call = calls[index];
+        // Within the scissor, which also holds a triangle at or behind the eye.
+        const IVec2 clipLow{call.Clip.X, call.Clip.Y};
+        const IVec2 clipHigh = clipLow + IVec2(call.Clip.Width, call.Clip.Height);
+        TriangleBox box{clipHigh, clipLow};
+        for (uint32_t triangle = call.FirstIndex / 3; triangle < (call.FirstIndex + call.IndexCount) / 3; ++triangle) {
+            _triangleBoxes[triangle] = BoxOf(vertices, indices, triangle, targetSize);
+            box.Low = glm::min(box.Low, glm::max(_triangleBoxes[triangle].Low, clipLow));
+            box.High = glm::max(box.High, glm::min(_triangleBoxes[triangle].High, clipHigh));
+        }
+        bool isJoined = false;
+        for (auto join = _joins.rbegin(); join != _joins.rend(); ++join) {
+            if (isSameState(calls[join->FirstCall], call)) {
+                _nextInJoin[join->LastCall] = index;
+                join->LastCall = index;
+                join->Box = {glm::min(join->Box.Low, box.Low), glm::max(join->Box.High, box.High)};
+                isJoined = true;
+                break;
+            }
+            if (overlaps(join->Box, box)) {
+                break;
+            }
+        }
+        if (!isJoined) {
+            _joins.push_back({.FirstCall = index, .LastCall = index, .Box = box});
+        }
+    }
+
+    _joinedCalls.clear();
+    _joinedIndices.clear();
+    _joinedBoxes.clear();
+    for (const JoinedCall& join : _joins) {
+        DrawCall joined = calls[join.FirstCall];
+        joined.FirstIndex = static_cast<uint32_t>(_joinedIndices.size());
+        for (size_t index = join.FirstCall; index != None; index = _nextInJoin[index]) {
+            const DrawCall& call = calls[index];
+            _joinedIndices.insert(_joinedIndices.end(), indices.begin() + call.FirstIndex,
+                                  indices.begin() + call.FirstIndex + call.IndexCount / 3 * 3);
+            _joinedBoxes.insert(_joinedBoxes.end(), _triangleBoxes.begin() + call.FirstIndex / 3,
+                                _triangleBoxes.begin() + (call.FirstIndex + call.IndexCount) / 3);
+        }
+        joined.IndexCount = static_cast<uint32_t>(_joinedIndices.size()) - joined.FirstIndex;
+        _joinedCalls.push_back(joined);
+    }
 }
 
 /// In whole pixels, with one more round each for what the rasteriser's rounding reaches; everywhere for a triangle
 /// with a corner at or behind the eye, which the rasteriser clips.
-void DrawSubmitter::FindTriangleBoxes(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                                      size_t firstTriangle, Vec2 targetSize) {
+DrawSubmitter::TriangleBox DrawSubmitter::BoxOf(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                                                size_t triangle, Vec2 targetSize) {
     constexpr int Everywhere = std::numeric_limits<int>::max() / 2;
 
-    _triangleBoxes.resize(indices.size() / 3);
-    for (size_t triangle = firstTriangle; triangle < _triangleBoxes.size(); ++triangle) {
-        Vec2 low(std::numeric_limits<float>::max());
-        Vec2 high(std::numeric_limits<float>::lowest());
-        bool isSeen = true;
-        for (size_t corner = 0; corner < 3 && isSeen; ++corner) {
-            const std::optional<Vec2> pixel = ToTargetPixel(vertices[indices[triangle * 3 + corner]], targetSize);
-            isSeen = pixel.has_value();
-            low = glm::min(low, pixel.value_or(low));
-            high = glm::max(high, pixel.value_or(high));
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (size_t corner = 0; corner < 3; ++corner) {
+        const std::optional<Vec2> pixel = ToTargetPixel(vertices[indices[triangle * 3 + corner]], targetSize);
+        if (!pixel) {
+            return {IVec2(-Everywhere), IVec2(Everywhere)};
         }
-        // Clamped first, so that a corner far off screen stays within an int.
-        const Vec2 limit(static_cast<float>(Everywhere));
-        low = glm::clamp(glm::floor(low) - 1.0f, -limit, limit);
-        high = glm::clamp(glm::ceil(high) + 1.0f, -limit, limit);
-        _triangleBoxes[triangle] =
-            isSeen ? TriangleBox{IVec2(low), IVec2(high)} : TriangleBox{IVec2(-Everywhere), IVec2(Everywhere)};
+        low = glm::min(low, *pixel);
+        high = glm::max(high, *pixel);
     }
+    // Clamped first, so that a corner far off screen stays within an int.
+    const Vec2 limit(static_cast<float>(Everywhere));
+    return {IVec2(glm::clamp(glm::floor(low) - 1.0f, -limit, limit)),
+            IVec2(glm::clamp(glm::ceil(high) + 1.0f, -limit, limit))};
 }
 
 bool DrawSubmitter::Meets(const TriangleBox& box, const PixelRect& area) {

@@ -30,7 +30,7 @@ public:
 
     IRenderBackend& Backend() const { return *_backend; }
     const TextureCache& Textures() const { return _textures; }
-    size_t DrawCallCount() const { return _repairCallCount.value_or(_calls.size()); }
+    size_t DrawCallCount() const { return _callCount; }
 
 private:
     /// Of the target's pixels that a triangle may draw: from `Low` up to `High`.
@@ -39,9 +39,12 @@ private:
         IVec2 High;
     };
 
-    void FindTriangleBoxes(std::span<const Vertex> vertices, std::span<const uint32_t> indices, size_t firstTriangle,
-                           Vec2 targetSize);
+    static TriangleBox BoxOf(std::span<const Vertex> vertices, std::span<const uint32_t> indices, size_t triangle,
+                             Vec2 targetSize);
     static bool Meets(const TriangleBox& box, const PixelRect& area);
+    /// Into `_joinedCalls` and `_joinedIndices`, with the box of each triangle of those in `_joinedBoxes`.
+    void JoinCalls(std::span<const Vertex> vertices, std::span<const uint32_t> indices, std::span<const DrawCall> calls,
+                   Vec2 targetSize);
     void Gather(const DrawList& list);
     void UploadAhead(const DrawList& list);
     void AddCall(const DrawBatch& batch, const DrawList& list);
@@ -59,10 +62,23 @@ private:
     std::vector<uint32_t> _repairIndices;
     /// For each area of a repair, where its calls end.
     std::vector<size_t> _areaCallEnds;
+    /// Of the triangles of the calls given, by their place there.
     std::vector<TriangleBox> _triangleBoxes;
+    /// A run of calls of one state, drawn by one call where the first of them was.
+    struct JoinedCall {
+        size_t FirstCall = 0;
+        size_t LastCall = 0;
+        TriangleBox Box;
+    };
+    std::vector<JoinedCall> _joins;
+    /// For each call, the next of its join.
+    std::vector<size_t> _nextInJoin;
+    std::vector<DrawCall> _joinedCalls;
+    std::vector<uint32_t> _joinedIndices;
+    std::vector<TriangleBox> _joinedBoxes;
     /// Where each batch's calls start, and the end.
     std::vector<size_t> _firstCalls;
-    std::optional<size_t> _repairCallCount;
+    size_t _callCount = 0;
 };
 
 } // namespace Brindle

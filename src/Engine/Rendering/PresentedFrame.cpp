@@ -33,6 +33,29 @@ bool CoversNothing(const std::array<Vec2, 3>& corners) {
     return std::abs(one.x * other.y - one.y * other.x) < 1e-6f;
 }
 
+/// The least and most x and y of a triangle's pixels between two rows, if it reaches between them.
+std::optional<std::pair<Vec2, Vec2>> ExtentBetween(const std::array<Vec2, 3>& corners, float bottom, float top) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    const auto take = [&](Vec2 point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    };
+    for (size_t at = 0; at < 3; ++at) {
+        const Vec2 one = corners[at];
+        const Vec2 other = corners[(at + 1) % 3];
+        if (one.y >= bottom && one.y <= top) {
+            take(one);
+        }
+        for (const float row : {bottom, top}) {
+            if ((one.y - row) * (other.y - row) < 0) {
+                take({one.x + (row - one.y) * (other.x - one.x) / (other.y - one.y), row});
+            }
+        }
+    }
+    return low.x <= high.x ? std::optional(std::pair(low, high)) : std::nullopt;
+}
+
 /// The largest of its channels.
 int TintStep(const Vertex& from, const Vertex& to) {
     const auto step = [&](size_t channel) { return std::abs(int{from.Tint[channel]} - int{to.Tint[channel]}); };
@@ -47,13 +70,19 @@ bool IsSlightChange(const Vertex& from, const Vertex& to, Vec2 fromPixel, Vec2 t
 
 } // namespace
 
-FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight,
+FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, const Uploads& uploads, bool showsSlight,
                                     bool wantsAreas, std::optional<SlowMotion> waits) {
     _changed.clear();
     _areas.clear();
     _leavesOutSlight = false;
+    // Only while comparing.
+    struct Forget {
+        const Uploads*& Comparing;
+        ~Forget() { Comparing = nullptr; }
+    } forget{_uploads = &uploads};
+    const bool knowsUploads = uploads.Count == _uploadCount || uploads.LatestOf;
     const bool isSameGround = _isKept && list.TargetSize() == _targetSize && IsSameColor(ground, _ground) &&
-                              uploadCount == _uploadCount && HasSameMasks(list);
+                              knowsUploads && HasSameMasks(list);
     if (wantsAreas) {
         CountStillFrames(isSameGround ? FirstChangedBatch(list) : 0);
     }
@@ -150,8 +179,9 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
             }
             continue;
         }
-        const bool hasNewPixels =
-            !kept.Source.Is(batch.Source) || (batch.Source && batch.Source->Revision() != kept.Revision);
+        const bool hasNewPixels = !kept.Source.Is(batch.Source) ||
+                                  (batch.Source && batch.Source->Revision() != kept.Revision) ||
+                                  IsUploadedAnew(batch.Source);
         for (size_t number = 0; number < count; ++number) {
             const std::span<const Vertex> was = shown.subspan(number * 3, 3);
             const size_t triangle = first + number;
@@ -187,14 +217,39 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
             if (CoversNothing(fromCorners) && CoversNothing(toCorners)) {
                 continue;
             }
-            if (!add({.Batch = index,
-                      .Triangle = triangle,
-                      .Box = toBox(low, high),
-                      .IsSlight = isSlight,
-                      .Move = move,
-                      .TintStep = tintStep,
-                      .IsSudden = isSudden})) {
-                return false;
+            const Changed changed{.Batch = index,
+                                  .Triangle = triangle,
+                                  .Box = toBox(low, high),
+                                  .IsSlight = isSlight,
+                                  .Move = move,
+                                  .TintStep = tintStep,
+                                  .IsSudden = isSudden};
+            // A large triangle, such as one half of a road seen in depth, is boxed in bands: its box alone would
+            // hold much that it does not reach, and what lies in front there would be drawn again for nothing.
+            const auto ownArea = [&](const std::array<Vec2, 3>& corners) {
+                const Vec2 size = glm::max(glm::max(corners[0], corners[1]), corners[2]) -
+                                  glm::min(glm::min(corners[0], corners[1]), corners[2]);
+                return static_cast<double>(size.x) * static_cast<double>(size.y);
+            };
+            const double largest = std::max(ownArea(fromCorners), ownArea(toCorners));
+            if (stopsAtDrawnChange != nullptr ||
+                largest < LargeTriangleShare * static_cast<double>(_targetSize.x * _targetSize.y)) {
+                if (!add(changed)) {
+                    return false;
+                }
+                continue;
+            }
+            const float bandHeight = _targetSize.y / static_cast<float>(TriangleBands);
+            for (float bottom = std::floor(low.y / bandHeight) * bandHeight; bottom < high.y; bottom += bandHeight) {
+                const auto from = ExtentBetween(fromCorners, bottom, bottom + bandHeight);
+                const auto to = ExtentBetween(toCorners, bottom, bottom + bandHeight);
+                if (!from && !to) {
+                    continue;
+                }
+                Changed band = changed;
+                band.Box = toBox(glm::min(from ? from->first : to->first, to ? to->first : from->first),
+                                 glm::max(from ? from->second : to->second, to ? to->second : from->second));
+                add(band);
             }
         }
     }
@@ -323,7 +378,8 @@ size_t PresentedFrame::FirstChangedBatch(const DrawList& list) const {
         const Batch& kept = _batches[index];
         if (batch.Wrap != kept.Wrap || batch.Clip != kept.Clip || batch.Mask != kept.Mask ||
             batch.IsOpaque != kept.IsOpaque || batch.IndexCount / 3 != kept.TriangleCount ||
-            !kept.Source.Is(batch.Source) || (batch.Source && batch.Source->Revision() != kept.Revision)) {
+            !kept.Source.Is(batch.Source) || (batch.Source && batch.Source->Revision() != kept.Revision) ||
+            IsUploadedAnew(batch.Source)) {
             return index;
         }
         const std::span<const Vertex> shown = std::span(_shown).subspan(kept.FirstTriangle * 3, kept.TriangleCount * 3);
@@ -362,13 +418,20 @@ bool PresentedFrame::HasSameBatches(const DrawList& list) const {
 }
 
 bool PresentedFrame::HasSameMasks(const DrawList& list) const {
-    return std::ranges::equal(list.Masks(), _masks, [](const AlphaMask& mask, const Mask& kept) {
+    return std::ranges::equal(list.Masks(), _masks, [&](const AlphaMask& mask, const Mask& kept) {
         return mask.Mode == kept.Mode && mask.CutOff == kept.CutOff &&
-               std::ranges::equal(mask.Shapes, kept.Shapes, [](const AlphaMask::Shape& shape, const MaskShape& same) {
+               std::ranges::equal(mask.Shapes, kept.Shapes, [&](const AlphaMask::Shape& shape, const MaskShape& same) {
                    return same.Source.Is(shape.Outline.Source()) && shape.Outline.Region() == same.Region &&
-                          shape.ScreenArea == same.ScreenArea;
+                          shape.ScreenArea == same.ScreenArea && !IsUploadedAnew(shape.Outline.Source());
                });
     });
+}
+
+bool PresentedFrame::IsUploadedAnew(const std::shared_ptr<const PictureSource>& source) const {
+    if (_uploads == nullptr || _uploads->Count == _uploadCount) {
+        return false;
+    }
+    return source && _uploads->LatestOf && _uploads->LatestOf(*source) > _uploadCount;
 }
 
 } // namespace Brindle

@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/DrawList.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -33,6 +34,15 @@ struct FrameChange {
     bool LeavesOutSlight = false;
 };
 
+/// The uploads of the pictures' textures: one that comes from a worker, such as a finer decode, changes what a
+/// texture shows while the list stays the same.
+struct Uploads {
+    /// Of every picture so far.
+    uint64_t Count = 0;
+    /// `Count` as it was after a picture's latest upload. Without it, any upload may have changed every picture.
+    std::function<uint64_t(const PictureSource&)> LatestOf;
+};
+
 /// Motion slower than this, a frame since the last picture, that nothing sudden comes with.
 struct SlowMotion {
     /// In pixels of the target.
@@ -52,17 +62,20 @@ public:
     /// In steps of 255.
     static constexpr int SlightTint = 4;
     /// More boxes join the two that grow least.
-    static constexpr size_t MostAreas = 8;
+    static constexpr size_t MostAreas = 12;
     /// Areas that add up to this share of the target are drawn as the whole: each area is drawn in full, so where
     /// they overlap, as round a scrolling road, its pixels are drawn again, and every triangle is sorted into them.
     static constexpr double WholeShare = 0.75;
+    /// A triangle whose box is this share of the target is boxed in this many bands of rows.
+    static constexpr double LargeTriangleShare = 0.125;
+    static constexpr int TriangleBands = 8;
 
     /// Against the list last kept; `Whole` when none is, or when the areas would cover most of the target.
-    /// `uploadCount` counts the uploads, which may change what a texture shows while the list stays the same. With
+    /// A batch whose picture was uploaded since the last list was kept shows other pixels. With
     /// `showsSlight`, a slight change counts as any other. Without `wantsAreas`, any change to be drawn is `Whole`,
     /// which is found sooner. A change slower than `waits` is left out of the areas, as a slight one is, while the
     /// others are drawn.
-    FrameChange Compare(const DrawList& list, Color ground, uint64_t uploadCount, bool showsSlight,
+    FrameChange Compare(const DrawList& list, Color ground, const Uploads& uploads, bool showsSlight,
                         bool wantsAreas = true, std::optional<SlowMotion> waits = {});
     /// With a picture of the whole list: keeps what it draws. It holds no picture alive.
     void Keep(const DrawList& list, Color ground, uint64_t uploadCount);
@@ -135,6 +148,8 @@ private:
     size_t FirstChangedBatch(const DrawList& list) const;
     void CountStillFrames(size_t firstChanged);
     bool HasSameMasks(const DrawList& list) const;
+    /// Whether the texture that the batch or mask draws from was uploaded since the last list was kept.
+    bool IsUploadedAnew(const std::shared_ptr<const PictureSource>& source) const;
     /// False where a corner lies at or behind the eye, or, given whether slight changes show, at the first change
     /// that is drawn.
     bool FindChanged(const DrawList& list, const bool* stopsAtDrawnChange);
@@ -147,6 +162,8 @@ private:
     Vec2 _targetSize;
     Color _ground;
     uint64_t _uploadCount = 0;
+    /// While comparing.
+    const Uploads* _uploads = nullptr;
     /// The corners of each batch's triangles, as the picture shows them.
     std::vector<Vertex> _shown;
     /// 0, 1, 2 and on, as far as needed.

@@ -62,8 +62,10 @@ void Renderer::DrawFrame() {
     _framesSinceInput = std::min(_framesSinceInput + 1, FramesUntilIdle + 1);
     const std::optional<SlowMotion> waits = keepsPicture ? SlowMotionThatWaits() : std::nullopt;
     _slowFramesWaited = waits ? _slowFramesWaited + 1 : 0;
-    const FrameChange change =
-        _presented.Compare(_list, ground, submitter->Textures().UploadCount(), showsSlight, keepsPicture, waits);
+    const TextureCache& textures = submitter->Textures();
+    const Uploads uploads{.Count = textures.UploadCount(),
+                          .LatestOf = [&](const PictureSource& source) { return textures.LatestUploadOf(source); }};
+    const FrameChange change = _presented.Compare(_list, ground, uploads, showsSlight, keepsPicture, waits);
     _slightFramesWaited = change.LeavesOutSlight ? _slightFramesWaited + 1 : 0;
     if (!_mustRedraw && change.What == FrameChange::Kind::None) {
         _lastOutcome = FrameOutcome::Kept;

@@ -168,7 +168,7 @@ bool TextureCache::NeedsUpload(Entry& entry, bool isNew, const PictureSource& so
 
 void TextureCache::Upload(Entry& entry, const std::shared_ptr<const PictureSource>& source, PictureTier tier,
                           TextureWrap wrap, const std::function<Picture()>& decode) {
-    ++_uploadCount;
+    entry.Upload = ++_uploadCount;
     Retire(entry);
     entry.Source = source;
     entry.Tier = tier;
@@ -182,6 +182,11 @@ void TextureCache::Upload(Entry& entry, const std::shared_ptr<const PictureSourc
     } catch (const std::runtime_error& error) {
         Log::Error(fmt::format("A picture cannot be drawn: {}", error.what()));
     }
+}
+
+uint64_t TextureCache::LatestUploadOf(const PictureSource& source) const {
+    const auto found = _entries.find(&source);
+    return found == _entries.end() ? 0 : found->second.Upload;
 }
 
 void TextureCache::Retire(Entry& entry) {

@@ -49,6 +49,8 @@ public:
     size_t SizeInBytes() const { return _sizeInBytes; }
     /// Counts the uploads: one that comes from a worker changes what a texture shows while the lists stay the same.
     uint64_t UploadCount() const { return _uploadCount; }
+    /// `UploadCount` as it was after the picture's latest upload, or 0 if it has none.
+    uint64_t LatestUploadOf(const PictureSource& source) const;
 
 private:
     struct Entry {
@@ -58,6 +60,7 @@ private:
         /// A texture stored for clamping may be larger than its picture, which repeating would show.
         TextureWrap Wrap = TextureWrap::Clamp;
         int Revision = 0;
+        uint64_t Upload = 0;
         size_t SizeInBytes = 0;
         uint64_t LastFrame = 0;
         bool IsSharpening = false;

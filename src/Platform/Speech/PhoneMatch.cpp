@@ -56,9 +56,9 @@ double PhoneEdits(std::span<const std::string> heard, std::span<const std::strin
     return row.back();
 }
 
-Pronunciation PhonesWithin(std::span<const HeardPhone> heard, int firstFrame, int endFrame) {
+Pronunciation PhonesWithin(std::span<const PhoneSegment> heard, int firstFrame, int endFrame) {
     Pronunciation within;
-    for (const HeardPhone& phone : heard) {
+    for (const PhoneSegment& phone : heard) {
         const int inside = std::min(phone.EndFrame, endFrame) - std::max(phone.FirstFrame, firstFrame);
         if (IsSpeech(phone.Phone) && 2 * inside > phone.EndFrame - phone.FirstFrame) {
             within.push_back(phone.Phone);

@@ -18,7 +18,7 @@ bool AreClose(std::string_view first, std::string_view second);
 double PhoneEdits(std::span<const std::string> heard, std::span<const std::string> way, const PhoneCosts& costs);
 
 /// The phones that the phone loop heard mostly within these frames, silence and noises left out.
-Pronunciation PhonesWithin(std::span<const HeardPhone> heard, int firstFrame, int endFrame);
+Pronunciation PhonesWithin(std::span<const PhoneSegment> heard, int firstFrame, int endFrame);
 
 /// How far the phone loop's phones over the best word on its own lie from the nearest of that word's ways to be said,
 /// per phone of that way: 0 when they are the same. A word said in an accent keeps most of its phones, where other

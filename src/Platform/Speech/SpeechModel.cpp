@@ -1,5 +1,6 @@
 #include "Platform/Speech/SpeechModel.h"
 
+#include "Engine/Core/Log.h"
 #include "Platform/Speech/ModelLayout.h"
 
 #include <fmt/format.h>
@@ -55,7 +56,7 @@ nlohmann::json Scores(const std::vector<std::optional<Reading>>& readings) {
 
 void Trace(const Readings& readings, float warp, float pitch, const ExpectedSounds& sounds) {
     auto heard = nlohmann::json::array();
-    for (const HeardPhone& phone : readings.Phones) {
+    for (const PhoneSegment& phone : readings.Phones) {
         heard.push_back({phone.Phone, phone.FirstFrame, phone.EndFrame});
     }
     const nlohmann::json line = {
@@ -85,6 +86,15 @@ std::string TracingThread() {
 
 SpeechModel::SpeechModel(const std::filesystem::path& folder)
     : _dictionary(folder), _tuning(SpeechTuning::Read(folder / SpeechModelLayout::TuningFile)) {
+    std::shared_ptr<const Codebooks> codebooks;
+    if (_tuning.AdaptationSessionFrames > 0) {
+        codebooks = std::make_shared<Codebooks>(Codebooks::Read(folder / SpeechModelLayout::AcousticModelFolder));
+    }
+    const AdaptationPace pace{.SessionFrames = _tuning.AdaptationSessionFrames,
+                              .UtteranceFrames = _tuning.AdaptationUtteranceFrames,
+                              .LeastFrames = _tuning.AdaptationLeastFrames,
+                              .PriorFrames = _tuning.AdaptationPriorFrames,
+                              .Densities = _tuning.AdaptationDensities};
     for (const SpeakerWarp& speaker : _tuning.Warps) {
         _lanes.push_back(std::unique_ptr<Lane>(new Lane{
             speaker.LowestPitch,
@@ -93,6 +103,9 @@ SpeechModel::SpeechModel(const std::filesystem::path& folder)
             {},
             {},
             {}}));
+        if (codebooks) {
+            _lanes.back()->Adaptation.emplace(codebooks, pace);
+        }
     }
 }
 
@@ -156,6 +169,8 @@ void SpeechModel::Follow(Lane& lane) {
             Guarded(*lane, [&] {
                 EnsureGrammar(*lane, grammar);
                 lane->Result.reset();
+                lane->HasFinished = false;
+                lane->Heard.clear();
                 lane->Search.Begin();
                 Process(*lane, lane->Features.Begin(samples), ticket);
             });
@@ -196,11 +211,19 @@ Readings SpeechModel::TakeReadings(float pitch) {
             if (!lane->IsFollowing) {
                 Follow(*lane);
             }
-            lane->Worker.Post([lane = lane.get(), ticket] {
+            lane->Worker.Post([this, lane = lane.get(), ticket] {
                 if (lane->Ticket == ticket) {
                     Guarded(*lane, [&] {
                         Process(*lane, lane->Features.Finish(), ticket);
                         lane->Result = lane->Search.Finish();
+                        lane->HasFinished = true;
+                        lane->Word.reset();
+                        if (lane->Adaptation && _tuning.AdaptationFromWords &&
+                            lane->Result->Lead() >= -_tuning.DecoyHandicap) {
+                            const auto best = std::ranges::max_element(lane->Result->Expected, {}, ScoreOf);
+                            lane->Word =
+                                lane->Search.WordAlone(static_cast<int>(best - lane->Result->Expected.begin()));
+                        }
                     });
                 }
             });
@@ -217,6 +240,12 @@ Readings SpeechModel::TakeReadings(float pitch) {
         }
         if (lane->Result && IsBetter(*lane->Result, best, _tuning)) {
             best = *std::exchange(lane->Result, std::nullopt);
+        }
+    }
+    // Learning from the utterance waits until its result is given.
+    for (Lane* lane : suited) {
+        if (lane->Adaptation) {
+            lane->Worker.Post([this, lane] { Guarded(*lane, [&] { Learn(*lane); }); });
         }
     }
     DropAll();
@@ -246,7 +275,36 @@ void SpeechModel::EnsureGrammar(Lane& lane, const std::shared_ptr<const Grammar>
 }
 
 void SpeechModel::Process(Lane& lane, const std::vector<Cepstrum>& frames, int ticket) {
+    if (lane.Adaptation) {
+        lane.Heard.insert(lane.Heard.end(), frames.begin(), frames.end());
+    }
     lane.Search.Process(frames, [&lane, ticket] { return lane.Ticket == ticket; });
+}
+
+void SpeechModel::Learn(Lane& lane) const {
+    if (!std::exchange(lane.HasFinished, false)) {
+        return;
+    }
+    if (!_tuning.AdaptationFromWords) {
+        lane.LearntSinceUpdate += lane.Adaptation->Learn(lane.Heard, lane.Search.PhoneSegments());
+    } else if (lane.Word) {
+        const std::vector<std::vector<float>> features = VoiceAdaptation::Features(lane.Heard);
+        lane.LearntSinceUpdate +=
+            lane.Adaptation->LearnFeatures(features, lane.Adaptation->Align(features, *lane.Word));
+    }
+    lane.Heard.clear();
+    if (lane.LearntSinceUpdate >= _tuning.AdaptationUpdateFrames) {
+        if (const std::optional<MeanTransform> transform = lane.Adaptation->Transform()) {
+            lane.LearntSinceUpdate = 0;
+            // The model as it was still hears the child.
+            try {
+                lane.Search.Adapt(*transform);
+            } catch (const std::exception& failure) {
+                Log::Warning(fmt::format("The speech model stops coming to the voice: {}", failure.what()));
+                lane.Adaptation.reset();
+            }
+        }
+    }
 }
 
 } // namespace Brindle

@@ -4,6 +4,7 @@
 #include "Platform/Speech/PronunciationDictionary.h"
 #include "Platform/Speech/SerialWorker.h"
 #include "Platform/Speech/SpeechTuning.h"
+#include "Platform/Speech/VoiceAdaptation.h"
 #include "Platform/Speech/WordSearch.h"
 
 #include <atomic>
@@ -64,6 +65,13 @@ private:
         std::shared_ptr<const Grammar> SearchGrammar;
         std::optional<Readings> Result;
         std::exception_ptr Failure;
+        /// Comes to the voice, from the frames of each utterance that the lane finished.
+        std::optional<VoiceAdaptation> Adaptation;
+        std::vector<Cepstrum> Heard;
+        bool HasFinished = false;
+        /// The word that beat the decoys, if one did.
+        std::optional<SpokenWord> Word;
+        double LearntSinceUpdate = 0;
         /// The ticket of the utterance that the lane scores; work for any other is dropped.
         std::atomic<int> Ticket = 0;
         /// Whether it follows the current utterance. Touched only by the caller's thread.
@@ -78,6 +86,7 @@ private:
     void DropAll();
     static void EnsureGrammar(Lane& lane, const std::shared_ptr<const Grammar>& grammar);
     static void Process(Lane& lane, const std::vector<Cepstrum>& frames, int ticket);
+    void Learn(Lane& lane) const;
 
     PronunciationDictionary _dictionary;
     SpeechTuning _tuning;

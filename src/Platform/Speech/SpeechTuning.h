@@ -78,6 +78,16 @@ struct SpeechTuning {
     double SessionMeanFrames = 0;
     /// How far below the best path, as a likelihood ratio, a path may fall and still be followed: into and within a
     /// phone, and out of a word. Narrower beams follow fewer paths, which is most of the time a result takes.
+    /// The acoustic model comes to the voice at this pace (see `VoiceAdaptation`); no session frames: it stays as it
+    /// is. The searches take a new transform once this many more frames were learnt from, since that costs about as
+    /// much as scoring a short word.
+    double AdaptationSessionFrames = 0;
+    double AdaptationUtteranceFrames = 0;
+    double AdaptationLeastFrames = 0;
+    double AdaptationPriorFrames = 0;
+    int AdaptationDensities = 1;
+    double AdaptationUpdateFrames = 0;
+    bool AdaptationFromWords = false;
     double Beam = 1e-30;
     double PhoneBeam = 1e-30;
     double WordBeam = 1e-25;
@@ -101,6 +111,13 @@ struct SpeechTuning {
                           Field{"LookaheadFrames", &SpeechTuning::LookaheadFrames},
                           Field{"PriorMeanFrames", &SpeechTuning::PriorMeanFrames},
                           Field{"SessionMeanFrames", &SpeechTuning::SessionMeanFrames},
+                          Field{"AdaptationSessionFrames", &SpeechTuning::AdaptationSessionFrames},
+                          Field{"AdaptationUtteranceFrames", &SpeechTuning::AdaptationUtteranceFrames},
+                          Field{"AdaptationLeastFrames", &SpeechTuning::AdaptationLeastFrames},
+                          Field{"AdaptationPriorFrames", &SpeechTuning::AdaptationPriorFrames},
+                          Field{"AdaptationDensities", &SpeechTuning::AdaptationDensities},
+                          Field{"AdaptationUpdateFrames", &SpeechTuning::AdaptationUpdateFrames},
+                          Field{"AdaptationFromWords", &SpeechTuning::AdaptationFromWords},
                           Field{"Beam", &SpeechTuning::Beam},
                           Field{"PhoneBeam", &SpeechTuning::PhoneBeam},
                           Field{"WordBeam", &SpeechTuning::WordBeam}};

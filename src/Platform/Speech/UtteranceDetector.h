@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -20,9 +21,13 @@ struct Utterance {
 };
 
 /// Finds speech in a growing recording. Speech is louder than the room and has a pitch with overtones, which
-/// clicks, hiss and beeps lack.
+/// clicks, hiss and beeps lack, and its spectrum changes as it is spoken, where a machine's hum stays the same.
 class UtteranceDetector {
 public:
+    static constexpr std::size_t Bands = 20;
+    /// Decibels in each band less the loudest band's, floored: the spectrum's shape, whatever the loudness.
+    using Spectrum = std::array<float, Bands>;
+
     void Append(std::span<const float> samples);
 
     /// The speech heard so far, if any.
@@ -34,8 +39,20 @@ private:
         float Decibels = 0;
         /// In Hz, or 0 for a frame without one.
         float Pitch = 0;
+        Spectrum Shape{};
     };
 
+    /// The frames of the voice and the levels that chose them.
+    struct Voiced {
+        int First = 0;
+        int Last = 0;
+        float Peak = 0;
+        float Room = 0;
+        std::vector<float> Pitches;
+    };
+
+    std::optional<Voiced> FindVoiced() const;
+    float LargestChange(int first, int last, float level) const;
     float RoomLevel() const;
 
     std::vector<float> _samples;

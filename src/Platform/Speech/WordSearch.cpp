@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -174,8 +176,10 @@ void WordSearch::Process(std::span<const Cepstrum> frames, const std::function<b
 
 Readings WordSearch::Finish() {
     EndUtterance();
-    Readings readings{.Decoy = ReadingEndingIn(_withDecoys, DecoyState), .Frames = ps_get_n_frames(_phones.get())};
-    ReadPhoneLoop(readings);
+    Readings readings{.Decoy = ReadingEndingIn(_withDecoys, DecoyState),
+                      .PhoneLoop = PhoneLoopScore(),
+                      .Phones = _phoneSegments,
+                      .Frames = ps_get_n_frames(_phones.get())};
     for (int state = FirstExpectedState; state < _withDecoys.Grammar->n_state; ++state) {
         readings.Expected.push_back(ReadingEndingIn(_withDecoys, state));
         readings.Alone.push_back(ReadingEndingIn(_alone, state));
@@ -183,19 +187,79 @@ Readings WordSearch::Finish() {
     return readings;
 }
 
-// The phone loop's best path, and its score summed over its phones. The library never frees the list of phones that
+// The score of the phone loop's best path, summed over its phones. The library never frees the list of phones that
 // ending the utterance made (a few hundred bytes an utterance, which the leak checker is told of); asking for a
 // hypothesis would make and lose a second one.
-void WordSearch::ReadPhoneLoop(Readings& readings) {
+std::optional<int> WordSearch::PhoneLoopScore() {
+    std::optional<int> total;
+    _phoneSegments.clear();
     for (ps_seg_t* segment = ps_seg_iter(_phones.get()); segment != nullptr; segment = ps_seg_next(segment)) {
+        PhoneSegment& phone = _phoneSegments.emplace_back(PhoneSegment{ps_seg_word(segment)});
+        ps_seg_frames(segment, &phone.FirstFrame, &phone.EndFrame);
+        ++phone.EndFrame;
         int32 acoustic = 0;
         int32 language = 0;
         int32 backoff = 0;
         ps_seg_prob(segment, &acoustic, &language, &backoff);
-        readings.PhoneLoop = readings.PhoneLoop.value_or(0) + acoustic + language;
-        HeardPhone& heard = readings.Phones.emplace_back(HeardPhone{ps_seg_word(segment)});
-        ps_seg_frames(segment, &heard.FirstFrame, &heard.EndFrame);
-        ++heard.EndFrame;
+        total = total.value_or(0) + acoustic + language;
+    }
+    return total;
+}
+
+std::optional<SpokenWord> WordSearch::WordAlone(int expected) {
+    _alone.Grammar->final_state = FirstExpectedState + expected;
+    int32 score = 0;
+    if (ps_get_hyp(_alone.Decoder.get(), &score) == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<SpokenWord> word;
+    for (ps_seg_t* segment = ps_seg_iter(_alone.Decoder.get()); segment != nullptr; segment = ps_seg_next(segment)) {
+        // Words are named by their phones, joined by underscores.
+        if (const std::string_view name = ps_seg_word(segment); std::isupper(static_cast<unsigned char>(name[0]))) {
+            word.emplace();
+            for (std::size_t start = 0; start <= name.size();) {
+                const std::size_t end = std::min(name.find('_', start), name.size());
+                word->Phones.emplace_back(name.substr(start, end - start));
+                start = end + 1;
+            }
+            ps_seg_frames(segment, &word->FirstFrame, &word->EndFrame);
+            ++word->EndFrame;
+        }
+    }
+    return word;
+}
+
+void WordSearch::Adapt(const MeanTransform& transform) {
+    EndUtterance();
+    // The library reads a transform only from a file.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        fmt::format("voice-{:x}.mllr", std::random_device()() * 65536ull + std::random_device()());
+    {
+        std::ofstream out(file);
+        out << transform.ToLibraryText();
+        if (!out.flush()) {
+            std::filesystem::remove(file);
+            throw std::runtime_error("Cannot write the voice's transform to " + file.string());
+        }
+    }
+    ps_mllr_t* mllr = ps_mllr_read(file.c_str());
+    std::filesystem::remove(file);
+    if (mllr == nullptr) {
+        throw std::runtime_error("The speech library refused the voice's transform");
+    }
+    // Each decoder keeps a reference of its own. The library rereads the model's Gaussians for each, which takes
+    // about as long as scoring a short word, so two of them take the transform beside the third.
+    const auto update = [mllr](ps_decoder_s* decoder) {
+        return ps_update_mllr(decoder, ps_mllr_retain(mllr)) != nullptr;
+    };
+    bool isTakenBeside = false;
+    _beside.Post([&] { isTakenBeside = update(_alone.Decoder.get()) && update(_phones.get()); });
+    const bool isTaken = update(_withDecoys.Decoder.get());
+    _beside.WaitUntilIdle();
+    ps_mllr_free(mllr);
+    if (!isTaken || !isTakenBeside) {
+        throw std::runtime_error("The speech library refused the voice's transform");
     }
 }
 

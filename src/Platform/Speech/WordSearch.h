@@ -4,6 +4,7 @@
 #include "Platform/Speech/PronunciationDictionary.h"
 #include "Platform/Speech/SerialWorker.h"
 #include "Platform/Speech/SpeechTuning.h"
+#include "Platform/Speech/VoiceAdaptation.h"
 
 #include <filesystem>
 #include <functional>
@@ -31,15 +32,6 @@ struct Reading {
     bool HasLeadIn = false;
 };
 
-/// A phone that the phone loop heard, over its frames.
-struct HeardPhone {
-    std::string Phone;
-    int FirstFrame = 0;
-    int EndFrame = 0;
-
-    bool operator==(const HeardPhone&) const = default;
-};
-
 /// How well an utterance fits each expected word, and how well it fits other speech. A hopeless reading is absent.
 struct Readings {
     /// Each expected word against the decoys, which may also come before it.
@@ -50,7 +42,7 @@ struct Readings {
     /// The best string of any phones: what the sound is most like, whatever was said.
     std::optional<int> PhoneLoop;
     /// The phone loop's best string, in order.
-    std::vector<HeardPhone> Phones;
+    std::vector<PhoneSegment> Phones;
     int Frames = 0;
 
     /// How far the best expected word is ahead of the best decoy.
@@ -85,6 +77,14 @@ public:
     Readings Finish();
     /// Ends an utterance that nobody will read, so that the library lets go of its paths.
     void EndUtterance();
+    /// The phones of the phone loop's best path in the last finished utterance.
+    const std::vector<PhoneSegment>& PhoneSegments() const { return _phoneSegments; }
+    /// How the expected word of this number was said on its own best path in the last finished utterance: the
+    /// pronunciation and the frames that the word spans.
+    std::optional<SpokenWord> WordAlone(int expected);
+    /// Moves the means of all three searches' acoustic models, from the next utterance on. Throws when the library
+    /// refuses the transform.
+    void Adapt(const MeanTransform& transform);
 
 private:
     /// A decoder and its grammar, in which every expected word ends in a state of its own.
@@ -96,11 +96,12 @@ private:
     static void AddWord(Search& search, const Pronunciation& pronunciation, int endState);
     static std::optional<Reading> ReadingEndingIn(Search& search, int state);
     static void Start(ps_decoder_s* decoder);
-    void ReadPhoneLoop(Readings& readings);
+    std::optional<int> PhoneLoopScore();
 
     Search _withDecoys;
     Search _alone;
     std::shared_ptr<ps_decoder_s> _phones;
+    std::vector<PhoneSegment> _phoneSegments;
     int _furtherWordScore = 0;
     float _languageWeight = 1;
     bool _isInUtterance = false;

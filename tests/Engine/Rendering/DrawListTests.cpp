@@ -148,6 +148,32 @@ TEST_F(DrawListTest, FineDetailIsAveragedWhenShownSmall) {
     EXPECT_THAT(PixelAt(picture, 8, 8), IsPixel(0x20202020u));
 }
 
+TEST_F(DrawListTest, PicturesApartShareADrawCallAndOnesThatOverlapKeepTheirOrder) {
+    const Sprite red = PlainSprite(4, 4, Color::FromRgb(0xFF0000));
+    const Sprite green = PlainSprite(4, 4, Color::FromRgb(0x00FF00));
+    struct Case {
+        /// Where the second red begins; the green covers 20 to 60 across.
+        float SecondRed;
+        size_t Calls;
+        /// Across the middle row, at 10, 30, 55 and 80.
+        std::array<uint32_t, 4> Row;
+    };
+    for (const Case& test : {Case{.SecondRed = 70, .Calls = 2, .Row = {Red, Green, Green, Red}},
+                             Case{.SecondRed = 50, .Calls = 3, .Row = {Red, Green, Red, Red}},
+                             Case{.SecondRed = 60, .Calls = 3, .Row = {Red, Green, Green, Red}}}) {
+        const Picture picture = Paint([&](DrawList& list) {
+            list.AddImage(red, Identity, {{0, 40}, {20, 60}});
+            list.AddImage(green, Identity, {{20, 0}, {60, 100}});
+            list.AddImage(red, Identity, {{test.SecondRed, 40}, {90, 60}});
+        });
+        EXPECT_EQ(Global<Renderer>().DrawCallCount(), test.Calls) << test.SecondRed;
+        EXPECT_THAT((std::array{PixelAt(picture, 10, 50), PixelAt(picture, 30, 50), PixelAt(picture, 55, 50),
+                                PixelAt(picture, 80, 50)}),
+                    testing::ElementsAreArray(test.Row))
+            << test.SecondRed;
+    }
+}
+
 TEST_F(DrawListTest, OneAtlasIsOneBatchAndWhatIsUnseenBreaksNone) {
     const Sprite neighbour(WhiteSprite.Source(), {.Size = {2, 2}, .Region = {0, 0, 0.5f, 0.5f}});
     const Sprite stranger = PlainSprite(4, 4, Color::Black());

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Brindle {
 namespace {
 
@@ -26,7 +28,7 @@ protected:
     }
 
     FrameChange Compare(std::initializer_list<Square> squares, bool showsSlight = false) {
-        return Frame.Compare(List(squares), Ground, 0, showsSlight);
+        return Frame.Compare(List(squares), Ground, {}, showsSlight);
     }
 
     void Keep(std::initializer_list<Square> squares) { Frame.Keep(List(squares), Ground, 0); }
@@ -57,13 +59,67 @@ TEST_F(PresentedFrameTest, OnlyWhatChangedIsDrawnAgain) {
     EXPECT_GE(moved.Areas[0].X, 30);
 
     EXPECT_EQ(Compare({{{20, 20}}, {{120, 20}}}, true).What, FrameChange::Kind::None);
-    EXPECT_EQ(Frame.Compare(List({{{20, 20}}, {{120, 20}}}), Color::White(), 0, false).What, FrameChange::Kind::Whole)
+    EXPECT_EQ(Frame.Compare(List({{{20, 20}}, {{120, 20}}}), Color::White(), {}, false).What, FrameChange::Kind::Whole)
         << "another ground";
-    EXPECT_EQ(Frame.Compare(List({{{20, 20}}, {{120, 20}}}), Ground, 1, false).What, FrameChange::Kind::Whole)
+    EXPECT_EQ(Frame.Compare(List({{{20, 20}}, {{120, 20}}}), Ground, {.Count = 1}, false).What,
+              FrameChange::Kind::Whole)
         << "a texture was uploaded";
     EXPECT_EQ(Compare({{{20, 20}}, {{120, 20}, Color::White(), PlainSprite(2, 2, Color::White())}}).What,
               FrameChange::Kind::Whole)
         << "a batch of another picture";
+}
+
+TEST_F(PresentedFrameTest, AnUploadRedrawsOnlyWhatDrawsFromThatPicture) {
+    const Sprite sky = PlainSprite(2, 2, Color::White());
+    const Sprite word = PlainSprite(2, 2, Color::White());
+    const auto squares = [&] { return List({{{20, 20}, Color::White(), sky}, {{120, 20}, Color::White(), word}}); };
+    Frame.Keep(squares(), Ground, 5);
+    const auto uploadOf = [&](const Sprite& uploaded) {
+        return Uploads{.Count = 6, .LatestOf = [&](const PictureSource& source) -> uint64_t {
+                           return &source == uploaded.Source().get() ? 6 : 3;
+                       }};
+    };
+
+    const FrameChange change = Frame.Compare(squares(), Ground, uploadOf(word), false);
+    ASSERT_EQ(change.What, FrameChange::Kind::Areas);
+    ASSERT_EQ(change.Areas.size(), 1u);
+    EXPECT_TRUE(Contains(change.Areas[0], {120, 20, 10, 10}));
+    EXPECT_GE(change.Areas[0].X, 30) << "nothing of the picture that was not uploaded";
+    EXPECT_TRUE(change.IsSudden);
+    EXPECT_EQ(Frame.StillBatches(1), 1u) << "what stood still before the uploaded picture still does";
+
+    const Sprite elsewhere = PlainSprite(2, 2, Color::White());
+    EXPECT_EQ(Frame.Compare(squares(), Ground, uploadOf(elsewhere), false).What, FrameChange::Kind::None);
+}
+
+TEST_F(PresentedFrameTest, ALargeSlantedPictureIsRepairedInBandsThatHoldAllItsPixels) {
+    // A parallelogram leaning right, as half a road seen in depth leaves most of its box to what lies beside it.
+    Mat4 lean(1);
+    lean[1][0] = 1.2f;
+    const auto slanted = [&](float x) {
+        DrawList list;
+        list.Reset({200, 100});
+        list.AddImage({}, lean, Rect::FromSize({x, 0}, {40, 100}));
+        return list;
+    };
+    Frame.Keep(slanted(10), Ground, 0);
+    const FrameChange change = Frame.Compare(slanted(12), Ground, {}, false);
+    ASSERT_EQ(change.What, FrameChange::Kind::Areas);
+    int64_t covered = 0;
+    for (const PixelRect& area : change.Areas) {
+        covered += int64_t{area.Width} * area.Height;
+    }
+    // Its box is 162 x 100; what it covers, before and after, about 42 x 100.
+    EXPECT_LT(covered, 162 * 100 / 2);
+    for (float y = 0.5f; y < 100; y += 1) {
+        for (float x = 10 + 1.2f * y; x < 52 + 1.2f * y; x += 1) {
+            const auto holds = [&](const PixelRect& area) {
+                return x >= static_cast<float>(area.X) && x < static_cast<float>(area.X + area.Width) &&
+                       y >= static_cast<float>(area.Y) && y < static_cast<float>(area.Y + area.Height);
+            };
+            ASSERT_TRUE(std::ranges::any_of(change.Areas, holds)) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(PresentedFrameTest, ASlightChangeWaitsUntilItAddsUpOrTheChildActs) {
@@ -177,7 +233,7 @@ TEST_F(PresentedFrameTest, WhatIsScaledToNothingChangesNoPixel) {
         return list;
     };
     Frame.Keep(flat(1), Ground, 0);
-    EXPECT_EQ(Frame.Compare(flat(3), Ground, 0, true).What, FrameChange::Kind::None);
+    EXPECT_EQ(Frame.Compare(flat(3), Ground, {}, true).What, FrameChange::Kind::None);
 }
 
 TEST_F(PresentedFrameTest, WhatComesOrGoesIsDrawnWhereItWasAndIs) {

@@ -149,6 +149,32 @@ TEST_F(GlWindowPictureTest, ARepairDrawsWhatReachesItsAreasByAPixel) {
     }
 }
 
+/// A large slanted picture, as a road seen in depth, is repaired in bands; what stands beside it in its box keeps.
+TEST_F(GlWindowPictureTest, ALargeSlantedPictureRepairedInBandsLeavesNothingStale) {
+    const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
+    Mat4 lean(1);
+    lean[1][0] = 0.9f;
+    int frame = 0;
+    Global<Renderer>().OnDrawOverlay.Add(this, [&](DrawList& list) {
+        list.AddImage(sky, Mat4(1), Rect{{0, 0}, {Width, Height}});
+        list.AddImage({}, lean, Rect::FromSize({8 + static_cast<float>(frame % 9), 0}, {36, Height}),
+                      Color::FromRgb(0x6040C0 + 0x10 * (frame % 4)));
+        // In the slanted picture's box, beside it, and one it passes over.
+        list.AddImage({}, Mat4(1), Rect::FromSize({110, 8}, {14, 14}), Color::FromRgb(0xE0A020, 0.7f));
+        list.AddImage({}, Mat4(1), Rect::FromSize({12, 70}, {12, 12}), Color::FromRgb(0x20C040));
+        list.AddImage({}, Mat4(1), Rect::FromSize({60, 40}, {10, 10}), Color::FromRgb(0xF0F0F0, 0.5f));
+    });
+
+    Renderer& renderer = Global<Renderer>();
+    int repaired = 0;
+    for (frame = 0; frame < 30; ++frame) {
+        renderer.DrawFrame();
+        repaired += renderer.LastFrameOutcome() == Renderer::FrameOutcome::Repaired ? 1 : 0;
+        ASSERT_EQ(CountDifferentPixels(WindowPixels(), renderer.CaptureScreen(), 8), 0) << "frame " << frame;
+    }
+    EXPECT_GE(repaired, 25);
+}
+
 /// Slow motion that nobody caused waits, for every other frame and later every third: the window then shows what a
 /// whole picture would, but for that wait.
 TEST_F(GlWindowPictureTest, FramesThatWereKeptShowWhatAWholePictureWouldButForWhatWaits) {

@@ -38,9 +38,9 @@ TEST(PhoneMatchTest, PricesEachEditByHowEasilyTheLoopOrAnAccentMakesIt) {
 
 // Only the phones over the best word's own frames count, and of the word's ways the nearest, per phone of that way.
 TEST(PhoneMatchTest, MeasuresTheLoopsPhonesOverTheBestWordAgainstItsNearestWay) {
-    const std::vector<HeardPhone> heard = {{"SIL", 0, 20}, {"B", 18, 30},     {"AH", 30, 40}, {"N", 40, 48},
-                                           {"AE", 48, 60}, {"+NSN+", 60, 64}, {"N", 64, 70},  {"AH", 70, 76},
-                                           {"S", 76, 95},  {"SIL", 95, 110}};
+    const std::vector<PhoneSegment> heard = {{"SIL", 0, 20}, {"B", 18, 30},     {"AH", 30, 40}, {"N", 40, 48},
+                                             {"AE", 48, 60}, {"+NSN+", 60, 64}, {"N", 64, 70},  {"AH", 70, 76},
+                                             {"S", 76, 95},  {"SIL", 95, 110}};
     const ExpectedSounds expected = {{{"K", "AE", "T"}}, {{"B", "AH", "N", "AE", "N", "AH"}, {"B", "AE", "N", "AH"}}};
     const Readings readings{.Alone = {Reading{-2000, 20, 76}, Reading{-1500, 20, 80}}, .Phones = heard};
     EXPECT_DOUBLE_EQ(PhoneMismatch(readings, expected, Costs), 0) << "the trailing S lies mostly outside the word";
@@ -56,7 +56,7 @@ TEST(PhoneMatchTest, MeasuresTheLoopsPhonesOverTheBestWordAgainstItsNearestWay) 
 TEST(PhoneMatchTest, CountsThePhoneMatchInTheEvidence) {
     const SpeechTuning tuning{.MismatchWeight = 40, .UsualMismatch = 0.5, .HeardPhoneCosts = Costs};
     const ExpectedSounds expected = {{{"K", "AE", "T"}}};
-    const auto evidence = [&](std::vector<HeardPhone> phones) {
+    const auto evidence = [&](std::vector<PhoneSegment> phones) {
         return MatchedEvidence(
             Readings{.Alone = {Reading{-1200, 10, 60}}, .PhoneLoop = -1000, .Phones = std::move(phones)}, expected,
             tuning);
