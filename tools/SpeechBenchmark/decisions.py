@@ -8,6 +8,8 @@ It checks first that the replay gives every trial the result the recognizer gave
 Recognizer.cpp has changed, so this must follow it). Then it gives, natural and raised, the mean over the speakers of
 expected words accepted and other words accepted:
 - at each `LeastEvidence` near the loosest that keeps other words within 2.5 %, the rule that chooses it;
+- for each `MismatchWeight` (how much the phone loop's match with the word counts), `LeastEvidence` by that rule,
+  measured on all speakers and on each person left out of the choice;
 - with each speaker's own best threshold, chosen on that speaker's own trials: the most that any threshold learnt per
   voice could give;
 - for thresholds that move with what the voice has let the recognizer hear so far (each trial decided only by the
@@ -26,6 +28,14 @@ NEG = -math.inf
 ALLOWED_OTHERS = 2.5
 KINDS = ("natural", "raised")
 THRESHOLDS = [step * 0.25 for step in range(-40, 161)]
+MISMATCH_WEIGHTS = [0, 10, 20, 30, 40, 50, 60, 70, 80, 100]
+# For a tuning that does not weigh the phone match yet.
+PHONE_MATCH = {"MismatchWeight": 0, "UsualMismatch": 0.5,
+               "HeardPhoneCosts": {"Dropped": 1, "Added": 0.15, "Changed": 1, "ChangedClose": 0.5}}
+VOWELS = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER", "EY", "IH", "IY", "OW", "OY", "UH", "UW"}
+CLOSE_PAIRS = {frozenset(pair) for pair in (("P", "B"), ("T", "D"), ("K", "G"), ("F", "V"), ("S", "Z"), ("SH", "ZH"),
+                                             ("CH", "JH"), ("TH", "DH"), ("M", "N"), ("N", "NG"), ("L", "R"),
+                                             ("W", "UW"), ("Y", "IY"), ("ER", "R"))}
 
 
 def score(reading):
@@ -33,7 +43,7 @@ def score(reading):
 
 
 def read_trials(path):
-    """Each speaker's trials in the order heard. The main thread's (noise and timings) are left out."""
+    """Each speaker's trials in the order heard. Noise and the timings are left out."""
     pending = {}
     by_thread = collections.defaultdict(list)
     for line in open(path, errors="replace"):
@@ -52,19 +62,51 @@ def read_trials(path):
             item.update(pending.pop(thread, {"warps": [], "utterance": None}))
             by_thread[thread].append(item)
     speakers = collections.OrderedDict()
+    # A thread hears speakers one after another. A run that holds noise taught a recognizer before its noise was
+    # played, and the timings hear a few words of each speaker again: of each speaker's runs, the longest is its own.
+    runs = []
     for trials in by_thread.values():
-        if any(trial["trials"] == "noise" for trial in trials):
-            continue
         for trial in trials:
-            speakers.setdefault(trial["speaker"], []).append(trial)
+            if not runs or runs[-1][-1] is not trials or runs[-1][0] != trial["speaker"]:
+                runs.append((trial["speaker"], [], trials))
+            runs[-1][1].append(trial)
+    for name, run, _ in sorted(runs, key=lambda run: -len(run[1])):
+        if name not in speakers and all(trial["trials"] != "noise" for trial in run):
+            speakers[name] = run
     return speakers
+
+
+def phone_edits(heard, way, costs):
+    """As PhoneMatch.cpp turns the heard phones into a pronunciation."""
+    row = [costs["Dropped"] * column for column in range(len(way) + 1)]
+    for phone in heard:
+        diagonal, row[0] = row[0], row[0] + costs["Added"]
+        for column in range(1, len(way) + 1):
+            wanted = way[column - 1]
+            close = (phone in VOWELS and wanted in VOWELS) or frozenset((phone, wanted)) in CLOSE_PAIRS
+            change = 0 if phone == wanted else costs["ChangedClose"] if close else costs["Changed"]
+            changed = diagonal + change
+            diagonal = row[column]
+            row[column] = min(changed, row[column] + costs["Added"], row[column - 1] + costs["Dropped"])
+    return row[-1]
+
+
+def mismatch(warp, costs):
+    """The phone loop's phones over the best word on its own against that word's nearest pronunciation."""
+    alone = [(reading, index) for index, reading in enumerate(warp["alone"]) if reading]
+    if not alone:
+        return 1
+    (_, first, end), index = max(alone, key=lambda pair: pair[0][0])
+    heard = [phone for phone, start, stop in warp["heard"]
+             if phone != "SIL" and phone[:1].isupper() and 2 * (min(stop, end) - max(start, first)) > stop - start]
+    return min(phone_edits(heard, way, costs) / max(len(way), 1) for way in warp["sounds"][index])
 
 
 class Decision:
     """The recognizer's reading of one trial, as Recognizer.cpp and SpeechModel.cpp make it."""
 
     def __init__(self, tuning):
-        self.t = tuning
+        self.t = {**PHONE_MATCH, **tuning}
 
     def lead(self, warp):
         best = max((score(r) for r in warp["expected"]), default=NEG)
@@ -81,6 +123,9 @@ class Decision:
         bound = self.t["DecoyLeadBound"]
         over_decoys = max(-bound, min(bound, self.lead(warp) / frames))
         return (best[0] - warp["phones"]) / frames + self.t["DecoyLeadWeight"] * over_decoys
+
+    def matched_evidence(self, warp, mismatch_of_warp):
+        return self.evidence(warp) + self.t["MismatchWeight"] * (self.t["UsualMismatch"] - mismatch_of_warp)
 
     def read(self, trial):
         """The evidence, whether the decoys let the word through, whether it spans enough, and the word if confident."""
@@ -107,8 +152,10 @@ class Decision:
         if beats and warp["decoy"] is not None:
             total += math.exp((warp["decoy"] - handicap - scores[index]) / scale)
         alone = max((r for r in warp["alone"] if r), key=lambda r: r[0], default=None)
+        heard_mismatch = mismatch(warp, self.t["HeardPhoneCosts"]) if "heard" in warp else self.t["UsualMismatch"]
         return {
-            "evidence": self.evidence(warp),
+            "evidence": self.matched_evidence(warp, heard_mismatch),
+            "mismatch": heard_mismatch,
             "beats": beats,
             "covers": alone is not None and (alone[2] - alone[1]) / max(trial["utterance"], 1) >= self.t["LeastCoverage"],
             "word": trial["grammar"][index] if 1 / total > 0.65 else None,
@@ -235,6 +282,27 @@ def main():
         mark = f"  <- the loosest within {ALLOWED_OTHERS} %" if chosen and threshold == chosen[0] else ""
         print(f"  {threshold:5.2f}  {describe(measure(fixed, names, threshold))}{mark}")
 
+    # The weight of the phone match, each with LeastEvidence chosen by the rule, on all and with each person left out.
+    def reweighted(weight):
+        change = weight - decision.t["MismatchWeight"]
+        usual = decision.t["UsualMismatch"]
+        return tabulate(speakers, readings, lambda _, found: [change * (usual - r["mismatch"]) if r else 0.0
+                                                              for r in found])
+    people = sorted({name.split(".")[0] for name in names})
+    print("\nMismatchWeight  LeastEvidence by the rule, on all | mean over each person left out of the choice")
+    for weight in MISMATCH_WEIGHTS:
+        table = reweighted(weight)
+        fit = loosest(table, names)
+        runs = []
+        for person in people:
+            train = [name for name in names if name.split(".")[0] != person]
+            left = loosest(table, train)
+            if left:
+                runs.append(measure(table, [name for name in names if name not in train], left[0]))
+        if fit and runs:
+            left_out = {kind: [statistics.mean(rates[kind][i] for rates in runs) for i in range(3)] for kind in KINDS}
+            print(f"  {weight:5g} {fit[0]:6.2f}  {describe(fit[1])} | {describe(left_out)}")
+
     # Each speaker at the threshold that suits it, with the others' rate held to the limit across all of them.
     curves = {}
     for name in names:
@@ -264,7 +332,6 @@ def main():
                 rules[feature, weight, share] = tabulate(speakers, readings, moving(feature, weight, share, start))
     print("\nLeft out    moving threshold chosen on the others, then measured | today's, chosen alike")
     totals = {"moving": [], "today": []}
-    people = sorted({name.split(".")[0] for name in names})
     for person in people:
         test = [name for name in names if name.split(".")[0] == person]
         train = [name for name in names if name not in test]

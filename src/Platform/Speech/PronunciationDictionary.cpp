@@ -1,10 +1,10 @@
 #include "Platform/Speech/PronunciationDictionary.h"
 
 #include "Platform/Speech/ModelLayout.h"
+#include "Platform/Speech/PhoneMatch.h"
 
 #include <algorithm>
 #include <fstream>
-#include <numeric>
 #include <stdexcept>
 
 namespace Brindle {
@@ -80,17 +80,7 @@ std::vector<Pronunciation> PronunciationDictionary::FindWord(std::string_view wo
 }
 
 int PhoneDistance(const Pronunciation& first, const Pronunciation& second) {
-    std::vector<int> row(second.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (const std::string& phone : first) {
-        int diagonal = row[0]++;
-        for (std::size_t column = 1; column < row.size(); ++column) {
-            const int changed = diagonal + (phone == second[column - 1] ? 0 : 1);
-            diagonal = row[column];
-            row[column] = std::min({changed, row[column] + 1, row[column - 1] + 1});
-        }
-    }
-    return row.back();
+    return static_cast<int>(PhoneEdits(first, second, PhoneCosts{}));
 }
 
 } // namespace Brindle

@@ -1,6 +1,7 @@
 #include "Platform/Speech/Recognizer.h"
 
 #include "Engine/Core/Log.h"
+#include "Platform/Speech/PhoneMatch.h"
 #include "Platform/Speech/SpeechModel.h"
 
 #include <fmt/format.h>
@@ -40,12 +41,6 @@ struct HeardWord {
     double End = 0;
     double Confidence = 1;
 };
-
-bool IsVowel(std::string_view phone) {
-    static constexpr std::string_view Vowels[] = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER",
-                                                  "EY", "IH", "IY", "OW", "OY", "UH", "UW"};
-    return std::ranges::find(Vowels, phone) != std::end(Vowels);
-}
 
 // Much of the English-speaking world drops an R that no vowel follows, as in "star" and "tiger".
 Pronunciation WithoutR(const Pronunciation& way) {
@@ -104,12 +99,13 @@ double Confidence(const Reading& chosen, std::span<const std::optional<Reading>>
 }
 
 std::vector<HeardWord> Interpret(const Utterance& utterance, std::size_t scoredStart, const Readings& readings,
-                                 std::span<const std::string> words, const SpeechTuning& tuning) {
+                                 std::span<const std::string> words, const ExpectedSounds& sounds,
+                                 const SpeechTuning& tuning) {
     const HeardWord unknown{UnknownWord, Seconds(utterance.FirstSample), Seconds(utterance.EndSample)};
     // A word that beats every decoy needs no more evidence; one that other speech came before can only be judged so.
     const bool beatsDecoys = readings.Lead() >= -tuning.DecoyHandicap;
     const int utteranceFrames = FramesOf(utterance);
-    if (!beatsDecoys && (readings.Evidence(tuning) < -tuning.LeastEvidence ||
+    if (!beatsDecoys && (MatchedEvidence(readings, sounds, tuning) < -tuning.LeastEvidence ||
                          readings.Coverage(utteranceFrames) < tuning.LeastCoverage)) {
         return {unknown};
     }
@@ -177,7 +173,8 @@ std::string Recognizer::TakeFinalResult() {
         if (IsTracingReadings()) {
             fmt::print(stderr, "{{\"thread\":\"{}\",\"utterance\":{}}}\n", TracingThread(), FramesOf(*utterance));
         }
-        heard = Interpret(*utterance, _scored->Start, _model->TakeReadings(utterance->Pitch), _words, _model->Tuning());
+        heard = Interpret(*utterance, _scored->Start, _model->TakeReadings(utterance->Pitch), _words, _sounds,
+                          _model->Tuning());
     }
     _detector = {};
     _scored.reset();

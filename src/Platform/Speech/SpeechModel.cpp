@@ -54,7 +54,11 @@ nlohmann::json Scores(const std::vector<std::optional<Reading>>& readings) {
     return scores;
 }
 
-void Trace(const Readings& readings, float warp, float pitch) {
+void Trace(const Readings& readings, float warp, float pitch, const ExpectedSounds& sounds) {
+    auto heard = nlohmann::json::array();
+    for (const PhoneSegment& phone : readings.Phones) {
+        heard.push_back({phone.Phone, phone.FirstFrame, phone.EndFrame});
+    }
     const nlohmann::json line = {
         {"thread", TracingThread()},
         {"warp", warp},
@@ -63,7 +67,9 @@ void Trace(const Readings& readings, float warp, float pitch) {
         {"phones", readings.PhoneLoop ? nlohmann::json(*readings.PhoneLoop) : nlohmann::json()},
         {"decoy", readings.Decoy ? nlohmann::json(readings.Decoy->Score) : nlohmann::json()},
         {"expected", Scores(readings.Expected)},
-        {"alone", Scores(readings.Alone)}};
+        {"alone", Scores(readings.Alone)},
+        {"heard", heard},
+        {"sounds", sounds}};
     fmt::print(stderr, "{}\n", line.dump());
 }
 
@@ -230,7 +236,7 @@ Readings SpeechModel::TakeReadings(float pitch) {
             std::rethrow_exception(std::exchange(lane->Failure, nullptr));
         }
         if (lane->Result && IsTracingReadings()) {
-            Trace(*lane->Result, lane->Features.Warp(), pitch);
+            Trace(*lane->Result, lane->Features.Warp(), pitch, lane->SearchGrammar->Expected);
         }
         if (lane->Result && IsBetter(*lane->Result, best, _tuning)) {
             best = *std::exchange(lane->Result, std::nullopt);

@@ -20,6 +20,22 @@ struct SpeakerWarp {
     }
 };
 
+/// What each step costs that turns the phones the phone loop heard into a word's pronunciation.
+struct PhoneCosts {
+    /// A phone of the pronunciation that was not heard.
+    double Dropped = 1;
+    /// A phone heard that the pronunciation lacks: the free loop hears many short ones that nobody said.
+    double Added = 1;
+    double Changed = 1;
+    /// One phone heard as a close one (see `AreClose`), as accents and a poor fit often do.
+    double ChangedClose = 1;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"Dropped", &PhoneCosts::Dropped}, Field{"Added", &PhoneCosts::Added},
+                          Field{"Changed", &PhoneCosts::Changed}, Field{"ChangedClose", &PhoneCosts::ChangedClose}};
+    }
+};
+
 /// The recognizer's numbers, measured on human voices. The model folder holds them beside the acoustic model.
 struct SpeechTuning {
     std::vector<SpeakerWarp> Warps;
@@ -37,6 +53,11 @@ struct SpeechTuning {
     /// The least share of the utterance that the best word on its own must span, when the decoys did not let it
     /// through: other speech that shares only a part with the word leaves the rest to the silence around it.
     double LeastCoverage = 0;
+    /// The evidence also counts how nearly the phone loop heard the word's phones (see `PhoneMismatch`): this much
+    /// for each unit by which the mismatch lies below `UsualMismatch`, and as much against it above.
+    double MismatchWeight = 0;
+    double UsualMismatch = 0;
+    PhoneCosts HeardPhoneCosts;
     /// How much the word's lead over the decoys, per frame, adds to the evidence, and the most it can add or take.
     double DecoyLeadWeight = 0;
     double DecoyLeadBound = 0;
@@ -78,6 +99,9 @@ struct SpeechTuning {
                           Field{"DecoyHandicap", &SpeechTuning::DecoyHandicap},
                           Field{"LeastEvidence", &SpeechTuning::LeastEvidence},
                           Field{"LeastCoverage", &SpeechTuning::LeastCoverage},
+                          Field{"MismatchWeight", &SpeechTuning::MismatchWeight},
+                          Field{"UsualMismatch", &SpeechTuning::UsualMismatch},
+                          Field{"HeardPhoneCosts", &SpeechTuning::HeardPhoneCosts},
                           Field{"DecoyLeadWeight", &SpeechTuning::DecoyLeadWeight},
                           Field{"DecoyLeadBound", &SpeechTuning::DecoyLeadBound},
                           Field{"PhoneLoopInsertion", &SpeechTuning::PhoneLoopInsertion},

@@ -178,6 +178,7 @@ Readings WordSearch::Finish() {
     EndUtterance();
     Readings readings{.Decoy = ReadingEndingIn(_withDecoys, DecoyState),
                       .PhoneLoop = PhoneLoopScore(),
+                      .Phones = _phoneSegments,
                       .Frames = ps_get_n_frames(_phones.get())};
     for (int state = FirstExpectedState; state < _withDecoys.Grammar->n_state; ++state) {
         readings.Expected.push_back(ReadingEndingIn(_withDecoys, state));

@@ -41,6 +41,8 @@ struct Readings {
     std::vector<std::optional<Reading>> Alone;
     /// The best string of any phones: what the sound is most like, whatever was said.
     std::optional<int> PhoneLoop;
+    /// The phone loop's best string, in order.
+    std::vector<PhoneSegment> Phones;
     int Frames = 0;
 
     /// How far the best expected word is ahead of the best decoy.
