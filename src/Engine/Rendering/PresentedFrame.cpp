@@ -164,7 +164,10 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
             return add(changed);
         }
         const float bandHeight = _targetSize.y / static_cast<float>(TriangleBands);
-        for (float bottom = std::floor(low.y / bandHeight) * bandHeight; bottom < high.y; bottom += bandHeight) {
+        // Only the target's rows: a corner just in front of the eye may lie a world away from them.
+        const float top = std::min(high.y, _targetSize.y);
+        for (float bottom = std::floor(std::max(low.y, 0.0f) / bandHeight) * bandHeight; bottom < top;
+             bottom += bandHeight) {
             const auto from = ExtentBetween(fromCorners, bottom, bottom + bandHeight);
             const auto to = ExtentBetween(toCorners, bottom, bottom + bandHeight);
             if (from || to) {

@@ -126,6 +126,23 @@ TEST_F(PresentedFrameTest, ALargeSlantedPictureIsRepairedInBandsThatHoldAllItsPi
     }
 }
 
+TEST_F(PresentedFrameTest, ALargeTriangleReachingFarBeyondTheTargetIsBandedOnlyOverItsRows) {
+    // As a corner just in front of the eye projects: the bands must not walk the rows out there.
+    const auto reaching = [](float x) {
+        DrawList list;
+        list.Reset({200, 100});
+        list.AddImage({}, glm::scale(Mat4(1), Vec3(1, 1e9f, 1)), Rect::FromSize({x, -0.5f}, {60, 1}));
+        return list;
+    };
+    Frame.Keep(reaching(10), Ground, 0);
+    const FrameChange change = Frame.Compare(reaching(14), Ground, {}, false);
+    ASSERT_EQ(change.What, FrameChange::Kind::Areas);
+    for (const PixelRect& area : change.Areas) {
+        EXPECT_GE(area.Y, 0);
+        EXPECT_LE(area.Y + area.Height, 100);
+    }
+}
+
 TEST_F(PresentedFrameTest, ASlightChangeWaitsUntilItAddsUpOrTheChildActs) {
     struct Case {
         const char* Name;
