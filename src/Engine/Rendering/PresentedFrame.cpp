@@ -94,11 +94,14 @@ FrameChange PresentedFrame::Compare(const DrawList& list, Color ground, const Up
         return waits && !changed.IsSudden && changed.Move < waits->Move && changed.TintStep < waits->TintStep;
     };
     for (Changed& changed : _changed) {
-        _leavesOutSlight = _leavesOutSlight || (changed.IsSlight && !showsSlight);
         if ((!changed.IsSlight || showsSlight) && !isSlow(changed)) {
             changed.IsInAreas = true;
             AddArea(changed.Box);
         }
+    }
+    TakeWhatTouchesTaken(list);
+    for (const Changed& changed : _changed) {
+        _leavesOutSlight = _leavesOutSlight || (changed.IsSlight && !showsSlight && !changed.IsInAreas);
     }
     if (_areas.empty()) {
         return {.What = FrameChange::Kind::None, .LeavesOutSlight = _leavesOutSlight};
@@ -266,6 +269,85 @@ bool PresentedFrame::FindChanged(const DrawList& list, const bool* stopsAtDrawnC
         }
     }
     return true;
+}
+
+void PresentedFrame::TakeWhatTouchesTaken(const DrawList& list) {
+    // Corners this close are one corner, whatever their transforms rounded.
+    constexpr float Near = 1.0f / 32;
+    constexpr float Cell = 2 * Near;
+    const auto cellOf = [](Vec2 pixel) { return Vec2(std::floor(pixel.x / Cell), std::floor(pixel.y / Cell)); };
+    const auto keyOf = [](Vec2 cell) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(static_cast<int32_t>(cell.x))) << 32) |
+               static_cast<uint32_t>(static_cast<int32_t>(cell.y));
+    };
+    const auto cornersOf = [&](size_t triangle) {
+        std::array<Vec2, 3> pixels;
+        for (size_t at = 0; at < 3; ++at) {
+            // Each was found in the target when the triangle was compared.
+            pixels[at] = ToTargetPixel(list.Vertices()[list.Indices()[triangle * 3 + at]], _targetSize).value();
+        }
+        return pixels;
+    };
+    // The changes of one batch lie together, a triangle's bands one after another.
+    for (size_t begin = 0; begin < _changed.size();) {
+        size_t end = begin;
+        bool hasTaken = false;
+        bool hasLeftOut = false;
+        while (end < _changed.size() && _changed[end].Batch == _changed[begin].Batch) {
+            const bool isTriangle = _changed[end].Triangle.has_value();
+            hasTaken = hasTaken || (isTriangle && _changed[end].IsInAreas);
+            hasLeftOut = hasLeftOut || (isTriangle && !_changed[end].IsInAreas);
+            ++end;
+        }
+        if (hasTaken && hasLeftOut) {
+            _leftOut.clear();
+            _leftOutByCell.clear();
+            _takenCorners.clear();
+            for (size_t at = begin; at < end;) {
+                const size_t triangle = _changed[at].Triangle.value();
+                size_t last = at + 1;
+                while (last < end && _changed[last].Triangle == triangle) {
+                    ++last;
+                }
+                const std::array<Vec2, 3> corners = cornersOf(triangle);
+                if (_changed[at].IsInAreas) {
+                    _takenCorners.insert(_takenCorners.end(), corners.begin(), corners.end());
+                } else {
+                    for (const Vec2& corner : corners) {
+                        _leftOutByCell.emplace(keyOf(cellOf(corner)), _leftOut.size());
+                    }
+                    _leftOut.push_back({.FirstChange = at, .EndChange = last, .Corners = corners});
+                }
+                at = last;
+            }
+            while (!_takenCorners.empty()) {
+                const Vec2 taken = _takenCorners.back();
+                _takenCorners.pop_back();
+                const Vec2 cell = cellOf(taken);
+                for (float dx = -1; dx <= 1; ++dx) {
+                    for (float dy = -1; dy <= 1; ++dy) {
+                        const auto [from, to] = _leftOutByCell.equal_range(keyOf(cell + Vec2(dx, dy)));
+                        for (auto found = from; found != to; ++found) {
+                            LeftOut& left = _leftOut[found->second];
+                            const auto touches = [&](Vec2 corner) {
+                                return std::max(std::abs(corner.x - taken.x), std::abs(corner.y - taken.y)) <= Near;
+                            };
+                            if (left.IsTaken || std::ranges::none_of(left.Corners, touches)) {
+                                continue;
+                            }
+                            left.IsTaken = true;
+                            for (size_t change = left.FirstChange; change < left.EndChange; ++change) {
+                                _changed[change].IsInAreas = true;
+                                AddArea(_changed[change].Box);
+                            }
+                            _takenCorners.insert(_takenCorners.end(), left.Corners.begin(), left.Corners.end());
+                        }
+                    }
+                }
+            }
+        }
+        begin = end;
+    }
 }
 
 void PresentedFrame::AddArea(const PixelRect& box) {

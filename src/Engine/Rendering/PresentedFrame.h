@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace Brindle {
@@ -153,6 +154,10 @@ private:
     /// False where a corner lies at or behind the eye, or, given whether slight changes show, at the first change
     /// that is drawn.
     bool FindChanged(const DrawList& list, const bool* stopsAtDrawnChange);
+    /// A triangle left out beside one that is drawn would leave a sliver between them, as between two tiles of a
+    /// road whose far one moved less than a pixel: what shares a corner with a drawn triangle of its batch, and so
+    /// on, is drawn with it.
+    void TakeWhatTouchesTaken(const DrawList& list);
     void AddArea(const PixelRect& box);
     void JoinOverlaps();
     void KeepBatch(size_t index, const DrawBatch& batch, size_t firstTriangle);
@@ -176,7 +181,17 @@ private:
     std::vector<Changed> _changed;
     std::vector<PixelRect> _areas;
     bool _leavesOutSlight = false;
-    /// For `KeepAreas`, kept between frames for their memory.
+    /// A triangle left out of the areas, and its changes in `_changed`.
+    struct LeftOut {
+        size_t FirstChange = 0;
+        size_t EndChange = 0;
+        std::array<Vec2, 3> Corners;
+        bool IsTaken = false;
+    };
+    /// For `TakeWhatTouchesTaken` and `KeepAreas`, kept between frames for their memory.
+    std::vector<LeftOut> _leftOut;
+    std::unordered_multimap<uint64_t, size_t> _leftOutByCell;
+    std::vector<Vec2> _takenCorners;
     std::vector<Vertex> _nextShown;
     std::vector<uint8_t> _isTakenNew;
 };

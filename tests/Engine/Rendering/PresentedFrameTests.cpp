@@ -189,6 +189,39 @@ TEST_F(PresentedFrameTest, ARepairKeepsWhatItLeftOutAsItWasShown) {
     EXPECT_LT(drift.Areas[0].X + drift.Areas[0].Width, 100);
 }
 
+TEST_F(PresentedFrameTest, WhatTouchesADrawnTriangleIsDrawnWithItSoThatNoSliverOpensBetween) {
+    // Two tiles of a road, the far one above the near: scrolled, the near row moves more than a pixel and the rows
+    // beyond it less, as in depth.
+    const auto road = [](float scrolled) {
+        std::vector<MeshVertex> corners;
+        for (const auto& [y, share] : {std::pair(20.0f, 1.0f), std::pair(40.0f, 0.5f), std::pair(60.0f, 0.25f)}) {
+            for (const float x : {50.0f, 150.0f}) {
+                corners.push_back({.Position = {x + scrolled * share, y, 0}});
+            }
+        }
+        const std::vector<uint16_t> indices{0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4};
+        DrawList list;
+        list.Reset({200, 100});
+        list.AddMesh({}, Mat4(1), corners, indices);
+        return list;
+    };
+    Frame.Keep(road(0), Ground, 0);
+    const DrawList scrolled = road(1.2f);
+    ASSERT_EQ(Frame.Compare(scrolled, Ground, {}, false).What, FrameChange::Kind::Areas);
+    Frame.KeepAreas(scrolled);
+    // Had the far tile stayed where it was shown, its near edge would lie 0.6 pixels from the near tile's far edge.
+    const std::span<const Vertex> shown = Frame.Vertices();
+    ASSERT_EQ(shown.size(), scrolled.Indices().size());
+    for (size_t corner = 0; corner < shown.size(); ++corner) {
+        EXPECT_FLOAT_EQ(shown[corner].Position.x, scrolled.Vertices()[scrolled.Indices()[corner]].Position.x) << corner;
+    }
+
+    // Apart from what is drawn, a slight change still waits.
+    Frame.Keep(List({{{20, 20}}, {{120, 20}}}), Ground, 0);
+    ASSERT_EQ(Compare({{{20.6f, 20}}, {{120, 40}}}).What, FrameChange::Kind::Areas);
+    EXPECT_TRUE(Compare({{{20.6f, 20}}, {{120, 40}}}).LeavesOutSlight);
+}
+
 TEST_F(PresentedFrameTest, AreasThatOverlapAreDrawnAsOneAndMostOfTheTargetAsTheWhole) {
     struct Case {
         const char* Name;
