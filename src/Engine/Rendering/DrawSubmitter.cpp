@@ -157,8 +157,10 @@ void DrawSubmitter::FindUncovered(std::span<const Vertex> vertices, Vec2 targetS
                 const std::span<const uint32_t> first = std::span(_joinedIndices).subspan(triangle * 3, 3);
                 std::array<uint32_t, 4> ids{first[0], first[1], first[2], 0};
                 size_t count = 3;
-                if (triangle + 1 < end && _joinedIndices[triangle * 3 + 3] == first[0] &&
-                    _joinedIndices[triangle * 3 + 4] == first[2]) {
+                const auto isAt = [&](size_t index, uint32_t corner) {
+                    return vertices[_joinedIndices[index]].Position == vertices[corner].Position;
+                };
+                if (triangle + 1 < end && isAt(triangle * 3 + 3, first[0]) && isAt(triangle * 3 + 4, first[2])) {
                     ids[3] = _joinedIndices[triangle * 3 + 5];
                     count = 4;
                 }
