@@ -151,6 +151,9 @@ void DrawSubmitter::FindUncovered(std::span<const Vertex> vertices, Vec2 targetS
                 continue;
             }
             const PixelRect clip = Intersection(call.Clip, piece);
+            if (clip.Width <= 0 || clip.Height <= 0) {
+                continue;
+            }
             const uint32_t end = (call.FirstIndex + call.IndexCount) / 3;
             for (uint32_t triangle = call.FirstIndex / 3; triangle < end; ++triangle) {
                 // A quad drawn as two triangles that share a diagonal, (a, b, c) and (a, c, d), covers as one.
@@ -209,20 +212,36 @@ void DrawSubmitter::FindUncovered(std::span<const Vertex> vertices, Vec2 targetS
                     }
                     return true;
                 };
-                for (int row = std::max((low.y - piece.Y) / Cell, 0); row < rows && piece.Y + row * Cell < high.y;
-                     ++row) {
-                    for (int column = std::max((low.x - piece.X) / Cell, 0); column < columns; ++column) {
-                        const PixelRect cell = cellOf(column, row);
-                        if (cell.X >= high.x || cell.Y >= high.y) {
-                            break;
-                        }
-                        const double left = cell.X;
-                        const double bottom = cell.Y;
-                        const double right = cell.X + cell.Width;
-                        const double top = cell.Y + cell.Height;
-                        if (cell.X >= clip.X && cell.Y >= clip.Y && right <= clip.X + clip.Width &&
-                            top <= clip.Y + clip.Height && isInside(left, bottom) && isInside(right, bottom) &&
-                            isInside(right, top) && isInside(left, top)) {
+                // The cells within both, and the corners that they share, each looked at once.
+                const auto firstWithin = [&](int from, int start) {
+                    return std::max((from - start + Cell - 1) / Cell, 0);
+                };
+                const auto endWithin = [&](int to, int start, int length, int count) {
+                    return to >= start + length ? count : std::max((to - start) / Cell, 0);
+                };
+                const int firstColumn = firstWithin(low.x, piece.X);
+                const int endColumn = endWithin(high.x, piece.X, piece.Width, columns);
+                const int firstRow = firstWithin(low.y, piece.Y);
+                const int endRow = endWithin(high.y, piece.Y, piece.Height, rows);
+                if (firstColumn >= endColumn || firstRow >= endRow) {
+                    continue;
+                }
+                const auto across = static_cast<size_t>(endColumn - firstColumn + 1);
+                _insideCorners.resize(across * static_cast<size_t>(endRow - firstRow + 1));
+                for (int row = firstRow; row <= endRow; ++row) {
+                    const double y = std::min(piece.Y + row * Cell, piece.Y + piece.Height);
+                    for (int column = firstColumn; column <= endColumn; ++column) {
+                        const double x = std::min(piece.X + column * Cell, piece.X + piece.Width);
+                        _insideCorners[static_cast<size_t>(row - firstRow) * across +
+                                       static_cast<size_t>(column - firstColumn)] = isInside(x, y) ? 1 : 0;
+                    }
+                }
+                for (int row = firstRow; row < endRow; ++row) {
+                    const uint8_t* below = &_insideCorners[static_cast<size_t>(row - firstRow) * across];
+                    const uint8_t* above = below + across;
+                    for (int column = firstColumn; column < endColumn; ++column) {
+                        const auto at = static_cast<size_t>(column - firstColumn);
+                        if ((below[at] & below[at + 1] & above[at] & above[at + 1]) != 0) {
                             _coveredCells[static_cast<size_t>(row * columns + column)] = 1;
                             coversAny = true;
                         }

@@ -69,6 +69,7 @@ private:
     /// Of the pieces, where the backdrop is copied, and for each piece in turn, which of its cells need it not.
     std::vector<PixelRect> _uncovered;
     std::vector<uint8_t> _coveredCells;
+    std::vector<uint8_t> _insideCorners;
     /// Of the triangles of the calls given, by their place there.
     std::vector<TriangleBox> _triangleBoxes;
     /// A run of calls of one state, drawn by one call where the first of them was.
