@@ -50,10 +50,12 @@ void DrawSubmitter::SubmitRepair(const DrawList& list, Color ground, std::span<c
     const bool isWhole = areas.size() == 1 && areas.front() == PixelRect{0, 0, size.x, size.y};
     _repairCalls.clear();
     _repairIndices.clear();
-    _areaCallEnds.clear();
-    for (const PixelRect& area : areas) {
-        for (const DrawCall& call : _joinedCalls) {
-            const PixelRect clip = Intersection(call.Clip, area);
+    Disjoin(areas);
+    // Where areas do not overlap, the order in which they are drawn does not show, so each call is drawn into all of
+    // them before the next: the software rasteriser then sets its state up once, and no pixel is drawn twice.
+    for (const DrawCall& call : _joinedCalls) {
+        for (const PixelRect& piece : _pieces) {
+            const PixelRect clip = Intersection(call.Clip, piece);
             if (clip.Width <= 0 || clip.Height <= 0) {
                 continue;
             }
@@ -77,21 +79,206 @@ void DrawSubmitter::SubmitRepair(const DrawList& list, Color ground, std::span<c
             }
             _repairCalls.push_back(repair);
         }
-        _areaCallEnds.push_back(_repairCalls.size());
     }
-    // Each area is started and drawn whole before the next, so that where two overlap nothing is blended twice.
-    for (size_t index = 0; index < areas.size(); ++index) {
-        const size_t begin = index == 0 ? 0 : _areaCallEnds[index - 1];
-        const std::span<const DrawCall> areaCalls =
-            std::span(_repairCalls).subspan(begin, _areaCallEnds[index] - begin);
-        _backend->BeginRepair(size.x, size.y, Premultiplied(ground), areas[index], firstCall > 0);
-        if (index == 0) {
-            _backend->Draw(vertices, isWhole ? _joinedIndices : _repairIndices, areaCalls);
-        } else {
-            _backend->DrawAgain(areaCalls);
+    if (firstCall > 0) {
+        FindUncovered(vertices, list.TargetSize());
+    }
+    _backend->BeginRepair(size.x, size.y, Premultiplied(ground), _pieces, firstCall > 0, _uncovered);
+    _backend->Draw(vertices, isWhole ? _joinedIndices : _repairIndices, _repairCalls);
+    _callCount = _repairCalls.size();
+}
+
+/// Into `_pieces`: bands of rows between the areas' edges, in each the runs of columns that areas cover, and a run
+/// that goes on as the same run in the band above is one piece with it.
+void DrawSubmitter::Disjoin(std::span<const PixelRect> areas) {
+    _pieces.clear();
+    _edges.clear();
+    for (const PixelRect& area : areas) {
+        if (area.Width > 0 && area.Height > 0) {
+            _edges.push_back(area.Y);
+            _edges.push_back(area.Y + area.Height);
         }
     }
-    _callCount = _repairCalls.size();
+    std::ranges::sort(_edges);
+    _edges.erase(std::ranges::unique(_edges).begin(), _edges.end());
+    for (size_t band = 0; band + 1 < _edges.size(); ++band) {
+        const int bottom = _edges[band];
+        const int top = _edges[band + 1];
+        _runs.clear();
+        for (const PixelRect& area : areas) {
+            if (area.Width > 0 && area.Y <= bottom && area.Y + area.Height >= top) {
+                _runs.emplace_back(area.X, area.X + area.Width);
+            }
+        }
+        std::ranges::sort(_runs);
+        for (size_t run = 0; run < _runs.size();) {
+            auto [left, right] = _runs[run];
+            for (++run; run < _runs.size() && _runs[run].first <= right; ++run) {
+                right = std::max(right, _runs[run].second);
+            }
+            const auto below = std::ranges::find_if(_pieces, [&](const PixelRect& piece) {
+                return piece.Y + piece.Height == bottom && piece.X == left && piece.X + piece.Width == right;
+            });
+            if (below != _pieces.end()) {
+                below->Height = top - below->Y;
+            } else {
+                _pieces.push_back({left, bottom, right - left, top - bottom});
+            }
+        }
+    }
+}
+
+/// Into `_uncovered`: the parts of the pieces where the backdrop may show. A call drawn without blending draws its
+/// own pixels whatever lay beneath, so the backdrop is not copied in cells of pixels that lie wholly within one of
+/// such a call's triangles, such as a road's: what is drawn there before it does not show either.
+void DrawSubmitter::FindUncovered(std::span<const Vertex> vertices, Vec2 targetSize) {
+    constexpr int Cell = 16;
+
+    _uncovered.clear();
+    for (const PixelRect& piece : _pieces) {
+        const int columns = (piece.Width + Cell - 1) / Cell;
+        const int rows = (piece.Height + Cell - 1) / Cell;
+        const auto cellOf = [&](int column, int row) {
+            const int x = piece.X + column * Cell;
+            const int y = piece.Y + row * Cell;
+            return PixelRect{x, y, std::min(Cell, piece.X + piece.Width - x),
+                             std::min(Cell, piece.Y + piece.Height - y)};
+        };
+        _coveredCells.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+        bool coversAny = false;
+        for (const DrawCall& call : _joinedCalls) {
+            if (call.NeedsBlending || call.Mask) {
+                continue;
+            }
+            const PixelRect clip = Intersection(call.Clip, piece);
+            if (clip.Width <= 0 || clip.Height <= 0) {
+                continue;
+            }
+            const uint32_t end = (call.FirstIndex + call.IndexCount) / 3;
+            for (uint32_t triangle = call.FirstIndex / 3; triangle < end; ++triangle) {
+                // A quad drawn as two triangles that share a diagonal, (a, b, c) and (a, c, d), covers as one.
+                const std::span<const uint32_t> first = std::span(_joinedIndices).subspan(triangle * 3, 3);
+                std::array<uint32_t, 4> ids{first[0], first[1], first[2], 0};
+                size_t count = 3;
+                const auto isAt = [&](size_t index, uint32_t corner) {
+                    return vertices[_joinedIndices[index]].Position == vertices[corner].Position;
+                };
+                if (triangle + 1 < end && isAt(triangle * 3 + 3, first[0]) && isAt(triangle * 3 + 4, first[2])) {
+                    ids[3] = _joinedIndices[triangle * 3 + 5];
+                    count = 4;
+                }
+                std::array<glm::dvec2, 4> corners;
+                bool isInFront = true;
+                for (size_t corner = 0; corner < count && isInFront; ++corner) {
+                    const Vertex& vertex = vertices[ids[corner]];
+                    const std::optional<Vec2> pixel = ToTargetPixel(vertex, targetSize);
+                    // One that reaches past the near or far plane is cut there.
+                    isInFront = pixel && std::abs(vertex.Position.z) < vertex.Position.w;
+                    corners[corner] = pixel ? glm::dvec2(*pixel) : glm::dvec2();
+                }
+                const auto turnAt = [&](size_t corner) {
+                    const glm::dvec2 in = corners[(corner + 1) % count] - corners[corner];
+                    const glm::dvec2 out = corners[(corner + 2) % count] - corners[(corner + 1) % count];
+                    return in.x * out.y - in.y * out.x;
+                };
+                double turn = turnAt(0);
+                if (count == 4 && !(turn * turnAt(1) > 0 && turn * turnAt(2) > 0 && turn * turnAt(3) > 0)) {
+                    count = 3;
+                    turn = turnAt(0);
+                }
+                if (!isInFront || std::abs(turn) < 1) {
+                    continue;
+                }
+                TriangleBox box = _joinedBoxes[triangle];
+                if (count == 4) {
+                    ++triangle;
+                    box = {glm::min(box.Low, _joinedBoxes[triangle].Low),
+                           glm::max(box.High, _joinedBoxes[triangle].High)};
+                }
+                const IVec2 low = glm::max(box.Low, IVec2(clip.X, clip.Y));
+                const IVec2 high = glm::min(box.High, IVec2(clip.X + clip.Width, clip.Y + clip.Height));
+                if (high.x - low.x < 2 * Cell || high.y - low.y < 2 * Cell) {
+                    continue;
+                }
+                // A cell whose corners lie inside holds pixel centres at least half a pixel inside each edge, far
+                // more than the rasteriser's rounding moves an edge.
+                const auto isInside = [&](double x, double y) {
+                    for (size_t edge = 0; edge < count; ++edge) {
+                        const glm::dvec2& from = corners[edge];
+                        const glm::dvec2& to = corners[(edge + 1) % count];
+                        if (((to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x)) * turn < 0) {
+                            return false;
+                        }
+                    }
+                    return true;
+                };
+                // The cells within both, and the corners that they share, each looked at once.
+                const auto firstWithin = [&](int from, int start) {
+                    return std::max((from - start + Cell - 1) / Cell, 0);
+                };
+                const auto endWithin = [&](int to, int start, int length, int count) {
+                    return to >= start + length ? count : std::max((to - start) / Cell, 0);
+                };
+                const int firstColumn = firstWithin(low.x, piece.X);
+                const int endColumn = endWithin(high.x, piece.X, piece.Width, columns);
+                const int firstRow = firstWithin(low.y, piece.Y);
+                const int endRow = endWithin(high.y, piece.Y, piece.Height, rows);
+                if (firstColumn >= endColumn || firstRow >= endRow) {
+                    continue;
+                }
+                const auto across = static_cast<size_t>(endColumn - firstColumn + 1);
+                _insideCorners.resize(across * static_cast<size_t>(endRow - firstRow + 1));
+                for (int row = firstRow; row <= endRow; ++row) {
+                    const double y = std::min(piece.Y + row * Cell, piece.Y + piece.Height);
+                    for (int column = firstColumn; column <= endColumn; ++column) {
+                        const double x = std::min(piece.X + column * Cell, piece.X + piece.Width);
+                        _insideCorners[static_cast<size_t>(row - firstRow) * across +
+                                       static_cast<size_t>(column - firstColumn)] = isInside(x, y) ? 1 : 0;
+                    }
+                }
+                for (int row = firstRow; row < endRow; ++row) {
+                    const uint8_t* below = &_insideCorners[static_cast<size_t>(row - firstRow) * across];
+                    const uint8_t* above = below + across;
+                    for (int column = firstColumn; column < endColumn; ++column) {
+                        const auto at = static_cast<size_t>(column - firstColumn);
+                        if ((below[at] & below[at + 1] & above[at] & above[at + 1]) != 0) {
+                            _coveredCells[static_cast<size_t>(row * columns + column)] = 1;
+                            coversAny = true;
+                        }
+                    }
+                }
+            }
+        }
+        if (!coversAny) {
+            _uncovered.push_back(piece);
+            continue;
+        }
+        // Runs of cells in each row, and a run that goes on as the same run in the row above is one part with it.
+        const size_t first = _uncovered.size();
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns;) {
+                if (_coveredCells[static_cast<size_t>(row * columns + column)] != 0) {
+                    ++column;
+                    continue;
+                }
+                const PixelRect start = cellOf(column, row);
+                while (column < columns && _coveredCells[static_cast<size_t>(row * columns + column)] == 0) {
+                    ++column;
+                }
+                const PixelRect end = cellOf(column - 1, row);
+                const PixelRect run{start.X, start.Y, end.X + end.Width - start.X, start.Height};
+                const auto below = std::find_if(
+                    _uncovered.begin() + static_cast<ptrdiff_t>(first), _uncovered.end(), [&](const PixelRect& part) {
+                        return part.Y + part.Height == run.Y && part.X == run.X && part.Width == run.Width;
+                    });
+                if (below != _uncovered.end()) {
+                    below->Height += run.Height;
+                } else {
+                    _uncovered.push_back(run);
+                }
+            }
+        }
+    }
 }
 
 /// Each state that a call sets costs a software rasteriser more of this thread than a call's few triangles do, and

@@ -42,6 +42,8 @@ private:
     static TriangleBox BoxOf(std::span<const Vertex> vertices, std::span<const uint32_t> indices, size_t triangle,
                              Vec2 targetSize);
     static bool Meets(const TriangleBox& box, const PixelRect& area);
+    void Disjoin(std::span<const PixelRect> areas);
+    void FindUncovered(std::span<const Vertex> vertices, Vec2 targetSize);
     /// Into `_joinedCalls` and `_joinedIndices`, with the box of each triangle of those in `_joinedBoxes`.
     void JoinCalls(std::span<const Vertex> vertices, std::span<const uint32_t> indices, std::span<const DrawCall> calls,
                    Vec2 targetSize);
@@ -60,8 +62,14 @@ private:
     /// Kept between frames for their memory.
     std::vector<DrawCall> _repairCalls;
     std::vector<uint32_t> _repairIndices;
-    /// For each area of a repair, where its calls end.
-    std::vector<size_t> _areaCallEnds;
+    /// The areas of a repair, as boxes that do not overlap, and what finds them.
+    std::vector<PixelRect> _pieces;
+    std::vector<int> _edges;
+    std::vector<std::pair<int, int>> _runs;
+    /// Of the pieces, where the backdrop is copied, and for each piece in turn, which of its cells need it not.
+    std::vector<PixelRect> _uncovered;
+    std::vector<uint8_t> _coveredCells;
+    std::vector<uint8_t> _insideCorners;
     /// Of the triangles of the calls given, by their place there.
     std::vector<TriangleBox> _triangleBoxes;
     /// A run of calls of one state, drawn by one call where the first of them was.

@@ -21,8 +21,8 @@ private:
 
 } // namespace
 
-void IRenderBackend::BeginRepair(int width, int height, glm::vec4 clearColor, PixelRect /*area*/,
-                                 bool /*fromBackdrop*/) {
+void IRenderBackend::BeginRepair(int width, int height, glm::vec4 clearColor, std::span<const PixelRect> /*areas*/,
+                                 bool /*fromBackdrop*/, std::span<const PixelRect> /*copied*/) {
     Begin(RenderTarget::Window, width, height, clearColor);
 }
 

@@ -84,19 +84,18 @@ public:
     virtual void Begin(RenderTarget target, int width, int height, glm::vec4 clearColor) = 0;
     /// Whether the back end keeps the picture last shown on the window, so that `BeginRepair` can change a part of it.
     virtual bool KeepsWindowPicture() const { return false; }
-    /// Where the back end keeps it: draws on from the picture last shown on the window, filling `area` with the
-    /// colour, or with the backdrop where `fromBackdrop`; the calls that follow must stay within it. Several repairs
-    /// may come before `Present`. Elsewhere the same as `Begin`.
-    virtual void BeginRepair(int width, int height, glm::vec4 clearColor, PixelRect area, bool fromBackdrop);
+    /// Where the back end keeps it: draws on from the picture last shown on the window, filling `areas`, which do
+    /// not overlap, with the colour, or where `fromBackdrop` with the backdrop, copied only within `copied`: the rest
+    /// of the areas calls of the `Draw` that follows cover without blending. Each call of it must stay within one of
+    /// the areas. Elsewhere the same as `Begin`.
+    virtual void BeginRepair(int width, int height, glm::vec4 clearColor, std::span<const PixelRect> areas,
+                             bool fromBackdrop, std::span<const PixelRect> copied);
     /// Where the back end keeps the window's picture: draws calls on a colour into a picture of the window's size
     /// that it keeps, the backdrop, from which repairs can start. It ends no picture.
     virtual void DrawBackdrop(int width, int height, glm::vec4 clearColor, std::span<const Vertex> vertices,
                               std::span<const uint32_t> indices, std::span<const DrawCall> calls);
     virtual void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                       std::span<const DrawCall> calls) = 0;
-    /// More calls, of the same picture, from what the last `Draw` was given, which must still hold the same: the
-    /// areas of a repair hand their vertices over once.
-    virtual void DrawAgain(std::span<const DrawCall> calls) = 0;
     /// Ends a picture on the window by showing it.
     virtual void Present() = 0;
     /// Ends an off-screen picture by copying it out.

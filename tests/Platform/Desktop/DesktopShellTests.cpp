@@ -23,7 +23,6 @@ public:
     void DestroyTexture(TextureId) override {}
     void Begin(RenderTarget, int, int, Vec4) override {}
     void Draw(std::span<const Vertex>, std::span<const uint32_t>, std::span<const DrawCall>) override {}
-    void DrawAgain(std::span<const DrawCall>) override {}
     void Present() override { ++_presented; }
     void ReadBack(std::span<uint8_t>) override {}
 

@@ -175,6 +175,37 @@ TEST_F(GlWindowPictureTest, ALargeSlantedPictureRepairedInBandsLeavesNothingStal
     EXPECT_GE(repaired, 25);
 }
 
+/// The backdrop is not copied beneath an opaque picture, as a road, that covers it; what is drawn before that picture
+/// does not show there either, and a translucent one over both still blends with what the backdrop shows beside it.
+TEST_F(GlWindowPictureTest, AnOpaquePictureOverTheBackdropLeavesNothingStaleBesideOrBeneathIt) {
+    const Sprite sky = PlainSprite(4, 4, Color::FromRgb(0x203060));
+    const Sprite road = PlainSprite(4, 4, Color::FromRgb(0x6040C0));
+    const Sprite glass = PlainSprite(4, 4, Color::FromRgb(0xF0F0F0, 0.5f));
+    Mat4 lean(1);
+    lean[1][0] = 0.3f;
+    int frame = 0;
+    Global<Renderer>().OnDrawOverlay.Add(this, [&](DrawList& list) {
+        const auto f = static_cast<float>(frame);
+        list.AddImage(sky, Mat4(1), Rect{{0, 0}, {Width, Height}});
+        // Beneath the road, and partly beside it.
+        list.AddImage({}, Mat4(1), Rect::FromSize({30 + std::fmod(2 * f, 50.0f), 30}, {24, 20}),
+                      Color::FromRgb(0xE0A020, 0.7f));
+        list.AddImage(road, lean, Rect::FromSize({20 + static_cast<float>(frame % 7), 0}, {50, Height}),
+                      Color::FromRgb(0xFFFFFF - 0x080808 * (frame % 5)));
+        list.AddImage(glass, Mat4(1), Rect::FromSize({40 + std::fmod(f, 40.0f), 10}, {36, 36}));
+    });
+
+    Renderer& renderer = Global<Renderer>();
+    int repaired = 0;
+    // Long enough for the sky to become the backdrop.
+    for (frame = 0; frame < 90; ++frame) {
+        renderer.DrawFrame();
+        repaired += renderer.LastFrameOutcome() == Renderer::FrameOutcome::Repaired ? 1 : 0;
+        ASSERT_EQ(CountDifferentPixels(WindowPixels(), renderer.CaptureScreen(), 1), 0) << "frame " << frame;
+    }
+    EXPECT_GE(repaired, 80);
+}
+
 /// Slow motion that nobody caused waits, for every other frame and later every third: the window then shows what a
 /// whole picture would, but for that wait.
 TEST_F(GlWindowPictureTest, FramesThatWereKeptShowWhatAWholePictureWouldButForWhatWaits) {

@@ -136,7 +136,8 @@ public:
 
     bool KeepsWindowPicture() const override { return true; }
 
-    void BeginRepair(int width, int height, glm::vec4 clearColor, PixelRect area, bool fromBackdrop) override {
+    void BeginRepair(int width, int height, glm::vec4 clearColor, std::span<const PixelRect> areas, bool fromBackdrop,
+                     std::span<const PixelRect> copied) override {
         const bool isKept = _context->ShowsAreas() ? _shownSize == glm::ivec2(width, height)
                                                    : _windowPicture.Framebuffer != 0 && width == _windowPicture.Width &&
                                                          height == _windowPicture.Height;
@@ -145,15 +146,17 @@ public:
             return;
         }
         Start(RenderTarget::Window, width, height);
-        _repairedAreas.push_back(area);
-        _gl.Enable(GL_SCISSOR_TEST);
-        _gl.Scissor(area.X, area.Y, area.Width, area.Height);
+        _repairedAreas.insert(_repairedAreas.end(), areas.begin(), areas.end());
         if (fromBackdrop && _backdrop.Framebuffer != 0 && width == _backdrop.Width && height == _backdrop.Height) {
-            DrawCopy(_backdrop);
+            DrawCopy(_backdrop, copied);
             return;
         }
+        _gl.Enable(GL_SCISSOR_TEST);
         _gl.ClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-        _gl.Clear(GL_COLOR_BUFFER_BIT);
+        for (const PixelRect& area : areas) {
+            _gl.Scissor(area.X, area.Y, area.Width, area.Height);
+            _gl.Clear(GL_COLOR_BUFFER_BIT);
+        }
     }
 
     void DrawBackdrop(int width, int height, glm::vec4 clearColor, std::span<const Vertex> vertices,
@@ -169,15 +172,11 @@ public:
         Draw(vertices, indices, calls);
     }
 
+    /// The buffers stay bound: nothing else binds any.
     void Draw(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
               std::span<const DrawCall> calls) override {
         Upload(GL_ARRAY_BUFFER, std::as_bytes(vertices));
         Upload(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
-        DrawAgain(calls);
-    }
-
-    /// The buffers stay bound: nothing else binds any.
-    void DrawAgain(std::span<const DrawCall> calls) override {
         for (const DrawCall& call : calls) {
             ApplyState(call);
             _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_INT,
@@ -238,9 +237,16 @@ public:
 
 private:
     void CreateBuffers() {
-        _gl.GenVertexArrays(1, &_noVertices);
-        std::array<GLuint, 2> buffers{};
+        std::array<GLuint, 3> buffers{};
         _gl.GenBuffers(buffers.size(), buffers.data());
+        _copyBuffer = buffers[2];
+        _gl.GenVertexArrays(1, &_copyArray);
+        _gl.BindVertexArray(_copyArray);
+        _gl.BindBuffer(GL_ARRAY_BUFFER, _copyBuffer);
+        _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), BufferOffset(0));
+        _gl.EnableVertexAttribArray(0);
+        _gl.BindVertexArray(0);
+        _vertexBuffer = buffers[0];
         _gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
         _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
         _gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, Position)));
@@ -354,17 +360,28 @@ private:
         }
     }
 
-    /// Into the bound picture, within the scissor. Unlike a blit, a draw lets the rasteriser go on with the repair's
-    /// other calls, where a blit would first wait for all that came before it.
-    void DrawCopy(const KeptPicture& from) {
+    /// Into the bound picture, within the areas, as two triangles each, whose edges on whole pixels draw each pixel
+    /// once. Unlike a blit, a draw lets the rasteriser go on with the repair's other calls, where a blit would first
+    /// wait for all that came before it.
+    void DrawCopy(const KeptPicture& from, std::span<const PixelRect> areas) {
+        _copyCorners.clear();
+        const glm::vec2 toClip(2.0f / static_cast<float>(_width), 2.0f / static_cast<float>(_height));
+        for (const PixelRect& area : areas) {
+            const glm::vec2 low = glm::vec2(area.X, area.Y) * toClip - 1.0f;
+            const glm::vec2 high = glm::vec2(area.X + area.Width, area.Y + area.Height) * toClip - 1.0f;
+            _copyCorners.insert(_copyCorners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+        }
+        _gl.Disable(GL_SCISSOR_TEST);
         _gl.Disable(GL_BLEND);
         _programs.UseCopy();
         _gl.ActiveTexture(GL_TEXTURE0);
         _gl.BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(from.Texture));
-        // It reads no vertices, so none of ours must be in reach.
-        _gl.BindVertexArray(_noVertices);
-        _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+        _gl.BindVertexArray(_copyArray);
+        _gl.BindBuffer(GL_ARRAY_BUFFER, _copyBuffer);
+        Upload(GL_ARRAY_BUFFER, std::as_bytes(std::span(_copyCorners)));
+        _gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_copyCorners.size()));
         _gl.BindVertexArray(0);
+        _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     }
 
     /// Pixel for pixel; an empty picture is the window's own.
@@ -457,7 +474,11 @@ private:
     /// in whole, none when it may hold less.
     glm::ivec2 _windowSize{};
     glm::ivec2 _shownSize{};
-    GLuint _noVertices = 0;
+    /// The copy's corners, and where they go; the list's vertices are in `_vertexBuffer`.
+    GLuint _copyArray = 0;
+    GLuint _copyBuffer = 0;
+    GLuint _vertexBuffer = 0;
+    std::vector<glm::vec2> _copyCorners;
     KeptPicture _backdrop;
     int _width = 0;
     int _height = 0;

@@ -63,10 +63,12 @@ void main() {
 }
 )";
 
-/// A triangle that covers the target, from no vertices at all.
+/// Corners in clip space.
 constexpr const char* CopyVertexShader = R"(
+layout(location = 0) in vec2 corner;
+
 void main() {
-    gl_Position = vec4(float(gl_VertexID == 1) * 4.0 - 1.0, float(gl_VertexID == 2) * 4.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
 }
 )";
 

@@ -32,8 +32,8 @@ public:
 
     /// Selects the variant for a call and sets its uniforms.
     void Use(const ProgramState& state);
-    /// Selects the program that copies a picture of the target's size from unit 0, pixel for pixel, drawn as three
-    /// corners without vertices.
+    /// Selects the program that copies a picture of the target's size from unit 0, pixel for pixel, within triangles
+    /// whose corners, in clip space, are the two floats of attribute 0.
     void UseCopy();
 
 private:
