@@ -15,11 +15,6 @@ namespace {
 // while the memory in use stayed flat. One arena, trimmed when a scene is unloaded, stays level. Threads keep their
 // small caches, so they seldom wait for it. It is set before main, ahead of every thread.
 [[maybe_unused]] const bool IsAllocatorLimited = mallopt(M_ARENA_MAX, 1) == 1;
-// A decoded picture is freed once it is uploaded. Left to itself the allocator raises its threshold for mapping large
-// blocks on their own as they are freed, and then keeps the next pictures' pages in its heap, where the trim cannot
-// reach past what is still in use: the runner held 40 MiB more than it used. A fixed threshold maps each large block
-// on its own and gives it back when freed.
-[[maybe_unused]] const bool IsLargeBlockMapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
 
 std::unique_ptr<Scene> MakePersistentScene(SceneLoader& loader) {
     auto scene = std::make_unique<Scene>("app", nullptr);
