@@ -7,6 +7,7 @@
 #include <exception>
 #include <fmt/format.h>
 #include <functional>
+#include <malloc.h>
 #include <stdexcept>
 #include <thread>
 
@@ -28,6 +29,12 @@ void TextureCache::BeginFrame() {
         _backend.DestroyTexture(texture);
     }
     _retired.clear();
+    // Decoded pictures and the textures they replace are freed amid what is still in use, and the allocator keeps
+    // such pages: a runner with new words on its rings held 40 MiB more than it used. Now and then they go back.
+    if (_bytesFreedSinceTrim >= BytesFreedBeforeTrim) {
+        malloc_trim(0);
+        _bytesFreedSinceTrim = 0;
+    }
     ++_frame;
 }
 
@@ -179,6 +186,7 @@ void TextureCache::Upload(Entry& entry, const std::shared_ptr<const PictureSourc
         entry.Uploaded = {_backend.CreateTexture(picture.Width, picture.Height, picture.Pixels, wrap), picture.Width};
         entry.SizeInBytes = picture.Pixels.size();
         _sizeInBytes += entry.SizeInBytes;
+        _bytesFreedSinceTrim += picture.Pixels.size();
     } catch (const std::runtime_error& error) {
         Log::Error(fmt::format("A picture cannot be drawn: {}", error.what()));
     }
@@ -194,6 +202,7 @@ void TextureCache::Retire(Entry& entry) {
         _retired.push_back(entry.Uploaded.Id);
     }
     entry.Uploaded = {};
+    _bytesFreedSinceTrim += entry.SizeInBytes;
     _sizeInBytes -= std::exchange(entry.SizeInBytes, 0);
 }
 

@@ -84,6 +84,10 @@ private:
     size_t _sizeInBytes = 0;
     uint64_t _frame = 0;
     uint64_t _uploadCount = 0;
+    /// Of pictures decoded and textures retired since the allocator was last trimmed: a trim costs its frame a
+    /// millisecond or so, and the pages it gives back are taken again.
+    static constexpr size_t BytesFreedBeforeTrim = size_t{64} << 20;
+    size_t _bytesFreedSinceTrim = 0;
     /// Null once the cache is gone, for the workers' pictures that arrive later.
     std::shared_ptr<TextureCache*> _self = std::make_shared<TextureCache*>(this);
 };
