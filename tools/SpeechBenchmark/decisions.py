@@ -148,7 +148,8 @@ class Decision:
         if scores[index] == NEG:
             return None
         scale = self.t["ConfidenceScale"]
-        total = sum(math.exp((s - scores[index]) / scale) for s in scores if s != NEG)
+        near = sum(math.exp((s - scores[index]) / scale) for s in scores if s != NEG)
+        total = near
         if beats and warp["decoy"] is not None:
             total += math.exp((warp["decoy"] - handicap - scores[index]) / scale)
         alone = max((r for r in warp["alone"] if r), key=lambda r: r[0], default=None)
@@ -158,18 +159,19 @@ class Decision:
             "mismatch": heard_mismatch,
             "beats": beats,
             "covers": alone is not None and (alone[2] - alone[1]) / max(trial["utterance"], 1) >= self.t["LeastCoverage"],
+            # Where the evidence suffices, the decoys do not count in the confidence.
             "word": trial["grammar"][index] if 1 / total > 0.65 else None,
+            "word_with_evidence": trial["grammar"][index] if 1 / near > 0.65 else None,
             "loop": warp["phones"] / max(warp["frames"], 1) if warp["phones"] is not None else None,
             "decoy_gap": (warp["decoy"] - warp["phones"]) / max(alone[2] - alone[1], 1)
             if alone and warp["decoy"] is not None and warp["phones"] is not None else None,
         }
 
     def accepted(self, reading, least_evidence):
-        if reading is None or reading["word"] is None:
+        if reading is None:
             return None
-        if reading["beats"] or (reading["covers"] and reading["evidence"] >= -least_evidence):
-            return reading["word"]
-        return None
+        least, below, above = regimes(reading, 0.0)
+        return above if least_evidence >= least else below
 
 
 def result_word(trial):
@@ -179,36 +181,45 @@ def result_word(trial):
     return None
 
 
-def least_accepting(reading, offset):
-    """The least threshold at which the trial's word is taken, when the voice adds `offset` to it."""
-    if reading is None or reading["word"] is None:
-        return math.inf
-    if reading["beats"]:
-        return NEG
+def regimes(reading, offset):
+    """The least threshold at which the evidence suffices, when the voice adds `offset` to it, and the word taken
+    below and from that threshold."""
+    if reading is None:
+        return math.inf, None, None
+    below = reading["word"] if reading["beats"] else None
     if not reading["covers"] or reading["evidence"] == NEG:
-        return math.inf
-    return -reading["evidence"] - offset
+        return math.inf, below, None
+    return -reading["evidence"] - offset, below, reading["word_with_evidence"]
 
 
 def tabulate(speakers, readings, offsets_of):
-    """For each speaker and kind, the sorted least thresholds of right words, wrong words and other words."""
+    """For each speaker and kind, and for right words, wrong words and other words, the sorted thresholds from which
+    the evidence takes them, and those below which the decoys take them."""
     table = {}
     for name, trials in speakers.items():
         offsets = offsets_of(trials, readings[name])
         for kind in KINDS:
-            right, wrong, others, expected, unexpected = [], [], [], 0, 0
+            lists = {group: ([], []) for group in ("right", "wrong", "others")}
+            expected = unexpected = 0
             for trial, reading, offset in zip(trials, readings[name], offsets):
                 if trial["trials"] != kind:
                     continue
-                least = least_accepting(reading, offset)
-                if trial["spoken"] in trial["grammar"]:
-                    expected += 1
-                    (right if reading and reading["word"] == trial["spoken"] else wrong).append(least)
-                else:
-                    unexpected += 1
-                    others.append(least)
-            table[name, kind] = (sorted(right), sorted(wrong), sorted(others), max(expected, 1), max(unexpected, 1))
+                least, below, above = regimes(reading, offset)
+                said = trial["spoken"] in trial["grammar"]
+                expected += said
+                unexpected += not said
+                for word, side in ((above, 0), (below, 1)):
+                    if word is not None:
+                        group = "others" if not said else "right" if word == trial["spoken"] else "wrong"
+                        lists[group][side].append(least)
+            table[name, kind] = (*(tuple(sorted(side) for side in lists[group]) for group in ("right", "wrong", "others")),
+                                 max(expected, 1), max(unexpected, 1))
     return table
+
+
+def taken(sides, threshold):
+    by_evidence, by_decoys = sides
+    return bisect.bisect_right(by_evidence, threshold) + len(by_decoys) - bisect.bisect_right(by_decoys, threshold)
 
 
 def measure(table, names, threshold):
@@ -217,9 +228,9 @@ def measure(table, names, threshold):
     for name in names:
         for kind in KINDS:
             right, wrong, others, expected, unexpected = table[name, kind]
-            sums[kind][0] += 100 * bisect.bisect_right(right, threshold) / expected
-            sums[kind][1] += 100 * bisect.bisect_right(wrong, threshold) / expected
-            sums[kind][2] += 100 * bisect.bisect_right(others, threshold) / unexpected
+            sums[kind][0] += 100 * taken(right, threshold) / expected
+            sums[kind][1] += 100 * taken(wrong, threshold) / expected
+            sums[kind][2] += 100 * taken(others, threshold) / unexpected
     return {kind: [value / len(names) for value in sums[kind]] for kind in KINDS}
 
 
