@@ -135,7 +135,10 @@ class Decision:
 
         def key(warp):
             beats = self.lead(warp) >= -handicap
-            return (beats, self.lead(warp) if beats else self.evidence(warp))
+            if beats:
+                return beats, self.lead(warp)
+            heard_mismatch = mismatch(warp, self.t["HeardPhoneCosts"]) if "heard" in warp else self.t["UsualMismatch"]
+            return beats, self.matched_evidence(warp, heard_mismatch)
 
         warp = trial["warps"][0]
         for other in trial["warps"][1:]:
