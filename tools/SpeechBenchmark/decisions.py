@@ -8,7 +8,8 @@ It checks first that the replay gives every trial the result the recognizer gave
 Recognizer.cpp has changed, so this must follow it). Then it gives, natural and raised, the mean over the speakers of
 expected words accepted and other words accepted:
 - at each `LeastEvidence` near the loosest that keeps other words within 2.5 %, the rule that chooses it;
-- for each `MismatchWeight` (how much the phone loop's match with the word counts), `LeastEvidence` by that rule,
+- for each `MismatchWeight` (how much the hand-priced match of the phone loop's phones with the word counts, beside
+  the learnt odds that heard-phones.py chooses), `LeastEvidence` by that rule,
   measured on all speakers and on each person left out of the choice;
 - with each speaker's own best threshold, chosen on that speaker's own trials: the most that any threshold learnt per
   voice could give;
@@ -27,11 +28,12 @@ import statistics
 NEG = -math.inf
 ALLOWED_OTHERS = 2.5
 KINDS = ("natural", "raised")
-THRESHOLDS = [step * 0.25 for step in range(-40, 161)]
+THRESHOLDS = [step * 0.25 for step in range(-40, 321)]
 MISMATCH_WEIGHTS = [0, 10, 20, 30, 40, 50, 60, 70, 80, 100]
-# For a tuning that does not weigh the phone match yet.
+# For a tuning that does not weigh the phone match, or the learnt odds of the heard phones, yet.
 PHONE_MATCH = {"MismatchWeight": 0, "UsualMismatch": 0.5,
-               "HeardPhoneCosts": {"Dropped": 1, "Added": 0.15, "Changed": 1, "ChangedClose": 0.5}}
+               "HeardPhoneCosts": {"Dropped": 1, "Added": 0.15, "Changed": 1, "ChangedClose": 0.5},
+               "HeardOddsWeight": 0, "UsualHeardOdds": 0, "HeardPhones": None}
 VOWELS = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER", "EY", "IH", "IY", "OW", "OY", "UH", "UW"}
 CLOSE_PAIRS = {frozenset(pair) for pair in (("P", "B"), ("T", "D"), ("K", "G"), ("F", "V"), ("S", "Z"), ("SH", "ZH"),
                                              ("CH", "JH"), ("TH", "DH"), ("M", "N"), ("N", "NG"), ("L", "R"),
@@ -91,15 +93,57 @@ def phone_edits(heard, way, costs):
     return row[-1]
 
 
-def mismatch(warp, costs):
-    """The phone loop's phones over the best word on its own against that word's nearest pronunciation."""
+def heard_over_word(warp):
+    """The best word on its own, the phone loop's phones mostly within its frames and the word's ways to be said."""
     alone = [(reading, index) for index, reading in enumerate(warp["alone"]) if reading]
     if not alone:
-        return 1
+        return None
     (_, first, end), index = max(alone, key=lambda pair: pair[0][0])
     heard = [phone for phone, start, stop in warp["heard"]
              if phone != "SIL" and phone[:1].isupper() and 2 * (min(stop, end) - max(start, first)) > stop - start]
-    return min(phone_edits(heard, way, costs) / max(len(way), 1) for way in warp["sounds"][index])
+    return index, heard, warp["sounds"][index]
+
+
+def mismatch(warp, costs):
+    """The phone loop's phones over the best word on its own against that word's nearest pronunciation."""
+    found = heard_over_word(warp)
+    if not found:
+        return 1
+    _, heard, ways = found
+    return min(phone_edits(heard, way, costs) / max(len(way), 1) for way in ways)
+
+
+def odds_edits(heard, way, odds):
+    """As PhoneMatch.cpp prices the heard phones against a pronunciation with the learnt odds."""
+    unknown = odds["Unknown"]
+    place = {phone: index for index, phone in enumerate(odds["Phones"])}
+    added = [odds["Added"][place[phone]] if place.get(phone, len(odds["Added"])) < len(odds["Added"]) else unknown
+             for phone in heard]
+    dropped = [odds["Dropped"].get(phone, unknown) for phone in way]
+    changed = [odds["Changed"].get(phone) for phone in way]
+    row = [0.0]
+    for cost in dropped:
+        row.append(row[-1] + cost)
+    for phone, add in zip(heard, added):
+        diagonal, row[0] = row[0], row[0] + add
+        at = place.get(phone)
+        for column in range(1, len(way) + 1):
+            costs = changed[column - 1]
+            change = costs[at] if costs is not None and at is not None and at < len(costs) else unknown
+            changed_here = diagonal + change
+            diagonal = row[column]
+            row[column] = min(changed_here, row[column] + add, row[column - 1] + dropped[column - 1])
+    return row[-1]
+
+
+def heard_odds(warp, odds):
+    """How much likelier, as a log ratio per phone of its nearest way, the loop's phones are said as the best word
+    than heard by chance. 0 when no word survived."""
+    found = heard_over_word(warp)
+    if not found:
+        return 0
+    _, heard, ways = found
+    return max(-odds_edits(heard, way, odds) / max(len(way), 1) for way in ways)
 
 
 class Decision:
@@ -124,26 +168,39 @@ class Decision:
         over_decoys = max(-bound, min(bound, self.lead(warp) / frames))
         return (best[0] - warp["phones"]) / frames + self.t["DecoyLeadWeight"] * over_decoys
 
-    def matched_evidence(self, warp, mismatch_of_warp):
-        return self.evidence(warp) + self.t["MismatchWeight"] * (self.t["UsualMismatch"] - mismatch_of_warp)
+    def matched_evidence(self, warp, mismatch_of_warp, odds_of_warp):
+        return (self.evidence(warp) + self.t["MismatchWeight"] * (self.t["UsualMismatch"] - mismatch_of_warp)
+                + self.t["HeardOddsWeight"] * (odds_of_warp - self.t["UsualHeardOdds"]))
 
-    def read(self, trial):
-        """The evidence, whether the decoys let the word through, whether it spans enough, and the word if confident."""
-        if trial["utterance"] is None or not trial["warps"]:
-            return None
+    def phone_readings(self, warp):
+        """The phone loop's mismatch with the best word on its own, and the odds of its phones."""
+        heard_mismatch = mismatch(warp, self.t["HeardPhoneCosts"]) if "heard" in warp else self.t["UsualMismatch"]
+        weighed = "heard" in warp and self.t["HeardOddsWeight"]
+        odds = heard_odds(warp, self.t["HeardPhones"]) if weighed else self.t["UsualHeardOdds"]
+        return heard_mismatch, odds
+
+    def chosen_warp(self, trial):
+        """Of the warps, the one whose word beats the decoys by most, else the one with the most evidence."""
         handicap = self.t["DecoyHandicap"]
 
         def key(warp):
             beats = self.lead(warp) >= -handicap
             if beats:
                 return beats, self.lead(warp)
-            heard_mismatch = mismatch(warp, self.t["HeardPhoneCosts"]) if "heard" in warp else self.t["UsualMismatch"]
-            return beats, self.matched_evidence(warp, heard_mismatch)
+            return beats, self.matched_evidence(warp, *self.phone_readings(warp))
 
         warp = trial["warps"][0]
         for other in trial["warps"][1:]:
             if key(other) > key(warp):
                 warp = other
+        return warp
+
+    def read(self, trial):
+        """The evidence, whether the decoys let the word through, whether it spans enough, and the word if confident."""
+        if trial["utterance"] is None or not trial["warps"]:
+            return None
+        handicap = self.t["DecoyHandicap"]
+        warp = self.chosen_warp(trial)
         beats = self.lead(warp) >= -handicap
         chosen_from = warp["expected"] if beats else warp["alone"]
         scores = [score(r) for r in chosen_from]
@@ -156,10 +213,11 @@ class Decision:
         if beats and warp["decoy"] is not None:
             total += math.exp((warp["decoy"] - handicap - scores[index]) / scale)
         alone = max((r for r in warp["alone"] if r), key=lambda r: r[0], default=None)
-        heard_mismatch = mismatch(warp, self.t["HeardPhoneCosts"]) if "heard" in warp else self.t["UsualMismatch"]
+        heard_mismatch, odds = self.phone_readings(warp)
         return {
-            "evidence": self.matched_evidence(warp, heard_mismatch),
+            "evidence": self.matched_evidence(warp, heard_mismatch, odds),
             "mismatch": heard_mismatch,
+            "odds": odds,
             "beats": beats,
             "covers": alone is not None and (alone[2] - alone[1]) / max(trial["utterance"], 1) >= self.t["LeastCoverage"],
             # Where the evidence suffices, the decoys do not count in the confidence.

@@ -199,7 +199,11 @@ TEST_F(RecognizerTest, RefusesAnIncompleteModel) {
                                               folder.Path() / SpeechModelLayout::AcousticModelFolder);
     EXPECT_THROW(RecordingRecognizer{folder.Path()}, std::runtime_error) << "no tuning";
     const std::filesystem::path tuning = folder.Path() / SpeechModelLayout::TuningFile;
-    for (const char* text : {"{", R"({"Warps": []})", R"({"Warps": [{"Warp": 1}], "ConfidenceScale": 0})"}) {
+    for (const char* text :
+         {"{", R"({"Warps": []})", R"({"Warps": [{"Warp": 1}], "ConfidenceScale": 0})",
+          R"({"Warps": [{"Warp": 1}], "ConfidenceScale": 60, "HeardPhones": {"Phones": ["K", "T"], "Added": [1]}})",
+          R"({"Warps": [{"Warp": 1}], "ConfidenceScale": 60,
+              "HeardPhones": {"Phones": ["K", "T"], "Added": [1, 1], "Changed": {"K": [-2, 3], "T": [3]}}})"}) {
         std::ofstream(tuning) << text;
         EXPECT_THROW(RecordingRecognizer{folder.Path()}, std::runtime_error) << text;
     }
