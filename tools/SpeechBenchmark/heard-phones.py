@@ -13,9 +13,10 @@ of how much likelier it is for the word than by chance (`HeardPhones`). A word's
 phone of the way (see `HeardOdds` in PhoneMatch.cpp).
 
 The method is judged only with each tuning person left out in turn: the odds learnt on the others, `LeastEvidence` by
-the rule on the others, then measured on the one left out, beside today's phone match judged alike. Then the weights,
-the usual odds and `LeastEvidence` are chosen on all tuning speakers by the rule (see decisions.py); `--write` puts
-them and the odds learnt from all of them into the tuning file.
+the rule on the others, then measured on the one left out, beside today's phone match judged alike. The weights are
+those that accept the most for a person left out while other words stay within the rule's share; the odds learnt from
+all tuning speakers, their usual odds and `LeastEvidence` by the rule on all of them (see decisions.py) go with them,
+and `--write` puts them into the tuning file.
 """
 
 import argparse
@@ -259,12 +260,18 @@ def main():
 
     print("HeardOddsWeight MismatchWeight | mean over each tuning person left out of the learning and the choice"
           " | accepted (natural and raised) with an espeak person left out, with another left out")
+    # The weights are those that did best for a person left out, at no more other words than the rule allows: chosen
+    # on all of them at once, the odds would be weighed by how well they fit the words they were learnt from.
+    best = None
     for choice in grid:
         runs = left_out[choice]
         if len(runs) < len(people):
             continue
         mean = {kind: [statistics.mean(rates[kind][i] for _, rates in runs) for i in range(3)]
                 for kind in decisions.KINDS}
+        within = all(mean[kind][2] <= decisions.ALLOWED_OTHERS for kind in decisions.KINDS)
+        if within and (best is None or accepted(runs) > best[1]):
+            best = choice, accepted(runs)
         espeak = [run for run in runs if run[0].startswith("espeak")]
         others = [run for run in runs if not run[0].startswith("espeak")]
         mark = "  <- without the odds, as today" if choice == (0, today_weight) else ""
@@ -274,12 +281,8 @@ def main():
     odds = learn_from(speakers, names, parts, hand)
     odds_by_name = odds_of(odds)
     usual_odds = usual(odds_by_name, names)
-    chosen = None
-    for weight, mismatch_weight in grid:
-        fit = decisions.loosest(table(odds_by_name, usual_odds, weight, mismatch_weight), names)
-        if fit and (chosen is None or decisions.accepted_mean(fit[1]) > decisions.accepted_mean(chosen[2])):
-            chosen = (weight, mismatch_weight), fit[0], fit[1]
-    (weight, mismatch_weight), least, rates = chosen
+    weight, mismatch_weight = best[0]
+    least, rates = decisions.loosest(table(odds_by_name, usual_odds, weight, mismatch_weight), names)
     print(f"\nOn all tuning speakers: HeardOddsWeight {weight}, MismatchWeight {mismatch_weight}, UsualHeardOdds "
           f"{usual_odds}, LeastEvidence {least} by the rule: {decisions.describe(rates)}")
     if arguments.write:
