@@ -44,7 +44,8 @@ tools/SpeechBenchmark/prepare-corpus.sh CORPUS makes the corpus. It needs these 
   asterisk-core-sounds-en-g722 tuxpaint-stamps-default flite festival festvox-kallpc16k festvox-kdlpc16k
   festvox-us-slt-hts espeak-ng ffmpeg sox
 With BRINDLE_SPEECH_READINGS=1 the standard error gets every trial's readings, on which
-tools/SpeechBenchmark/decisions.py replays the decision, to choose its numbers without running this again.
+tools/SpeechBenchmark/decisions.py replays the decision, to choose its numbers without running this again, and from
+which tools/SpeechBenchmark/heard-phones.py learns how the phone loop hears each phone of a word.
 )";
 
 constexpr std::string_view TuningPeople[] = {"stamps", "kal", "awb", "espeak-m1", "espeak-f2"};

@@ -8,7 +8,8 @@ It checks first that the replay gives every trial the result the recognizer gave
 Recognizer.cpp has changed, so this must follow it). Then it gives, natural and raised, the mean over the speakers of
 expected words accepted and other words accepted:
 - at each `LeastEvidence` near the loosest that keeps other words within 2.5 %, the rule that chooses it;
-- for each `MismatchWeight` (how much the phone loop's match with the word counts), `LeastEvidence` by that rule,
+- for each `MismatchWeight` (how much the hand-priced match of the phone loop's phones with the word counts, beside
+  the learnt odds that heard-phones.py chooses), `LeastEvidence` by that rule,
   measured on all speakers and on each person left out of the choice;
 - with each speaker's own best threshold, chosen on that speaker's own trials: the most that any threshold learnt per
   voice could give;
@@ -27,11 +28,12 @@ import statistics
 NEG = -math.inf
 ALLOWED_OTHERS = 2.5
 KINDS = ("natural", "raised")
-THRESHOLDS = [step * 0.25 for step in range(-40, 161)]
+THRESHOLDS = [step * 0.25 for step in range(-40, 321)]
 MISMATCH_WEIGHTS = [0, 10, 20, 30, 40, 50, 60, 70, 80, 100]
-# For a tuning that does not weigh the phone match yet.
+# For a tuning that does not weigh the phone match, or the learnt odds of the heard phones, yet.
 PHONE_MATCH = {"MismatchWeight": 0, "UsualMismatch": 0.5,
-               "HeardPhoneCosts": {"Dropped": 1, "Added": 0.15, "Changed": 1, "ChangedClose": 0.5}}
+               "HeardPhoneCosts": {"Dropped": 1, "Added": 0.15, "Changed": 1, "ChangedClose": 0.5},
+               "HeardOddsWeight": 0, "UsualHeardOdds": 0, "HeardPhones": None}
 VOWELS = {"AA", "AE", "AH", "AO", "AW", "AY", "EH", "ER", "EY", "IH", "IY", "OW", "OY", "UH", "UW"}
 CLOSE_PAIRS = {frozenset(pair) for pair in (("P", "B"), ("T", "D"), ("K", "G"), ("F", "V"), ("S", "Z"), ("SH", "ZH"),
                                              ("CH", "JH"), ("TH", "DH"), ("M", "N"), ("N", "NG"), ("L", "R"),
@@ -91,15 +93,57 @@ def phone_edits(heard, way, costs):
     return row[-1]
 
 
-def mismatch(warp, costs):
-    """The phone loop's phones over the best word on its own against that word's nearest pronunciation."""
+def heard_over_word(warp):
+    """The best word on its own, the phone loop's phones mostly within its frames and the word's ways to be said."""
     alone = [(reading, index) for index, reading in enumerate(warp["alone"]) if reading]
     if not alone:
-        return 1
+        return None
     (_, first, end), index = max(alone, key=lambda pair: pair[0][0])
     heard = [phone for phone, start, stop in warp["heard"]
              if phone != "SIL" and phone[:1].isupper() and 2 * (min(stop, end) - max(start, first)) > stop - start]
-    return min(phone_edits(heard, way, costs) / max(len(way), 1) for way in warp["sounds"][index])
+    return index, heard, warp["sounds"][index]
+
+
+def mismatch(warp, costs):
+    """The phone loop's phones over the best word on its own against that word's nearest pronunciation."""
+    found = heard_over_word(warp)
+    if not found:
+        return 1
+    _, heard, ways = found
+    return min(phone_edits(heard, way, costs) / max(len(way), 1) for way in ways)
+
+
+def odds_edits(heard, way, odds):
+    """As PhoneMatch.cpp prices the heard phones against a pronunciation with the learnt odds."""
+    unknown = odds["Unknown"]
+    place = {phone: index for index, phone in enumerate(odds["Phones"])}
+    added = [odds["Added"][place[phone]] if place.get(phone, len(odds["Added"])) < len(odds["Added"]) else unknown
+             for phone in heard]
+    dropped = [odds["Dropped"].get(phone, unknown) for phone in way]
+    changed = [odds["Changed"].get(phone) for phone in way]
+    row = [0.0]
+    for cost in dropped:
+        row.append(row[-1] + cost)
+    for phone, add in zip(heard, added):
+        diagonal, row[0] = row[0], row[0] + add
+        at = place.get(phone)
+        for column in range(1, len(way) + 1):
+            costs = changed[column - 1]
+            change = costs[at] if costs is not None and at is not None and at < len(costs) else unknown
+            changed_here = diagonal + change
+            diagonal = row[column]
+            row[column] = min(changed_here, row[column] + add, row[column - 1] + dropped[column - 1])
+    return row[-1]
+
+
+def heard_odds(warp, odds):
+    """How much likelier, as a log ratio per phone of its nearest way, the loop's phones are said as the best word
+    than heard by chance. 0 when no word survived."""
+    found = heard_over_word(warp)
+    if not found:
+        return 0
+    _, heard, ways = found
+    return max(-odds_edits(heard, way, odds) / max(len(way), 1) for way in ways)
 
 
 class Decision:
@@ -124,23 +168,39 @@ class Decision:
         over_decoys = max(-bound, min(bound, self.lead(warp) / frames))
         return (best[0] - warp["phones"]) / frames + self.t["DecoyLeadWeight"] * over_decoys
 
-    def matched_evidence(self, warp, mismatch_of_warp):
-        return self.evidence(warp) + self.t["MismatchWeight"] * (self.t["UsualMismatch"] - mismatch_of_warp)
+    def matched_evidence(self, warp, mismatch_of_warp, odds_of_warp):
+        return (self.evidence(warp) + self.t["MismatchWeight"] * (self.t["UsualMismatch"] - mismatch_of_warp)
+                + self.t["HeardOddsWeight"] * (odds_of_warp - self.t["UsualHeardOdds"]))
+
+    def phone_readings(self, warp):
+        """The phone loop's mismatch with the best word on its own, and the odds of its phones."""
+        heard_mismatch = mismatch(warp, self.t["HeardPhoneCosts"]) if "heard" in warp else self.t["UsualMismatch"]
+        weighed = "heard" in warp and self.t["HeardOddsWeight"]
+        odds = heard_odds(warp, self.t["HeardPhones"]) if weighed else self.t["UsualHeardOdds"]
+        return heard_mismatch, odds
+
+    def chosen_warp(self, trial):
+        """Of the warps, the one whose word beats the decoys by most, else the one with the most evidence."""
+        handicap = self.t["DecoyHandicap"]
+
+        def key(warp):
+            beats = self.lead(warp) >= -handicap
+            if beats:
+                return beats, self.lead(warp)
+            return beats, self.matched_evidence(warp, *self.phone_readings(warp))
+
+        warp = trial["warps"][0]
+        for other in trial["warps"][1:]:
+            if key(other) > key(warp):
+                warp = other
+        return warp
 
     def read(self, trial):
         """The evidence, whether the decoys let the word through, whether it spans enough, and the word if confident."""
         if trial["utterance"] is None or not trial["warps"]:
             return None
         handicap = self.t["DecoyHandicap"]
-
-        def key(warp):
-            beats = self.lead(warp) >= -handicap
-            return (beats, self.lead(warp) if beats else self.evidence(warp))
-
-        warp = trial["warps"][0]
-        for other in trial["warps"][1:]:
-            if key(other) > key(warp):
-                warp = other
+        warp = self.chosen_warp(trial)
         beats = self.lead(warp) >= -handicap
         chosen_from = warp["expected"] if beats else warp["alone"]
         scores = [score(r) for r in chosen_from]
@@ -148,28 +208,31 @@ class Decision:
         if scores[index] == NEG:
             return None
         scale = self.t["ConfidenceScale"]
-        total = sum(math.exp((s - scores[index]) / scale) for s in scores if s != NEG)
+        near = sum(math.exp((s - scores[index]) / scale) for s in scores if s != NEG)
+        total = near
         if beats and warp["decoy"] is not None:
             total += math.exp((warp["decoy"] - handicap - scores[index]) / scale)
         alone = max((r for r in warp["alone"] if r), key=lambda r: r[0], default=None)
-        heard_mismatch = mismatch(warp, self.t["HeardPhoneCosts"]) if "heard" in warp else self.t["UsualMismatch"]
+        heard_mismatch, odds = self.phone_readings(warp)
         return {
-            "evidence": self.matched_evidence(warp, heard_mismatch),
+            "evidence": self.matched_evidence(warp, heard_mismatch, odds),
             "mismatch": heard_mismatch,
+            "odds": odds,
             "beats": beats,
             "covers": alone is not None and (alone[2] - alone[1]) / max(trial["utterance"], 1) >= self.t["LeastCoverage"],
+            # Where the evidence suffices, the decoys do not count in the confidence.
             "word": trial["grammar"][index] if 1 / total > 0.65 else None,
+            "word_with_evidence": trial["grammar"][index] if 1 / near > 0.65 else None,
             "loop": warp["phones"] / max(warp["frames"], 1) if warp["phones"] is not None else None,
             "decoy_gap": (warp["decoy"] - warp["phones"]) / max(alone[2] - alone[1], 1)
             if alone and warp["decoy"] is not None and warp["phones"] is not None else None,
         }
 
     def accepted(self, reading, least_evidence):
-        if reading is None or reading["word"] is None:
+        if reading is None:
             return None
-        if reading["beats"] or (reading["covers"] and reading["evidence"] >= -least_evidence):
-            return reading["word"]
-        return None
+        least, below, above = regimes(reading, 0.0)
+        return above if least_evidence >= least else below
 
 
 def result_word(trial):
@@ -179,36 +242,45 @@ def result_word(trial):
     return None
 
 
-def least_accepting(reading, offset):
-    """The least threshold at which the trial's word is taken, when the voice adds `offset` to it."""
-    if reading is None or reading["word"] is None:
-        return math.inf
-    if reading["beats"]:
-        return NEG
+def regimes(reading, offset):
+    """The least threshold at which the evidence suffices, when the voice adds `offset` to it, and the word taken
+    below and from that threshold."""
+    if reading is None:
+        return math.inf, None, None
+    below = reading["word"] if reading["beats"] else None
     if not reading["covers"] or reading["evidence"] == NEG:
-        return math.inf
-    return -reading["evidence"] - offset
+        return math.inf, below, None
+    return -reading["evidence"] - offset, below, reading["word_with_evidence"]
 
 
 def tabulate(speakers, readings, offsets_of):
-    """For each speaker and kind, the sorted least thresholds of right words, wrong words and other words."""
+    """For each speaker and kind, and for right words, wrong words and other words, the sorted thresholds from which
+    the evidence takes them, and those below which the decoys take them."""
     table = {}
     for name, trials in speakers.items():
         offsets = offsets_of(trials, readings[name])
         for kind in KINDS:
-            right, wrong, others, expected, unexpected = [], [], [], 0, 0
+            lists = {group: ([], []) for group in ("right", "wrong", "others")}
+            expected = unexpected = 0
             for trial, reading, offset in zip(trials, readings[name], offsets):
                 if trial["trials"] != kind:
                     continue
-                least = least_accepting(reading, offset)
-                if trial["spoken"] in trial["grammar"]:
-                    expected += 1
-                    (right if reading and reading["word"] == trial["spoken"] else wrong).append(least)
-                else:
-                    unexpected += 1
-                    others.append(least)
-            table[name, kind] = (sorted(right), sorted(wrong), sorted(others), max(expected, 1), max(unexpected, 1))
+                least, below, above = regimes(reading, offset)
+                said = trial["spoken"] in trial["grammar"]
+                expected += said
+                unexpected += not said
+                for word, side in ((above, 0), (below, 1)):
+                    if word is not None:
+                        group = "others" if not said else "right" if word == trial["spoken"] else "wrong"
+                        lists[group][side].append(least)
+            table[name, kind] = (*(tuple(sorted(side) for side in lists[group]) for group in ("right", "wrong", "others")),
+                                 max(expected, 1), max(unexpected, 1))
     return table
+
+
+def taken(sides, threshold):
+    by_evidence, by_decoys = sides
+    return bisect.bisect_right(by_evidence, threshold) + len(by_decoys) - bisect.bisect_right(by_decoys, threshold)
 
 
 def measure(table, names, threshold):
@@ -217,9 +289,9 @@ def measure(table, names, threshold):
     for name in names:
         for kind in KINDS:
             right, wrong, others, expected, unexpected = table[name, kind]
-            sums[kind][0] += 100 * bisect.bisect_right(right, threshold) / expected
-            sums[kind][1] += 100 * bisect.bisect_right(wrong, threshold) / expected
-            sums[kind][2] += 100 * bisect.bisect_right(others, threshold) / unexpected
+            sums[kind][0] += 100 * taken(right, threshold) / expected
+            sums[kind][1] += 100 * taken(wrong, threshold) / expected
+            sums[kind][2] += 100 * taken(others, threshold) / unexpected
     return {kind: [value / len(names) for value in sums[kind]] for kind in KINDS}
 
 

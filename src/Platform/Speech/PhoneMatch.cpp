@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -67,24 +68,89 @@ Pronunciation PhonesWithin(std::span<const PhoneSegment> heard, int firstFrame, 
     return within;
 }
 
-double PhoneMismatch(const Readings& readings, const ExpectedSounds& expected, const PhoneCosts& costs) {
+namespace {
+
+struct HeardOverWord {
+    std::size_t Word = 0;
+    Pronunciation Heard;
+};
+
+std::optional<HeardOverWord> HeardOverBestWord(const Readings& readings) {
     const std::optional<Reading>& best = readings.BestAlone();
     if (!best) {
+        return std::nullopt;
+    }
+    return HeardOverWord{static_cast<std::size_t>(&best - readings.Alone.data()),
+                         PhonesWithin(readings.Phones, best->FirstFrame, best->EndFrame)};
+}
+
+double PerPhone(double total, const Pronunciation& way) {
+    return total / static_cast<double>(std::max<std::size_t>(way.size(), 1));
+}
+
+} // namespace
+
+double PhoneMismatch(const Readings& readings, const ExpectedSounds& expected, const PhoneCosts& costs) {
+    const std::optional<HeardOverWord> found = HeardOverBestWord(readings);
+    if (!found) {
         return 1;
     }
-    const auto word = static_cast<std::size_t>(&best - readings.Alone.data());
-    const Pronunciation heard = PhonesWithin(readings.Phones, best->FirstFrame, best->EndFrame);
     double least = std::numeric_limits<double>::infinity();
-    for (const Pronunciation& way : expected.at(word)) {
-        least =
-            std::min(least, PhoneEdits(heard, way, costs) / static_cast<double>(std::max<std::size_t>(way.size(), 1)));
+    for (const Pronunciation& way : expected.at(found->Word)) {
+        least = std::min(least, PerPhone(PhoneEdits(found->Heard, way, costs), way));
     }
     return least;
 }
 
+double OddsEdits(std::span<const std::string> heard, std::span<const std::string> way, const HeardPhoneOdds& odds) {
+    const auto placeOf = [&](const std::string& phone) {
+        return static_cast<std::size_t>(std::ranges::find(odds.Phones, phone) - odds.Phones.begin());
+    };
+    std::vector<double> dropped;
+    std::vector<const std::vector<double>*> changed;
+    for (const std::string& phone : way) {
+        const auto drop = odds.Dropped.find(phone);
+        dropped.push_back(drop == odds.Dropped.end() ? odds.Unknown : drop->second);
+        const auto change = odds.Changed.find(phone);
+        changed.push_back(change == odds.Changed.end() ? nullptr : &change->second);
+    }
+    // As in `PhoneEdits`, one row at a time.
+    std::vector<double> row(way.size() + 1);
+    for (std::size_t column = 1; column < row.size(); ++column) {
+        row[column] = row[column - 1] + dropped[column - 1];
+    }
+    for (const std::string& phone : heard) {
+        const std::size_t place = placeOf(phone);
+        const double added = place < odds.Added.size() ? odds.Added[place] : odds.Unknown;
+        double diagonal = std::exchange(row[0], row[0] + added);
+        for (std::size_t column = 1; column < row.size(); ++column) {
+            const std::vector<double>* costs = changed[column - 1];
+            const double change = costs && place < costs->size() ? (*costs)[place] : odds.Unknown;
+            const double changedHere = diagonal + change;
+            diagonal = row[column];
+            row[column] = std::min({changedHere, row[column] + added, row[column - 1] + dropped[column - 1]});
+        }
+    }
+    return row.back();
+}
+
+double HeardOdds(const Readings& readings, const ExpectedSounds& expected, const HeardPhoneOdds& odds) {
+    const std::optional<HeardOverWord> found = HeardOverBestWord(readings);
+    if (!found) {
+        return 0;
+    }
+    double most = -std::numeric_limits<double>::infinity();
+    for (const Pronunciation& way : expected.at(found->Word)) {
+        most = std::max(most, -PerPhone(OddsEdits(found->Heard, way, odds), way));
+    }
+    return most;
+}
+
 double MatchedEvidence(const Readings& readings, const ExpectedSounds& expected, const SpeechTuning& tuning) {
     const double mismatch = PhoneMismatch(readings, expected, tuning.HeardPhoneCosts);
-    return readings.Evidence(tuning) + tuning.MismatchWeight * (tuning.UsualMismatch - mismatch);
+    const double odds = tuning.HeardOddsWeight != 0 ? HeardOdds(readings, expected, tuning.HeardPhones) : 0;
+    return readings.Evidence(tuning) + tuning.MismatchWeight * (tuning.UsualMismatch - mismatch) +
+           tuning.HeardOddsWeight * (odds - tuning.UsualHeardOdds);
 }
 
 } // namespace Brindle

@@ -25,8 +25,16 @@ Pronunciation PhonesWithin(std::span<const PhoneSegment> heard, int firstFrame, 
 /// speech matches only by chance. 1 when no word survived.
 double PhoneMismatch(const Readings& readings, const ExpectedSounds& expected, const PhoneCosts& costs);
 
+/// What turning the phones that were heard into a pronunciation costs at the learnt odds: minus the log of how much
+/// likelier the cheapest way of doing so is for that pronunciation than for any speech.
+double OddsEdits(std::span<const std::string> heard, std::span<const std::string> way, const HeardPhoneOdds& odds);
+
+/// How much likelier, as a log ratio per phone of the way, the phone loop's phones over the best word on its own are
+/// as the nearest of that word's ways to be said than as any speech. 0 when no word survived.
+double HeardOdds(const Readings& readings, const ExpectedSounds& expected, const HeardPhoneOdds& odds);
+
 /// The evidence for the best word on its own (see `Readings::Evidence`), counting how nearly the phone loop heard
-/// that word's phones.
+/// that word's phones, by hand-set costs and by the learnt odds.
 double MatchedEvidence(const Readings& readings, const ExpectedSounds& expected, const SpeechTuning& tuning);
 
 } // namespace Brindle

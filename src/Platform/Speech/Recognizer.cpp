@@ -13,8 +13,6 @@
 namespace Brindle {
 namespace {
 
-constexpr std::string_view UnknownWord = "[unk]";
-
 constexpr std::size_t Samples(double seconds) {
     return static_cast<std::size_t>(seconds * SpeechSampleRate);
 }
@@ -34,13 +32,6 @@ constexpr std::size_t LengthSlack = Samples(0.5);
 // cost, and a little more than the slowest search needs for that sound, so the final result is left little to score.
 // Sound that comes as it is spoken finds the scoring idle.
 constexpr std::chrono::microseconds FeedWaitPerSecond(75'000);
-
-struct HeardWord {
-    std::string_view Word;
-    double Start = 0;
-    double End = 0;
-    double Confidence = 1;
-};
 
 // Much of the English-speaking world drops an R that no vowel follows, as in "star" and "tiger".
 Pronunciation WithoutR(const Pronunciation& way) {
@@ -98,31 +89,6 @@ double Confidence(const Reading& chosen, std::span<const std::optional<Reading>>
     return 1 / total;
 }
 
-std::vector<HeardWord> Interpret(const Utterance& utterance, std::size_t scoredStart, const Readings& readings,
-                                 std::span<const std::string> words, const ExpectedSounds& sounds,
-                                 const SpeechTuning& tuning) {
-    const HeardWord unknown{UnknownWord, Seconds(utterance.FirstSample), Seconds(utterance.EndSample)};
-    // A word that beats every decoy needs no more evidence; one that other speech came before can only be judged so.
-    const bool beatsDecoys = readings.Lead() >= -tuning.DecoyHandicap;
-    const int utteranceFrames = FramesOf(utterance);
-    if (!beatsDecoys && (MatchedEvidence(readings, sounds, tuning) < -tuning.LeastEvidence ||
-                         readings.Coverage(utteranceFrames) < tuning.LeastCoverage)) {
-        return {unknown};
-    }
-
-    const std::span<const std::optional<Reading>> chosenFrom = beatsDecoys ? readings.Expected : readings.Alone;
-    const auto best = std::ranges::max_element(chosenFrom, {}, ScoreOf);
-    const Reading& reading = **best;
-    const double offset = Seconds(scoredStart);
-    const HeardWord word{words[best - chosenFrom.begin()], offset + reading.FirstFrame / 100.0,
-                         offset + reading.EndFrame / 100.0,
-                         Confidence(reading, chosenFrom, beatsDecoys ? readings.Decoy : std::nullopt, tuning)};
-    if (reading.HasLeadIn) {
-        return {{UnknownWord, std::min(unknown.Start, word.Start), word.Start}, word};
-    }
-    return {word};
-}
-
 std::string ToResultText(std::span<const HeardWord> heard) {
     const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
     std::string text;
@@ -138,6 +104,32 @@ std::string ToResultText(std::span<const HeardWord> heard) {
 }
 
 } // namespace
+
+std::vector<HeardWord> Interpret(const Utterance& utterance, std::size_t scoredStart, const Readings& readings,
+                                 std::span<const std::string> words, const ExpectedSounds& sounds,
+                                 const SpeechTuning& tuning) {
+    const HeardWord unknown{UnknownWord, Seconds(utterance.FirstSample), Seconds(utterance.EndSample)};
+    // A word that beats every decoy needs no more evidence; one that other speech came before can only be judged so.
+    const bool beatsDecoys = readings.Lead() >= -tuning.DecoyHandicap;
+    const bool hasEvidence = MatchedEvidence(readings, sounds, tuning) >= -tuning.LeastEvidence &&
+                             readings.Coverage(FramesOf(utterance)) >= tuning.LeastCoverage;
+    if (!beatsDecoys && !hasEvidence) {
+        return {unknown};
+    }
+
+    const std::span<const std::optional<Reading>> chosenFrom = beatsDecoys ? readings.Expected : readings.Alone;
+    const auto best = std::ranges::max_element(chosenFrom, {}, ScoreOf);
+    const Reading& reading = **best;
+    const double offset = Seconds(scoredStart);
+    const HeardWord word{words[best - chosenFrom.begin()], offset + reading.FirstFrame / 100.0,
+                         offset + reading.EndFrame / 100.0,
+                         // Where the evidence suffices, a decoy that came near says only that it sounds alike.
+                         Confidence(reading, chosenFrom, hasEvidence ? std::nullopt : readings.Decoy, tuning)};
+    if (reading.HasLeadIn) {
+        return {{UnknownWord, std::min(unknown.Start, word.Start), word.Start}, word};
+    }
+    return {word};
+}
 
 Recognizer::Recognizer(std::shared_ptr<SpeechModel> model, std::string_view grammar) : _model(std::move(model)) {
     for (const std::string& word : nlohmann::ordered_json::parse(grammar).get<std::vector<std::string>>()) {

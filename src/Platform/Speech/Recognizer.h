@@ -14,6 +14,22 @@
 namespace Brindle {
 
 class SpeechModel;
+struct SpeechTuning;
+
+inline constexpr std::string_view UnknownWord = "[unk]";
+
+struct HeardWord {
+    std::string_view Word;
+    double Start = 0;
+    double End = 0;
+    double Confidence = 1;
+};
+
+/// What an utterance's readings say was heard: an expected word, perhaps after other speech, or `UnknownWord`.
+/// `scoredStart` is the sample at which the readings' frames start.
+std::vector<HeardWord> Interpret(const Utterance& utterance, std::size_t scoredStart, const Readings& readings,
+                                 std::span<const std::string> words, const ExpectedSounds& sounds,
+                                 const SpeechTuning& tuning);
 
 /// Listens to one recording for one of a few words. Other speech may come before the word, as in "it's a cat".
 class Recognizer {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Platform/Speech/ModelLayout.h"
+#include "Platform/Speech/PhoneMatch.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -27,10 +28,11 @@ bool SoundsLike(const Pronunciation& decoy, const ExpectedSounds& expected, int 
 }
 
 // The warp at which a word beats the decoys by most, or else the one with the most evidence for a word.
-bool IsBetter(const Readings& readings, const Readings& than, const SpeechTuning& tuning) {
+bool IsBetter(const Readings& readings, const Readings& than, const ExpectedSounds& expected,
+              const SpeechTuning& tuning) {
     const auto key = [&](const Readings& of) {
         const bool beatsDecoys = of.Lead() >= -tuning.DecoyHandicap;
-        return std::pair(beatsDecoys, beatsDecoys ? of.Lead() : of.Evidence(tuning));
+        return std::pair(beatsDecoys, beatsDecoys ? of.Lead() : MatchedEvidence(of, expected, tuning));
     };
     return than.Alone.empty() || key(readings) > key(than);
 }
@@ -238,7 +240,7 @@ Readings SpeechModel::TakeReadings(float pitch) {
         if (lane->Result && IsTracingReadings()) {
             Trace(*lane->Result, lane->Features.Warp(), pitch, lane->SearchGrammar->Expected);
         }
-        if (lane->Result && IsBetter(*lane->Result, best, _tuning)) {
+        if (lane->Result && IsBetter(*lane->Result, best, lane->SearchGrammar->Expected, _tuning)) {
             best = *std::exchange(lane->Result, std::nullopt);
         }
     }

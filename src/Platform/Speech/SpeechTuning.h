@@ -3,6 +3,7 @@
 #include "Engine/Core/Fields.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,29 @@ struct PhoneCosts {
     }
 };
 
+/// How the phone loop hears each phone of a word, learnt from words that were said and heard: each step that turns
+/// the phones it heard into a pronunciation costs minus the log of how much likelier that step is for the word than
+/// for any speech. A phone heard as itself or as one that the acoustic model or an accent often takes for it costs
+/// little or less than nothing; one that other speech gives only by chance costs much.
+struct HeardPhoneOdds {
+    /// The phones that the loop hears, in the order of `Added` and of each row of `Changed`.
+    std::vector<std::string> Phones;
+    /// A phone heard that no phone of the word accounts for.
+    std::vector<double> Added;
+    /// A phone of the word that the loop heard nothing for.
+    std::map<std::string, double, std::less<>> Dropped;
+    /// For each phone of the word, each of `Phones` heard for it.
+    std::map<std::string, std::vector<double>, std::less<>> Changed;
+    /// A phone that the table lacks, heard or said.
+    double Unknown = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"Phones", &HeardPhoneOdds::Phones}, Field{"Added", &HeardPhoneOdds::Added},
+                          Field{"Dropped", &HeardPhoneOdds::Dropped}, Field{"Changed", &HeardPhoneOdds::Changed},
+                          Field{"Unknown", &HeardPhoneOdds::Unknown}};
+    }
+};
+
 /// The recognizer's numbers, measured on human voices. The model folder holds them beside the acoustic model.
 struct SpeechTuning {
     std::vector<SpeakerWarp> Warps;
@@ -58,6 +82,11 @@ struct SpeechTuning {
     double MismatchWeight = 0;
     double UsualMismatch = 0;
     PhoneCosts HeardPhoneCosts;
+    /// The evidence also counts the odds that the loop heard the word's phones (see `HeardOdds`): this much for each
+    /// unit by which they lie above `UsualHeardOdds`, and as much against it below.
+    double HeardOddsWeight = 0;
+    double UsualHeardOdds = 0;
+    HeardPhoneOdds HeardPhones;
     /// How much the word's lead over the decoys, per frame, adds to the evidence, and the most it can add or take.
     double DecoyLeadWeight = 0;
     double DecoyLeadBound = 0;
@@ -102,6 +131,9 @@ struct SpeechTuning {
                           Field{"MismatchWeight", &SpeechTuning::MismatchWeight},
                           Field{"UsualMismatch", &SpeechTuning::UsualMismatch},
                           Field{"HeardPhoneCosts", &SpeechTuning::HeardPhoneCosts},
+                          Field{"HeardOddsWeight", &SpeechTuning::HeardOddsWeight},
+                          Field{"UsualHeardOdds", &SpeechTuning::UsualHeardOdds},
+                          Field{"HeardPhones", &SpeechTuning::HeardPhones},
                           Field{"DecoyLeadWeight", &SpeechTuning::DecoyLeadWeight},
                           Field{"DecoyLeadBound", &SpeechTuning::DecoyLeadBound},
                           Field{"PhoneLoopInsertion", &SpeechTuning::PhoneLoopInsertion},
@@ -123,7 +155,7 @@ struct SpeechTuning {
                           Field{"WordBeam", &SpeechTuning::WordBeam}};
     }
 
-    /// Throws when the file is missing or malformed, or names no warp.
+    /// Throws when the file is missing or malformed, names no warp, or its odds of heard phones do not list each phone.
     static SpeechTuning Read(const std::filesystem::path& file);
 };
 

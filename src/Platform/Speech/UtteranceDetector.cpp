@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <utility>
 
 namespace Brindle {
 namespace {
@@ -18,6 +19,9 @@ constexpr float VoiceUnderPeak = 22;
 constexpr float ConsonantOverRoom = 5;
 constexpr float ConsonantUnderPeak = 35;
 constexpr int ShortestVowelFrames = 5;
+// A low voice's period is nearly half a frame long, so where its pitch moves fast a frame or two of a vowel can show
+// none. That many between pitched frames are still the vowel's.
+constexpr int BridgedFrames = 2;
 constexpr int LongestConsonantFrames = 25;
 constexpr int LongestClosureFrames = 10;
 // Spectra this far apart differ in a word, as its formants move and its consonants come and go.
@@ -208,9 +212,17 @@ std::optional<UtteranceDetector::Voiced> UtteranceDetector::FindVoiced() const {
     }
     const float voiceLevel = std::max(voiced.Room + VoiceOverRoom, voiced.Peak - VoiceUnderPeak);
     std::optional<int> first;
-    for (int index = 0, run = 0; index < static_cast<int>(_frames.size()); ++index) {
+    for (int index = 0, run = 0, missed = 0; index < static_cast<int>(_frames.size()); ++index) {
         const Frame& frame = _frames[index];
-        run = frame.Pitch > 0 && frame.Decibels > voiceLevel ? run + 1 : 0;
+        if (frame.Decibels <= voiceLevel || (frame.Pitch == 0 && (run == 0 || missed == BridgedFrames))) {
+            run = missed = 0;
+            continue;
+        }
+        if (frame.Pitch == 0) {
+            ++missed;
+            continue;
+        }
+        run += 1 + std::exchange(missed, 0);
         if (run >= ShortestVowelFrames) {
             first = first.value_or(index + 1 - run);
             voiced.Last = index;

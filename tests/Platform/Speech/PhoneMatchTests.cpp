@@ -68,5 +68,55 @@ TEST(PhoneMatchTest, CountsThePhoneMatchInTheEvidence) {
     EXPECT_EQ(MatchedEvidence(Readings{.Alone = {std::nullopt}, .PhoneLoop = -1000}, expected, tuning), -INFINITY);
 }
 
+// K and T are heard as themselves, AE also as the EH of an accent; EH is no phone of any word here.
+const HeardPhoneOdds Odds{.Phones = {"K", "AE", "EH", "T"},
+                          .Added = {2, 1.5, 1, 0.5},
+                          .Dropped = {{"K", 3}, {"AE", 2}, {"T", 2.5}},
+                          .Changed = {{"K", {-2, 4, 4, 3}}, {"AE", {4, -1.5, -0.5, 4}}, {"T", {3.5, 4, 4, -1}}},
+                          .Unknown = 5};
+
+// Each edit costs what the table says for that phone said and that phone heard, and a phone it lacks costs the most.
+TEST(PhoneMatchTest, PricesTheHeardPhonesAtTheLearntOdds) {
+    struct Case {
+        Pronunciation Heard;
+        Pronunciation Way;
+        double Cost;
+    };
+    const Case cases[] = {
+        {{"K", "AE", "T"}, {"K", "AE", "T"}, -4.5},
+        {{"K", "EH", "T"}, {"K", "AE", "T"}, -3.5},
+        {{"K", "AE", "T", "T"}, {"K", "AE", "T"}, -4},
+        {{"K", "T"}, {"K", "AE", "T"}, -1},
+        {{}, {"K", "AE", "T"}, 7.5},
+        {{"T", "AE"}, {"K", "AE"}, 1.5},
+        {{"K", "ZH", "T"}, {"K", "AE", "T"}, 2},
+        {{"K", "EH", "T"}, {"K", "EH", "T"}, 2},
+    };
+    for (const Case& test : cases) {
+        EXPECT_DOUBLE_EQ(OddsEdits(test.Heard, test.Way, Odds), test.Cost) << &test - cases;
+    }
+}
+
+// The odds are those of the phones over the best word's frames, per phone of its likeliest way.
+TEST(PhoneMatchTest, TakesTheOddsOfTheLikeliestWayPerPhone) {
+    const std::vector<PhoneSegment> heard = {
+        {"SIL", 0, 10}, {"K", 10, 25}, {"EH", 25, 45}, {"T", 45, 60}, {"SIL", 60, 80}};
+    const ExpectedSounds expected = {{{"K", "AE"}, {"K", "AE", "T"}}, {{"T", "AE"}}};
+    const Readings readings{.Alone = {Reading{-1200, 10, 60}, Reading{-1300, 10, 60}}, .Phones = heard};
+    EXPECT_DOUBLE_EQ(HeardOdds(readings, expected, Odds), 3.5 / 3) << "K EH T as K AE T beats K AE with T added";
+    const Readings other{.Alone = {Reading{-1300, 10, 60}, Reading{-1200, 10, 45}}, .Phones = heard};
+    EXPECT_DOUBLE_EQ(HeardOdds(other, expected, Odds), -(3.5 - 0.5) / 2) << "K EH as T AE; T outside the word";
+    EXPECT_DOUBLE_EQ(HeardOdds(Readings{.Alone = {std::nullopt, std::nullopt}}, expected, Odds), 0);
+
+    const SpeechTuning tuning{.HeardOddsWeight = 10, .UsualHeardOdds = 1, .HeardPhones = Odds};
+    const auto evidence = [&](std::vector<PhoneSegment> phones) {
+        return MatchedEvidence(
+            Readings{.Alone = {Reading{-1200, 10, 60}}, .PhoneLoop = -1000, .Phones = std::move(phones)},
+            {{{"K", "AE", "T"}}}, tuning);
+    };
+    EXPECT_DOUBLE_EQ(evidence({{"K", 10, 25}, {"AE", 25, 45}, {"T", 45, 60}}), -4 + 10 * (1.5 - 1));
+    EXPECT_DOUBLE_EQ(evidence({{"M", 10, 25}, {"OW", 25, 45}, {"S", 45, 60}}), -4 + 10 * (-5 - 1));
+}
+
 } // namespace
 } // namespace Brindle

@@ -8,6 +8,7 @@
 #include "Platform/Speech/ModelLayout.h"
 #include "Platform/Speech/OnDeviceNativePluginMethods.h"
 #include "Platform/Speech/PronunciationDictionary.h"
+#include "Platform/Speech/Recognizer.h"
 #include "Platform/Speech/SpeechModel.h"
 #include "Platform/Speech/WordSearch.h"
 #include "Platform/Storage/Disk.h"
@@ -198,7 +199,11 @@ TEST_F(RecognizerTest, RefusesAnIncompleteModel) {
                                               folder.Path() / SpeechModelLayout::AcousticModelFolder);
     EXPECT_THROW(RecordingRecognizer{folder.Path()}, std::runtime_error) << "no tuning";
     const std::filesystem::path tuning = folder.Path() / SpeechModelLayout::TuningFile;
-    for (const char* text : {"{", R"({"Warps": []})", R"({"Warps": [{"Warp": 1}], "ConfidenceScale": 0})"}) {
+    for (const char* text :
+         {"{", R"({"Warps": []})", R"({"Warps": [{"Warp": 1}], "ConfidenceScale": 0})",
+          R"({"Warps": [{"Warp": 1}], "ConfidenceScale": 60, "HeardPhones": {"Phones": ["K", "T"], "Added": [1]}})",
+          R"({"Warps": [{"Warp": 1}], "ConfidenceScale": 60,
+              "HeardPhones": {"Phones": ["K", "T"], "Added": [1, 1], "Changed": {"K": [-2, 3], "T": [3]}}})"}) {
         std::ofstream(tuning) << text;
         EXPECT_THROW(RecordingRecognizer{folder.Path()}, std::runtime_error) << text;
     }
@@ -300,6 +305,42 @@ TEST(SpeechWarpsTest, AWarpThatThePitchRuledOutForAWhileReadsAsIfItHadScoredThro
         EXPECT_EQ(read(test.AtFirst, test.Later, 200), throughout) << test.AtFirst << " then " << test.Later;
     }
     EXPECT_EQ(read(200, 200, 120), ScoresOf({})) << "too deep a voice for the warp";
+}
+
+// A word that only narrowly beat a decoy is not left unsure when the phone loop shows it fits: a decoy that came near
+// then says only that it sounds alike. Without that evidence the decoy counts, and without either nothing is heard.
+TEST(InterpretTest, CountsANearDecoyInTheConfidenceOnlyWhenTheEvidenceFallsShort) {
+    const SpeechTuning tuning{.DecoyHandicap = 60,
+                              .LeastEvidence = 8,
+                              .LeastCoverage = 0.8,
+                              .DecoyLeadWeight = 0.25,
+                              .DecoyLeadBound = 30,
+                              .ConfidenceScale = 60};
+    const Utterance utterance{.FirstSample = SpeechSampleRate / 10, .EndSample = SpeechSampleRate * 6 / 10};
+    const std::vector<std::string> words = {"cat", "dog"};
+    const ExpectedSounds sounds = {{{"K", "AE", "T"}}, {{"D", "AO", "G"}}};
+    struct Case {
+        int Decoy;
+        int PhoneLoop;
+        std::string_view Word;
+        double Confidence;
+    };
+    const Case cases[] = {
+        {-960, -1000, "cat", 1},
+        {-960, 0, "cat", 1 / (1 + std::exp(-20.0 / 60))},
+        {-900, 0, UnknownWord, 1},
+    };
+    for (const Case& test : cases) {
+        const Readings readings{.Expected = {Reading{-1000, 10, 60}, std::nullopt},
+                                .Decoy = Reading{test.Decoy, 10, 60},
+                                .Alone = {Reading{-1000, 10, 60}, std::nullopt},
+                                .PhoneLoop = test.PhoneLoop,
+                                .Frames = 70};
+        const std::vector<HeardWord> heard = Interpret(utterance, 0, readings, words, sounds, tuning);
+        ASSERT_EQ(heard.size(), 1u) << &test - cases;
+        EXPECT_EQ(heard[0].Word, test.Word) << &test - cases;
+        EXPECT_NEAR(heard[0].Confidence, test.Confidence, 1e-9) << &test - cases;
+    }
 }
 
 TEST(ReadingsTest, MeasuresTheShareOfTheUtteranceThatTheBestWordOnItsOwnSpans) {

@@ -80,6 +80,29 @@ TEST(UtteranceDetectorTest, HearsNoVoiceInASoundWhoseSpectrumStaysTheSame) {
     }
 }
 
+// A deep voice with uneven periods, each ringing through the resonances of a vowel, as a synthetic man's "dog" has:
+// some of its frames show no pitch, but the vowel is still one.
+TEST(UtteranceDetectorTest, FindsAShortVowelOfADeepVoiceWhosePeriodsVary) {
+    constexpr float Jitter[] = {0.08f, -0.1f, 0.02f, 0.1f, -0.07f, -0.02f, 0.09f, -0.1f, 0.05f, -0.04f};
+    std::vector<float> word(SpeechSampleRate);
+    float pulse = SpeechSampleRate / 4;
+    for (std::size_t period = 0; pulse < 0.4f * SpeechSampleRate; ++period) {
+        const auto start = static_cast<std::size_t>(pulse);
+        for (std::size_t index = start; index < start + SpeechSampleRate / 40; ++index) {
+            const float time = static_cast<float>(index - start) / SpeechSampleRate;
+            word[index] +=
+                0.05f * std::exp(-300 * time) *
+                (std::sin(Tau * 600 * time) + 0.6f * std::sin(Tau * 1100 * time) + 0.3f * std::sin(Tau * 2400 * time));
+        }
+        pulse += SpeechSampleRate / 85.0f * (1 + Jitter[period % std::size(Jitter)]);
+    }
+    UtteranceDetector detector;
+    detector.Append(word);
+    const std::optional<Utterance> utterance = detector.Find();
+    ASSERT_TRUE(utterance);
+    EXPECT_NEAR(utterance->Pitch, 85, 15);
+}
+
 // As in a recording: a hiss before the vowel, a resonance that glides through it, a pitch that falls, room noise.
 TEST(UtteranceDetectorTest, FindsAWordWhoseFormantsMove) {
     std::mt19937 random(3);
