@@ -213,6 +213,7 @@ class Decision:
         if beats and warp["decoy"] is not None:
             total += math.exp((warp["decoy"] - handicap - scores[index]) / scale)
         alone = max((r for r in warp["alone"] if r), key=lambda r: r[0], default=None)
+        alone_index = max(range(len(warp["alone"])), key=lambda i: score(warp["alone"][i]))
         heard_mismatch, odds = self.phone_readings(warp)
         return {
             "evidence": self.matched_evidence(warp, heard_mismatch, odds),
@@ -220,9 +221,10 @@ class Decision:
             "odds": odds,
             "beats": beats,
             "covers": alone is not None and (alone[2] - alone[1]) / max(trial["utterance"], 1) >= self.t["LeastCoverage"],
-            # Where the evidence suffices, the decoys do not count in the confidence.
+            # Where the evidence for this word suffices, the decoys do not count in its confidence.
             "word": trial["grammar"][index] if 1 / total > 0.65 else None,
-            "word_with_evidence": trial["grammar"][index] if 1 / near > 0.65 else None,
+            "word_with_evidence": trial["grammar"][index] if 1 / (near if index == alone_index else total) > 0.65
+            else None,
             "loop": warp["phones"] / max(warp["frames"], 1) if warp["phones"] is not None else None,
             "decoy_gap": (warp["decoy"] - warp["phones"]) / max(alone[2] - alone[1], 1)
             if alone and warp["decoy"] is not None and warp["phones"] is not None else None,

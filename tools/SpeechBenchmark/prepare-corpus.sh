@@ -4,8 +4,9 @@
 # "raised" stands in for a child: pitch and formants four semitones up, and a little faster.
 # A speaker is named PERSON.VOICE: voices made from the same person's recordings share the PERSON, so that the
 # benchmark never tunes on one of them and reports on another.
-# Speakers: Debian's human recordings of single words, and every English synthetic voice that Debian's main archive
-# gives, each saying the words that the games may expect and other everyday words.
+# Speakers: Debian's human recordings of single words, and English synthetic voices of Debian's main archive (flite's
+# and Festival's at 16 kHz, and espeak-ng's eight English accents, each in four of its voice variants; Pico and the
+# mbrola voices are not in main), each saying the words that the games may expect and other everyday words.
 # Needs: asterisk-core-sounds-en-g722 tuxpaint-stamps-default flite festival festvox-kallpc16k festvox-kdlpc16k
 #   festvox-us-slt-hts espeak-ng ffmpeg sox
 set -euo pipefail

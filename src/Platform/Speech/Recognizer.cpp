@@ -120,11 +120,12 @@ std::vector<HeardWord> Interpret(const Utterance& utterance, std::size_t scoredS
     const std::span<const std::optional<Reading>> chosenFrom = beatsDecoys ? readings.Expected : readings.Alone;
     const auto best = std::ranges::max_element(chosenFrom, {}, ScoreOf);
     const Reading& reading = **best;
+    const auto index = best - chosenFrom.begin();
+    // Where the evidence for this very word suffices, a decoy that came near says only that it sounds alike.
+    const bool isWordOfEvidence = hasEvidence && &readings.BestAlone() == &readings.Alone[index];
     const double offset = Seconds(scoredStart);
-    const HeardWord word{words[best - chosenFrom.begin()], offset + reading.FirstFrame / 100.0,
-                         offset + reading.EndFrame / 100.0,
-                         // Where the evidence suffices, a decoy that came near says only that it sounds alike.
-                         Confidence(reading, chosenFrom, hasEvidence ? std::nullopt : readings.Decoy, tuning)};
+    const HeardWord word{words[index], offset + reading.FirstFrame / 100.0, offset + reading.EndFrame / 100.0,
+                         Confidence(reading, chosenFrom, isWordOfEvidence ? std::nullopt : readings.Decoy, tuning)};
     if (reading.HasLeadIn) {
         return {{UnknownWord, std::min(unknown.Start, word.Start), word.Start}, word};
     }

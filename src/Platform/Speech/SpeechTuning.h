@@ -60,7 +60,8 @@ struct HeardPhoneOdds {
     }
 };
 
-/// The recognizer's numbers, measured on human voices. The model folder holds them beside the acoustic model.
+/// The recognizer's numbers, chosen on the speech benchmark's tuning speakers. The model folder holds them beside the
+/// acoustic model.
 struct SpeechTuning {
     std::vector<SpeakerWarp> Warps;
     /// Everyday words that between them cover the sounds of English. They compete with the expected words, so that
@@ -105,8 +106,6 @@ struct SpeechTuning {
     /// of the speech that the model was trained on).
     double PriorMeanFrames = 30;
     double SessionMeanFrames = 0;
-    /// How far below the best path, as a likelihood ratio, a path may fall and still be followed: into and within a
-    /// phone, and out of a word. Narrower beams follow fewer paths, which is most of the time a result takes.
     /// The acoustic model comes to the voice at this pace (see `VoiceAdaptation`); no session frames: it stays as it
     /// is. The searches take a new transform once this many more frames were learnt from, since that costs about as
     /// much as scoring a short word.
@@ -117,6 +116,8 @@ struct SpeechTuning {
     int AdaptationDensities = 1;
     double AdaptationUpdateFrames = 0;
     bool AdaptationFromWords = false;
+    /// How far below the best path, as a likelihood ratio, a path may fall and still be followed: into and within a
+    /// phone, and out of a word. Narrower beams follow fewer paths, which is most of the time a result takes.
     double Beam = 1e-30;
     double PhoneBeam = 1e-30;
     double WordBeam = 1e-25;

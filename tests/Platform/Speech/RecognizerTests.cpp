@@ -308,7 +308,8 @@ TEST(SpeechWarpsTest, AWarpThatThePitchRuledOutForAWhileReadsAsIfItHadScoredThro
 }
 
 // A word that only narrowly beat a decoy is not left unsure when the phone loop shows it fits: a decoy that came near
-// then says only that it sounds alike. Without that evidence the decoy counts, and without either nothing is heard.
+// then says only that it sounds alike. Without that evidence the decoy counts, as it does when the evidence is for
+// another word, and without either nothing is heard.
 TEST(InterpretTest, CountsANearDecoyInTheConfidenceOnlyWhenTheEvidenceFallsShort) {
     const SpeechTuning tuning{.DecoyHandicap = 60,
                               .LeastEvidence = 8,
@@ -319,21 +320,24 @@ TEST(InterpretTest, CountsANearDecoyInTheConfidenceOnlyWhenTheEvidenceFallsShort
     const Utterance utterance{.FirstSample = SpeechSampleRate / 10, .EndSample = SpeechSampleRate * 6 / 10};
     const std::vector<std::string> words = {"cat", "dog"};
     const ExpectedSounds sounds = {{{"K", "AE", "T"}}, {{"D", "AO", "G"}}};
+    const Reading alike{-1000, 10, 60};
     struct Case {
         int Decoy;
         int PhoneLoop;
+        std::vector<std::optional<Reading>> Alone;
         std::string_view Word;
         double Confidence;
     };
     const Case cases[] = {
-        {-960, -1000, "cat", 1},
-        {-960, 0, "cat", 1 / (1 + std::exp(-20.0 / 60))},
-        {-900, 0, UnknownWord, 1},
+        {-960, -1000, {alike, std::nullopt}, "cat", 1},
+        {-960, 0, {alike, std::nullopt}, "cat", 1 / (1 + std::exp(-20.0 / 60))},
+        {-960, -1000, {std::nullopt, alike}, "cat", 1 / (1 + std::exp(-20.0 / 60))},
+        {-900, 0, {alike, std::nullopt}, UnknownWord, 1},
     };
     for (const Case& test : cases) {
-        const Readings readings{.Expected = {Reading{-1000, 10, 60}, std::nullopt},
+        const Readings readings{.Expected = {alike, std::nullopt},
                                 .Decoy = Reading{test.Decoy, 10, 60},
-                                .Alone = {Reading{-1000, 10, 60}, std::nullopt},
+                                .Alone = test.Alone,
                                 .PhoneLoop = test.PhoneLoop,
                                 .Frames = 70};
         const std::vector<HeardWord> heard = Interpret(utterance, 0, readings, words, sounds, tuning);
